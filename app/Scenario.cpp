@@ -1,0 +1,125 @@
+#include "app/Scenario.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/Session.h"
+
+namespace app {
+namespace {
+struct Kind {
+    Scenario::Check check;
+    Scenario::Run run;
+};
+std::map<std::string, Kind>& Steps() {
+    static std::map<std::string, Kind> kinds;
+    return kinds;
+}
+std::map<std::string, Kind>& Expectations() {
+    static std::map<std::string, Kind> kinds;
+    return kinds;
+}
+
+// An expectation names its kind by the one member of its object that is a registered kind;
+// the other members are its parameters ({"pref": KEY, "equals": VALUE}).
+const std::string* ExpectationKind(const Scenario::Json& e) {
+    const std::string* found = nullptr;
+    for (auto it = e.begin(); it != e.end(); ++it)
+        if (Expectations().count(it.key())) {
+            if (found) return nullptr;
+            found = &Expectations().find(it.key())->first;
+        }
+    return found;
+}
+
+std::optional<std::string> CheckExpectation(const Scenario::Json& e) {
+    if (!e.is_object()) return "\"expect\" needs an object";
+    const std::string* kind = ExpectationKind(e);
+    if (!kind) {
+        std::string known;
+        for (auto& [k, v] : Expectations()) known += (known.empty() ? "" : ", ") + k;
+        return "\"expect\" needs exactly one of: " + known;
+    }
+    return Expectations()[*kind].check(e);
+}
+
+Scenario::Outcome RunExpectation(Session& s, const Scenario::Json& e) {
+    return Expectations()[*ExpectationKind(e)].run(s, e);
+}
+}  // namespace
+
+void Scenario::RegisterStep(const std::string& kind, Check check, Run run) {
+    Steps()[kind] = {std::move(check), std::move(run)};
+}
+
+void Scenario::RegisterExpectation(const std::string& kind, Check check, Run run) {
+    Expectations()[kind] = {std::move(check), std::move(run)};
+}
+
+std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& error) {
+    RegisterCoreScenarioSteps();
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = std::string("scenario is not JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (!root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
+        error = "scenario needs an object with an array \"steps\"";
+        return std::nullopt;
+    }
+    Scenario scenario;
+    int index = 0;
+    for (auto& step : root["steps"]) {
+        auto fail = [&](const std::string& why) {
+            error = "step " + std::to_string(index) + ": " + why;
+            return std::nullopt;
+        };
+        if (!step.is_object() || step.size() != 1) return fail("a step is an object with exactly one member");
+        std::string kind = step.begin().key();
+        const Json& argument = step.begin().value();
+        std::optional<std::string> problem;
+        if (kind == "expect") {
+            problem = CheckExpectation(argument);
+        } else if (auto it = Steps().find(kind); it != Steps().end()) {
+            problem = it->second.check(argument);
+        } else {
+            return fail("unknown step \"" + kind + "\"");
+        }
+        if (problem) return fail(*problem);
+        scenario.steps_.push_back({kind, argument});
+        ++index;
+    }
+    return scenario;
+}
+
+std::optional<Scenario> Scenario::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read scenario file " + path;
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), error);
+}
+
+int Scenario::Execute(Session& session, std::ostream& out) const {
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        Outcome outcome = step.kind == "expect" ? RunExpectation(session, step.argument)
+                                                : Steps()[step.kind].run(session, step.argument);
+        Json line = Json::object();
+        line["step"] = i;
+        line["ok"] = outcome.ok;
+        line[step.kind] = step.argument;
+        for (auto it = outcome.details.begin(); it != outcome.details.end(); ++it) line[it.key()] = it.value();
+        out << line.dump() << "\n" << std::flush;
+        if (!outcome.ok) return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class Session;
+
+// A scripted session: {"steps": [...]}, each step an object with one key naming its kind.
+// Steps are checked before anything runs; each prints one JSON line when done.
+class Scenario {
+public:
+    using Json = nlohmann::ordered_json;
+    struct Outcome {
+        bool ok = true;
+        // Extra members for the step's line (what was expected and what was found).
+        Json details = Json::object();
+    };
+    // Validates a step's argument; returns an error text, or nothing when it is fine.
+    using Check = std::function<std::optional<std::string>(const Json& argument)>;
+    using Run = std::function<Outcome(Session& session, const Json& argument)>;
+
+    // Step kinds and expectation kinds are registered by the systems that provide them.
+    static void RegisterStep(const std::string& kind, Check check, Run run);
+    static void RegisterExpectation(const std::string& kind, Check check, Run run);
+
+    // Parses and validates; on a malformed file returns nothing and fills `error`, naming
+    // the step at fault.
+    static std::optional<Scenario> Parse(const std::string& text, std::string& error);
+    static std::optional<Scenario> Load(const std::string& path, std::string& error);
+
+    // Runs the steps, printing one line each; stops at the first failed expectation.
+    // Returns the process exit code: 0 all passed, 1 a step failed.
+    int Execute(Session& session, std::ostream& out) const;
+
+    size_t size() const { return steps_.size(); }
+
+private:
+    struct Step {
+        std::string kind;
+        Json argument;
+    };
+    std::vector<Step> steps_;
+};
+
+// The steps every build has: frames, advance, app notifications and the basic expectations.
+void RegisterCoreScenarioSteps();
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#include "app/Session.h"
+
+#include <cmath>
+
+#include "content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/Preferences.h"
+#include "game/flow/GameStartup.h"
+
+namespace app {
+
+Session::Session(const Options& options, bool realTime) {
+    std::unique_ptr<engine::Clock> clock;
+    if (realTime) {
+        clock = std::make_unique<engine::RealClock>();
+    } else {
+        clock = std::make_unique<engine::ManualClock>();
+    }
+    runtime_ = std::make_unique<engine::Runtime>(std::move(clock));
+    if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
+    dataDir_ = engine::DataDirectory::Get().string();
+    engine::Preferences::Open(dataDir_);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    content::RegisterAll();
+    GameStartup::Begin();
+}
+
+Session::~Session() {
+    Quit();
+    GameStartup::End();
+    runtime_.reset();
+    engine::Preferences::Close();
+}
+
+void Session::Frame() {
+    if (auto* manual = runtime_->manualClock()) manual->Advance(kFrameTime);
+    runtime_->Frame();
+    ++frames_;
+}
+
+void Session::Advance(double seconds) {
+    // Rounded so that "advance 1" is exactly 60 frames despite the binary fraction.
+    auto frames = static_cast<long>(std::llround(seconds / kFrameTime));
+    for (long i = 0; i < frames; ++i) Frame();
+}
+
+void Session::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    runtime_->NotifyQuit();
+}
+
+}  // namespace app

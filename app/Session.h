@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Runtime.h"
+
+namespace app {
+
+// One run of the game: the engine runtime, the preference store and the game's start-up,
+// torn down in the reverse order with the quit notification first.
+class Session {
+public:
+    // realTime: frames follow the wall clock (the interactive app); otherwise every frame is
+    // exactly 1/60 s of simulated time.
+    Session(const Options& options, bool realTime);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    const std::string& dataDir() const { return dataDir_; }
+    // One simulated frame of 1/60 s (or a real frame on the real clock).
+    void Frame();
+    // Frames of 1/60 s until `seconds` of simulated time have passed.
+    void Advance(double seconds);
+    // Raises the quit notification once; later calls do nothing.
+    void Quit();
+    bool quit() const { return quit_; }
+    int framesRun() const { return frames_; }
+
+    static constexpr double kFrameTime = 1.0 / 60.0;
+
+private:
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::string dataDir_;
+    bool quit_ = false;
+    int frames_ = 0;
+};
+
+}  // namespace app

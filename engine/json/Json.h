@@ -1,0 +1,229 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// One member of a record: its JSON name and where it lives in the record.
+template <class Record, class T>
+struct JsonMemberOf {
+    const char* name;
+    T Record::*pointer;
+};
+
+// The name must outlive the record type; member lists are written with string literals.
+template <class Record, class T>
+constexpr JsonMemberOf<Record, T> JsonMember(const char* name, T Record::*pointer) {
+    return {name, pointer};
+}
+
+struct JsonResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+// A record lists its members once, in a static JsonMembers() returning a tuple of JsonMember;
+// that one list drives both writing and reading.
+template <class T>
+concept JsonRecord = requires { T::JsonMembers(); };
+
+// JSON for plain records. Members may be bool, integers, float, double, std::string, enums (as
+// their integer), std::vector of any of these, and nested records.
+//
+// Writing is compact, members in the order listed, floats in their shortest round-trip form.
+// NaN and infinities have no JSON form: they are written as null, and null read into a float
+// or double gives NaN.
+//
+// Reading keeps the value of a member the text does not have and ignores names the record does
+// not have. Text that is not JSON, or a member of the wrong type or out of range, fails with an
+// error naming the member and leaves the record as it was. An integer reads into a float
+// member; a number with a fraction or exponent never reads into an integer member.
+class Json {
+public:
+    template <JsonRecord T>
+    static std::string Write(const T& record) {
+        std::string out;
+        WriteValue(out, record);
+        return out;
+    }
+
+    template <JsonRecord T>
+    static JsonResult Read(std::string_view text, T& record) {
+        JsonResult result;
+        std::optional<Node> root = Parse(text, result);
+        if (!root) return result;
+        T copy = record;
+        Problem problem;
+        if (!ReadValue(*root, copy, problem)) return Failure(problem);
+        record = std::move(copy);
+        return result;
+    }
+
+    // The shortest text that reads back as the same value ("0.3" for 0.3f, "1" for 1.0f).
+    static std::string FormatFloat(float value);
+    static std::string FormatDouble(double value);
+
+private:
+    using Node = nlohmann::ordered_json;
+    // Where a read went wrong ("Items[2].Name") and what was wrong there.
+    struct Problem {
+        std::string path;
+        std::string what;
+    };
+
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class T, class A>
+    struct IsVector<std::vector<T, A>> : std::true_type {};
+
+    static std::optional<Node> Parse(std::string_view text, JsonResult& result);
+    static JsonResult Failure(const Problem& problem);
+    static bool Mismatch(const Node& node, const char* expected, Problem& problem);
+    static void Prefix(Problem& problem, const std::string& segment);
+    static void WriteString(std::string& out, std::string_view text);
+    static void WriteNumber(std::string& out, double value, bool single);
+
+    template <class T>
+    static void WriteValue(std::string& out, const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            out += value ? "true" : "false";
+        } else if constexpr (std::is_enum_v<T>) {
+            WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
+        } else if constexpr (std::is_integral_v<T>) {
+            out += std::to_string(value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            WriteNumber(out, value, std::is_same_v<T, float>);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            WriteString(out, value);
+        } else if constexpr (IsVector<T>::value) {
+            WriteArray(out, value);
+        } else {
+            static_assert(JsonRecord<T>, "this member type has no JSON form");
+            WriteRecord(out, value);
+        }
+    }
+
+    template <class V>
+    static void WriteArray(std::string& out, const V& items) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : items) {
+            if (!std::exchange(first, false)) out += ',';
+            WriteValue(out, static_cast<const typename V::value_type&>(item));
+        }
+        out += ']';
+    }
+
+    template <class T>
+    static void WriteRecord(std::string& out, const T& record) {
+        out += '{';
+        bool first = true;
+        std::apply([&](const auto&... member) { (WriteMember(out, record, member, first), ...); }, T::JsonMembers());
+        out += '}';
+    }
+
+    template <class T, class M>
+    static void WriteMember(std::string& out, const T& record, const JsonMemberOf<T, M>& member, bool& first) {
+        if (!std::exchange(first, false)) out += ',';
+        WriteString(out, member.name);
+        out += ':';
+        WriteValue(out, record.*(member.pointer));
+    }
+
+    template <class T>
+    static bool ReadValue(const Node& node, T& value, Problem& problem) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!node.is_boolean()) return Mismatch(node, "a boolean", problem);
+            value = node.get<bool>();
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            std::underlying_type_t<T> number{};
+            if (!ReadValue(node, number, problem)) return false;
+            value = static_cast<T>(number);
+            return true;
+        } else if constexpr (std::is_integral_v<T>) {
+            return ReadInteger(node, value, problem);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return ReadFloating(node, value, problem);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!node.is_string()) return Mismatch(node, "a string", problem);
+            value = node.get<std::string>();
+            return true;
+        } else if constexpr (IsVector<T>::value) {
+            return ReadArray(node, value, problem);
+        } else {
+            static_assert(JsonRecord<T>, "this member type has no JSON form");
+            return ReadRecord(node, value, problem);
+        }
+    }
+
+    template <class T>
+    static bool ReadInteger(const Node& node, T& value, Problem& problem) {
+        if (!node.is_number_integer()) return Mismatch(node, "an integer", problem);
+        // Non-negative numbers come out of the parser unsigned, the others signed.
+        bool fits = node.is_number_unsigned() ? std::in_range<T>(node.get<uint64_t>())
+                                              : std::in_range<T>(node.get<int64_t>());
+        if (!fits) return Mismatch(node, "an integer in range", problem);
+        value = node.is_number_unsigned() ? static_cast<T>(node.get<uint64_t>()) : static_cast<T>(node.get<int64_t>());
+        return true;
+    }
+
+    template <class T>
+    static bool ReadFloating(const Node& node, T& value, Problem& problem) {
+        if (node.is_null()) {
+            value = std::numeric_limits<T>::quiet_NaN();
+            return true;
+        }
+        if (!node.is_number()) return Mismatch(node, "a number", problem);
+        double number = node.get<double>();
+        // Narrowing a double beyond the float range is undefined behaviour, so refuse it here.
+        if (number > std::numeric_limits<T>::max() || number < std::numeric_limits<T>::lowest())
+            return Mismatch(node, "a number in range", problem);
+        value = static_cast<T>(number);
+        return true;
+    }
+
+    template <class V>
+    static bool ReadArray(const Node& node, V& items, Problem& problem) {
+        if (!node.is_array()) return Mismatch(node, "an array", problem);
+        V read;
+        read.reserve(node.size());
+        for (size_t i = 0; i < node.size(); ++i) {
+            typename V::value_type item{};
+            if (!ReadValue(node[i], item, problem)) {
+                Prefix(problem, "[" + std::to_string(i) + "]");
+                return false;
+            }
+            read.push_back(std::move(item));
+        }
+        items = std::move(read);
+        return true;
+    }
+
+    template <class T>
+    static bool ReadRecord(const Node& node, T& record, Problem& problem) {
+        if (!node.is_object()) return Mismatch(node, "an object", problem);
+        return std::apply([&](const auto&... member) { return (ReadMember(node, record, member, problem) && ...); },
+                          T::JsonMembers());
+    }
+
+    template <class T, class M>
+    static bool ReadMember(const Node& node, T& record, const JsonMemberOf<T, M>& member, Problem& problem) {
+        auto found = node.find(member.name);
+        if (found == node.end()) return true;
+        if (ReadValue(*found, record.*(member.pointer), problem)) return true;
+        Prefix(problem, member.name);
+        return false;
+    }
+};
+
+}  // namespace engine

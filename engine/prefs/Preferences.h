@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The game's key-value store of ints, floats and strings. Reads come from memory; every write
+// goes to disk at once, in its own transaction, so a killed process loses nothing it had set.
+// Until Open (and after Close) the store lives in memory only, which is all most tests need.
+// Main thread only.
+class Preferences {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // Opens or creates <dir>/prefs.sqlite3 and loads it. A file that is not a sound store is
+    // moved aside to prefs.sqlite3.corrupt-<time stamp> and a fresh one started; a file that
+    // cannot be used at all leaves the store in memory. Either way an error line is logged.
+    static void Open(const std::filesystem::path& dir);
+    // Closes the file and forgets every value.
+    static void Close();
+    static bool IsOpen();
+
+    // A value stored with another type than the one asked for reads as the default.
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+
+    static void SetInt(std::string_view key, int32_t value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The file behind the preference store: one SQLite table prefs(key, type, value). Every write
+// is a single statement outside any open transaction, so SQLite commits it on its own before
+// the call returns.
+class PrefsDatabase {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    // Corrupt: the file is not a store we can trust (not SQLite, wrong table, damaged pages).
+    // Unavailable: the file may be fine but cannot be used now (no permission, locked, I/O).
+    enum class OpenResult { Ok, Corrupt, Unavailable };
+
+    PrefsDatabase();
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Opens or creates the file, checks it and reads every row into `values` (left untouched
+    // unless the result is Ok).
+    OpenResult Open(const std::filesystem::path& file, Values& values);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    // The reason of the last failure, for the log.
+    const std::string& LastError() const { return error_; }
+
+    bool Write(std::string_view key, const Value& value);
+    bool Delete(std::string_view key);
+    bool DeleteAll();
+
+private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+    OpenResult Fail(OpenResult result);
+    OpenResult FailWithSqliteError();
+    bool Execute(const char* sql);
+    // Runs a query and hands each row to `onRow`; false on an SQLite error.
+    bool Query(const char* sql, const std::function<void(sqlite3_stmt*)>& onRow);
+    OpenResult CheckIntegrity();
+    OpenResult PrepareTable();
+    bool IsEmpty();
+    bool ConfigureJournal();
+    OpenResult ReadRows(Values& values);
+    bool PrepareWrites();
+    Statement Prepare(const char* sql);
+    // Steps a statement whose parameters are bound and readies it for its next use.
+    bool Run(sqlite3_stmt* statement, bool bound);
+    bool BindKey(sqlite3_stmt* statement, std::string_view key);
+    bool BindValue(sqlite3_stmt* statement, const Value& value);
+
+    sqlite3* db_ = nullptr;
+    Statement upsert_;
+    Statement delete_;
+    Statement deleteAll_;
+    std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+// Closed-form aiming for projectiles under constant acceleration. Rotations returned are firing
+// rotations: in 3-D the look rotation of the firing velocity (up = world up); in 2-D the rotation
+// whose forward is world forward and whose up axis points along the shot. Failures return 0 or
+// false and leave identity rotations and zero vectors in the outputs.
+class Ballistics {
+public:
+    using Vector2 = engine::Vector2;
+    using Vector3 = engine::Vector3;
+    using Quaternion = engine::Quaternion;
+
+    // Horizontal range of a 45° shot launched `height` above the ground; 0 for bad input.
+    static float MaxRange(float speed, float gravity, float height);
+    // Uses only gravity.y (positive pulls down); NaN when the end height is never reached at a
+    // positive time.
+    static float FlightTime(Vector3 start, Vector3 end, Vector3 velocity, Vector3 gravity);
+    static float FlightTime2D(Vector2 start, Vector2 end, Vector2 velocity, Vector2 gravity);
+    static Vector3 FinalVelocity(Vector3 initialVelocity, Vector3 constantAcceleration, float flightTime);
+    static Vector2 FinalVelocity2D(Vector2 initialVelocity, Vector2 constantAcceleration, float flightTime);
+
+    // Fixed launch speed, `gravity` a magnitude along world down: low and high arcs.
+    static int Solution(Vector3 projectile, float speed, Vector3 target, float gravity, Quaternion& lowAngle,
+                        Quaternion& highAngle);
+    // Fixed launch speed under any constant acceleration.
+    static int Solution(Vector3 projectile, float speed, Vector3 target, Vector3 constantAcceleration,
+                        Quaternion& lowAngle, Quaternion& highAngle);
+    // Fixed launch speed at a target moving with constant velocity; the earliest two meetings.
+    static int Solution(Vector3 projectile, float speed, Vector3 target, Vector3 targetVelocity, float gravity,
+                        Quaternion& lowAngle, Quaternion& highAngle);
+    // Fixed horizontal speed on an arc that peaks at the absolute height `arcCeiling`; `gravity`
+    // receives the downward acceleration that makes it land on the target.
+    static bool Solution(Vector3 projectile, float linearSpeed, Vector3 target, float arcCeiling,
+                         Vector3& firingVelocity, float& gravity);
+    // The same at a moving target, peaking `arcCeiling` above the higher end of the shot.
+    static bool Solution(Vector3 projectile, float linearSpeed, Vector3 target, Vector3 targetVelocity,
+                         float arcCeiling, Vector3& firingVelocity, float& gravity, Vector3& impactPoint);
+    // Firing velocity that lands on the target after `flightTime` (`gravity` a downward magnitude);
+    // zero for a zero flight time.
+    static Vector3 Solution(Vector3 projectile, Vector3 target, float gravity, float flightTime);
+    // Launch speed for a launch angle in degrees; `gravity` is the signed vertical acceleration
+    // (negative pulls down). False when no finite speed reaches the target.
+    static bool Solution(Vector3 projectile, Vector3 target, float angle, float gravity, float& speed);
+
+    static int Solution2D(Vector2 projectile, float speed, Vector2 target, float gravity, Quaternion& lowAngle,
+                          Quaternion& highAngle);
+    static int Solution2D(Vector2 projectile, float speed, Vector2 target, Vector2 constantAcceleration,
+                          Quaternion& lowAngle, Quaternion& highAngle);
+    static int Solution2D(Vector2 projectile, float speed, Vector2 target, Vector2 targetVelocity, float gravity,
+                          Quaternion& lowAngle, Quaternion& highAngle);
+    static bool Solution2D(Vector2 projectile, float linearSpeed, Vector2 target, float arcCeiling,
+                           Vector2& firingVelocity, float& gravity);
+    static bool Solution2D(Vector2 projectile, float linearSpeed, Vector2 target, Vector2 targetVelocity,
+                           float arcCeiling, Vector2& firingVelocity, float& gravity, Vector2& impactPoint);
+    static Vector2 Solution2D(Vector2 projectile, Vector2 target, float gravity, float flightTime);
+    static bool Solution2D(Vector2 projectile, Vector2 target, float angle, float gravity, float& speed);
+};

@@ -1,0 +1,30 @@
+#include "game/flow/GameStartup.h"
+
+#include <memory>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/data/DataManager.h"
+#include "game/kernel/AppPauseHandler.h"
+#include "game/kernel/TickUpdateManager.h"
+
+namespace {
+bool afterFirstScene = false;
+}
+
+void GameStartup::Begin() {
+    afterFirstScene = false;
+    DataManager::OnInit();
+    TickUpdateManager::Init();
+    auto hook = std::make_shared<int>(0);
+    *hook = engine::SceneManager::sceneLoaded().Add([hook](engine::Scene& scene) {
+        if (afterFirstScene || scene.name() != kFirstScene) return;
+        afterFirstScene = true;
+        AppPauseHandler::Init();
+    });
+    engine::SceneManager::LoadScene(kFirstScene);
+}
+
+void GameStartup::End() { DataManager::Shutdown(); }
+
+bool GameStartup::startedAfterFirstScene() { return afterFirstScene; }

@@ -1,0 +1,139 @@
+#pragma once
+// Polynomials built from known real roots, and the measures both the accuracy tests and
+// bench_ballistics use to score our solvers against GSL's on the same polynomials.
+#include <gsl/gsl_poly.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "game/ballistics/Maths.h"
+
+namespace roots {
+
+// A polynomial of degree N, highest coefficient first, with the real roots it was built from.
+template <int N>
+struct Case {
+    std::array<double, N + 1> c{};
+    std::array<double, N> roots{};
+};
+
+// lead·Π(x − rᵢ), expanded in long double so each coefficient is rounded once.
+template <int N>
+Case<N> FromRoots(double lead, std::array<double, N> rootsIn) {
+    std::array<long double, N + 1> acc{};
+    acc[0] = lead;
+    for (int i = 0; i < N; ++i) {
+        for (int k = i + 1; k >= 1; --k) acc[k] -= acc[k - 1] * rootsIn[i];
+    }
+    Case<N> out;
+    for (int k = 0; k <= N; ++k) out.c[k] = static_cast<double>(acc[k]);
+    std::sort(rootsIn.begin(), rootsIn.end());
+    out.roots = rootsIn;
+    return out;
+}
+
+inline double RelativeError(double found, double known) {
+    return std::fabs(found - known) / std::max(1.0, std::fabs(known));
+}
+
+// Largest error over the roots, found and known paired in ascending order; infinite when the
+// number found differs.
+template <int N>
+double MaxError(const Case<N>& p, std::vector<double> found) {
+    if (found.size() != static_cast<size_t>(N)) return std::numeric_limits<double>::infinity();
+    std::sort(found.begin(), found.end());
+    double worst = 0.0;
+    for (int i = 0; i < N; ++i) worst = std::max(worst, RelativeError(found[i], p.roots[i]));
+    return worst;
+}
+
+// How far rounding the coefficients alone can move root r: Σ|cₖ|·|r|^k / |p'(r)|, relative to
+// max(1, |r|). A backward-stable solver is within a small multiple of ε times this.
+template <int N>
+double Condition(const Case<N>& p, double r) {
+    double size = 0.0, slope = 0.0, f = 0.0;
+    for (int k = 0; k <= N; ++k) {
+        slope = slope * r + f;
+        f = f * r + p.c[k];
+        size = size * std::fabs(r) + std::fabs(p.c[k]);
+    }
+    return size / std::fabs(slope) / std::max(1.0, std::fabs(r));
+}
+
+template <int N>
+double WorstCondition(const Case<N>& p) {
+    double worst = 0.0;
+    for (double r : p.roots) worst = std::max(worst, Condition(p, r));
+    return worst;
+}
+
+inline std::vector<double> Ours(const Case<3>& p) {
+    double s[3];
+    int n = Maths::SolveCubic(p.c[0], p.c[1], p.c[2], p.c[3], s[0], s[1], s[2]);
+    return {s, s + n};
+}
+
+inline std::vector<double> Ours(const Case<4>& p) {
+    double s[4];
+    int n = Maths::SolveQuartic(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4], s[0], s[1], s[2], s[3]);
+    return {s, s + n};
+}
+
+// GSL's cubic takes the monic form x³ + a·x² + b·x + c.
+inline std::vector<double> Gsl(const Case<3>& p) {
+    double s[3];
+    int n = gsl_poly_solve_cubic(p.c[1] / p.c[0], p.c[2] / p.c[0], p.c[3] / p.c[0], &s[0], &s[1], &s[2]);
+    return {s, s + n};
+}
+
+// GSL's general solver (companion matrix QR) on the quartic, lowest coefficient first; every
+// root counts, by its real part (the imaginary parts of real roots are rounding noise).
+class GslQuartic {
+public:
+    GslQuartic() : w_(gsl_poly_complex_workspace_alloc(5)) {}
+    ~GslQuartic() { gsl_poly_complex_workspace_free(w_); }
+    GslQuartic(const GslQuartic&) = delete;
+    GslQuartic& operator=(const GslQuartic&) = delete;
+
+    int Solve(const Case<4>& p, double* z) const {
+        double a[5] = {p.c[4], p.c[3], p.c[2], p.c[1], p.c[0]};
+        return gsl_poly_complex_solve(a, 5, w_, z);
+    }
+    std::vector<double> operator()(const Case<4>& p) const {
+        double z[8];
+        if (Solve(p, z) != 0) return {};
+        return {z[0], z[2], z[4], z[6]};
+    }
+
+private:
+    gsl_poly_complex_workspace* w_;
+};
+
+// Random tables for the benchmark: roots in [-10, 10], a third well separated, a third in a
+// cluster of width 0.01 and a third holding a pair 1e-4 apart, with a random leading
+// coefficient. Monic when asked (the cubic, to give GSL its own form for free).
+template <int N>
+std::vector<Case<N>> RandomTable(int count, bool monic, unsigned seed) {
+    std::mt19937_64 rng(seed);
+    std::uniform_real_distribution<double> wide(-10.0, 10.0), unit(-1.0, 1.0), lead(0.5, 4.0);
+    std::vector<Case<N>> table;
+    for (int i = 0; i < count; ++i) {
+        std::array<double, N> r;
+        double centre = wide(rng);
+        for (int k = 0; k < N; ++k) {
+            switch (i % 3) {
+                case 0: r[k] = wide(rng); break;
+                case 1: r[k] = centre + 0.005 * unit(rng); break;
+                default: r[k] = k == 1 ? r[0] + 1e-4 : wide(rng); break;
+            }
+        }
+        table.push_back(FromRoots<N>(monic ? 1.0 : lead(rng), r));
+    }
+    return table;
+}
+
+}  // namespace roots
