@@ -14,8 +14,12 @@ std::string Shortest(T value) {
 }
 }  // namespace
 
-std::string Json::FormatFloat(float value) { return Shortest(value); }
-std::string Json::FormatDouble(double value) { return Shortest(value); }
+std::string Json::FormatFloat(float value) {
+    return Shortest(value);
+}
+std::string Json::FormatDouble(double value) {
+    return Shortest(value);
+}
 
 std::optional<Json::Node> Json::Parse(std::string_view text, JsonResult& result) {
     try {
@@ -33,7 +37,8 @@ JsonResult Json::Failure(const Problem& problem) {
 
 bool Json::Mismatch(const Node& node, const char* expected, Problem& problem) {
     // A number is short enough to quote; anything else is named by its kind.
-    problem = {"", std::string("not ") + expected + ", got " + (node.is_number() ? node.dump() : node.type_name())};
+    problem = {
+        "", std::string("not ") + expected + ", got " + (node.is_number() ? node.dump() : node.type_name())};
     return false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -34,7 +35,9 @@ struct JsonResult {
 // A record lists its members once, in a static JsonMembers() returning a tuple of JsonMember;
 // that one list drives both writing and reading.
 template <class T>
-concept JsonRecord = requires { T::JsonMembers(); };
+concept JsonRecord = requires {
+    T::JsonMembers();
+};
 
 // JSON for plain records. Members may be bool, integers, float, double, std::string, enums (as
 // their integer), std::vector of any of these, and nested records.
@@ -48,7 +51,7 @@ concept JsonRecord = requires { T::JsonMembers(); };
 // error naming the member and leaves the record as it was. An integer reads into a float
 // member; a number with a fraction or exponent never reads into an integer member.
 class Json {
-public:
+  public:
     template <JsonRecord T>
     static std::string Write(const T& record) {
         std::string out;
@@ -72,7 +75,7 @@ public:
     static std::string FormatFloat(float value);
     static std::string FormatDouble(double value);
 
-private:
+  private:
     using Node = nlohmann::ordered_json;
     // Where a read went wrong ("Items[2].Name") and what was wrong there.
     struct Problem {
@@ -127,12 +130,14 @@ private:
     static void WriteRecord(std::string& out, const T& record) {
         out += '{';
         bool first = true;
-        std::apply([&](const auto&... member) { (WriteMember(out, record, member, first), ...); }, T::JsonMembers());
+        std::apply([&](const auto&... member) { (WriteMember(out, record, member, first), ...); },
+                   T::JsonMembers());
         out += '}';
     }
 
     template <class T, class M>
-    static void WriteMember(std::string& out, const T& record, const JsonMemberOf<T, M>& member, bool& first) {
+    static void WriteMember(std::string& out, const T& record, const JsonMemberOf<T, M>& member,
+                            bool& first) {
         if (!std::exchange(first, false)) out += ',';
         WriteString(out, member.name);
         out += ':';
@@ -173,7 +178,8 @@ private:
         bool fits = node.is_number_unsigned() ? std::in_range<T>(node.get<uint64_t>())
                                               : std::in_range<T>(node.get<int64_t>());
         if (!fits) return Mismatch(node, "an integer in range", problem);
-        value = node.is_number_unsigned() ? static_cast<T>(node.get<uint64_t>()) : static_cast<T>(node.get<int64_t>());
+        value = node.is_number_unsigned() ? static_cast<T>(node.get<uint64_t>())
+                                          : static_cast<T>(node.get<int64_t>());
         return true;
     }
 
@@ -185,9 +191,12 @@ private:
         }
         if (!node.is_number()) return Mismatch(node, "a number", problem);
         double number = node.get<double>();
-        // Narrowing a double beyond the float range is undefined behaviour, so refuse it here.
-        if (number > std::numeric_limits<T>::max() || number < std::numeric_limits<T>::lowest())
-            return Mismatch(node, "a number in range", problem);
+        // Narrowing a double beyond the float range is undefined behaviour, so refuse it here. The
+        // limit is half a step above the largest float: "3.4028235e+38", the shortest text of
+        // that float, reads as a double just above it and still rounds down to it.
+        if constexpr (std::is_same_v<T, float>) {
+            if (!(std::fabs(number) < 0x1.ffffffp+127)) return Mismatch(node, "a number in range", problem);
+        }
         value = static_cast<T>(number);
         return true;
     }
@@ -212,8 +221,9 @@ private:
     template <class T>
     static bool ReadRecord(const Node& node, T& record, Problem& problem) {
         if (!node.is_object()) return Mismatch(node, "an object", problem);
-        return std::apply([&](const auto&... member) { return (ReadMember(node, record, member, problem) && ...); },
-                          T::JsonMembers());
+        return std::apply(
+            [&](const auto&... member) { return (ReadMember(node, record, member, problem) && ...); },
+            T::JsonMembers());
     }
 
     template <class T, class M>

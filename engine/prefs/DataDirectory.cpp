@@ -36,7 +36,9 @@ void Create(const std::filesystem::path& dir) {
 }
 }  // namespace
 
-void DataDirectory::Set(const std::filesystem::path& path) { Chosen() = path; }
+void DataDirectory::Set(const std::filesystem::path& path) {
+    Chosen() = path;
+}
 
 std::filesystem::path DataDirectory::Get() {
     std::filesystem::path dir = Chosen().empty() ? DefaultDirectory() : Chosen();

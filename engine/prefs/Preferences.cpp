@@ -101,18 +101,32 @@ void Preferences::Close() {
     State().values.clear();
 }
 
-bool Preferences::IsOpen() { return State().database.IsOpen(); }
+bool Preferences::IsOpen() {
+    return State().database.IsOpen();
+}
 
-int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) { return Read(key, defaultValue); }
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return Read(key, defaultValue); }
+int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) {
+    return Read(key, defaultValue);
+}
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Read(key, defaultValue);
+}
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Read(key, std::string(defaultValue));
 }
-bool Preferences::HasKey(std::string_view key) { return State().values.contains(key); }
+bool Preferences::HasKey(std::string_view key) {
+    return State().values.contains(key);
+}
 
-void Preferences::SetInt(std::string_view key, int32_t value) { Write(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Write(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void Preferences::SetInt(std::string_view key, int32_t value) {
+    Write(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     auto& s = State();

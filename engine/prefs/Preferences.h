@@ -11,7 +11,7 @@ namespace engine {
 // Until Open (and after Close) the store lives in memory only, which is all most tests need.
 // Main thread only.
 class Preferences {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens or creates <dir>/prefs.sqlite3 and loads it. A file that is not a sound store is

@@ -58,10 +58,14 @@ std::optional<Value> ValueOfRow(sqlite3_stmt* row) {
 }
 }  // namespace
 
-void PrefsDatabase::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void PrefsDatabase::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 PrefsDatabase::PrefsDatabase() = default;
-PrefsDatabase::~PrefsDatabase() { Close(); }
+PrefsDatabase::~PrefsDatabase() {
+    Close();
+}
 
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file, Values& values) {
     Close();
@@ -99,7 +103,9 @@ PrefsDatabase::OpenResult PrefsDatabase::FailWithSqliteError() {
     return Fail(IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Unavailable);
 }
 
-bool PrefsDatabase::Execute(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool PrefsDatabase::Execute(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool PrefsDatabase::Query(const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
     Statement statement = Prepare(sql);
@@ -130,19 +136,23 @@ PrefsDatabase::OpenResult PrefsDatabase::PrepareTable() {
         error_ = "not a preference store (unexpected tables or columns)";
         return Fail(OpenResult::Corrupt);
     }
-    bool created = ConfigureJournal() && Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value)");
+    bool created =
+        ConfigureJournal() && Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value)");
     return created ? OpenResult::Ok : FailWithSqliteError();
 }
 
 bool PrefsDatabase::IsEmpty() {
     int objects = -1;
-    bool read = Query("SELECT count(*) FROM sqlite_schema", [&](sqlite3_stmt* row) { objects = sqlite3_column_int(row, 0); });
+    bool read = Query("SELECT count(*) FROM sqlite_schema",
+                      [&](sqlite3_stmt* row) { objects = sqlite3_column_int(row, 0); });
     return read && objects == 0;
 }
 
 // Write-ahead logging makes a commit one append to the log; synchronous=FULL syncs that append
 // before the commit returns, so a write survives a power cut as well as a killed process.
-bool PrefsDatabase::ConfigureJournal() { return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL"); }
+bool PrefsDatabase::ConfigureJournal() {
+    return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL");
+}
 
 PrefsDatabase::OpenResult PrefsDatabase::ReadRows(Values& values) {
     bool read = Query("SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
@@ -182,10 +192,13 @@ bool PrefsDatabase::Delete(std::string_view key) {
     return Run(statement, BindKey(statement, key));
 }
 
-bool PrefsDatabase::DeleteAll() { return Run(deleteAll_.get(), true); }
+bool PrefsDatabase::DeleteAll() {
+    return Run(deleteAll_.get(), true);
+}
 
 bool PrefsDatabase::BindKey(sqlite3_stmt* statement, std::string_view key) {
-    return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+           SQLITE_OK;
 }
 
 bool PrefsDatabase::BindValue(sqlite3_stmt* statement, const Value& value) {
@@ -194,7 +207,8 @@ bool PrefsDatabase::BindValue(sqlite3_stmt* statement, const Value& value) {
     if (auto* i = std::get_if<int32_t>(&value)) return sqlite3_bind_int(statement, 3, *i) == SQLITE_OK;
     if (auto* f = std::get_if<float>(&value)) return sqlite3_bind_double(statement, 3, *f) == SQLITE_OK;
     const auto& text = std::get<std::string>(value);
-    return sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    return sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+           SQLITE_OK;
 }
 
 bool PrefsDatabase::Run(sqlite3_stmt* statement, bool bound) {

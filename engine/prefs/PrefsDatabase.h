@@ -17,7 +17,7 @@ namespace engine {
 // is a single statement outside any open transaction, so SQLite commits it on its own before
 // the call returns.
 class PrefsDatabase {
-public:
+  public:
     using Value = std::variant<int32_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     // Corrupt: the file is not a store we can trust (not SQLite, wrong table, damaged pages).
@@ -41,7 +41,7 @@ public:
     bool Delete(std::string_view key);
     bool DeleteAll();
 
-private:
+  private:
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const;
     };

@@ -11,7 +11,7 @@ using engine::Mathf;
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kThird = 1.0 / 3.0;
 constexpr double kHalfSqrt3 = 0.86602540378443864676;
 
 template <class V>
@@ -20,40 +20,134 @@ V NormalizeOrZero(V v) {
     return m > Maths::kMinNormalLength ? v / m : V{};
 }
 
-// Newton steps against the caller's own coefficients (highest degree first). The closed forms
-// lose digits to cancellation near double roots, in the arccos of the three-root case and when a
-// root is small next to the shift that undoes the depression; two steps win those digits back.
-// A step is kept only while it shrinks the residual, so polishing never makes a root worse,
-// and the root count stays the closed form's.
+// One Newton step against the caller's own coefficients (highest degree first). The closed
+// forms lose digits to cancellation near double roots, in the arccos of the three-root case and
+// when a root is small next to the shift that undoes the depression; one step wins them back.
+// The step is kept only when it shrinks the residual, so polishing never makes a root worse
+// (a flat slope gives a non-finite step, which is never kept), and the count stays the closed
+// form's.
 template <int Degree>
 double Polish(const double* c, double x) {
-    auto residual = [c](double at, double& slope) {
-        double f = c[0];
-        slope = 0.0;
-        for (int k = 1; k <= Degree; ++k) {
-            slope = slope * at + f;
-            f = f * at + c[k];
-        }
-        return f;
-    };
-    double slope;
-    double f = residual(x, slope);
-    for (int step = 0; step < 2 && f != 0.0 && slope != 0.0; ++step) {
-        double next = x - f / slope;
-        double nextSlope;
-        double nextF = residual(next, nextSlope);
-        if (!(std::fabs(nextF) < std::fabs(f))) break;
-        x = next;
-        f = nextF;
-        slope = nextSlope;
+    double f = c[0], slope = 0.0;
+    for (int k = 1; k <= Degree; ++k) {
+        slope = slope * x + f;
+        f = f * x + c[k];
     }
-    return x;
+    double next = x - f / slope;
+    double g = c[0];
+    for (int k = 1; k <= Degree; ++k) g = g * next + c[k];
+    return std::fabs(g) < std::fabs(f) ? next : x;
 }
 
-// Undoes the depression shift of every root found, then polishes it.
 template <int Degree>
 void ShiftAndPolish(const double* c, double shift, double* roots, int count) {
     for (int i = 0; i < count; ++i) roots[i] = Polish<Degree>(c, roots[i] - shift);
+}
+
+// x² + 2·h·x + c = 0: roots √d − h and −√d − h in that order, d = h² − c. The one whose terms
+// share a sign is formed directly and the other from the product of the roots, so neither
+// cancels.
+int MonicQuadric(double h, double c, double* s) {
+    double d = h * h - c;
+    if (d == 0.0) {
+        s[0] = -h;
+        return 1;
+    }
+    if (!(d > 0.0)) return 0;
+    double sq = std::sqrt(d);
+    if (h < 0.0) {
+        s[0] = sq - h;
+        s[1] = c / s[0];
+    } else if (h > 0.0) {
+        s[1] = -sq - h;
+        s[0] = c / s[1];
+    } else {
+        s[0] = sq;
+        s[1] = -sq;
+    }
+    return 2;
+}
+
+// x³ + a·x² + b·x + c = 0 by the closed forms, before polishing.
+int MonicCubic(double a, double b, double c, double* s) {
+    double third = a * kThird;  // A/3
+    double p = (b - a * third) * kThird;
+    double q = third * third * third - 0.5 * third * b + 0.5 * c;
+    double cbP = p * p * p;
+    double d = q * q + cbP;
+    int n = 0;
+    if (d == 0.0) {
+        if (q == 0.0) {
+            s[0] = 0.0;
+            n = 1;
+        } else {
+            double u = Maths::GetCubicRoot(-q);
+            s[0] = 2.0 * u;
+            s[1] = -u;
+            n = 2;
+        }
+    } else if (d < 0.0) {
+        // −q / √(−p³) with √(−p³) = −p·√(−p); rounding can push it a hair past ±1 when two roots
+        // nearly meet. cos(φ ± π/3) come from cos φ and sin φ.
+        double sqP = std::sqrt(-p);
+        double phi = std::acos(std::clamp(q / (p * sqP), -1.0, 1.0)) * kThird;
+        double t = 2.0 * sqP;
+        double cosPhi = std::cos(phi), sinPhi = std::sqrt(std::max(0.0, (1.0 - cosPhi) * (1.0 + cosPhi)));
+        s[0] = t * cosPhi;
+        s[1] = -t * (0.5 * cosPhi - kHalfSqrt3 * sinPhi);
+        s[2] = -t * (0.5 * cosPhi + kHalfSqrt3 * sinPhi);
+        n = 3;
+    } else if (d > 0.0) {
+        // ∛(√d − q) − ∛(√d + q): the two cube roots multiply to p, so only the one that does not
+        // cancel is taken and the other follows from it.
+        double sq = std::sqrt(d);
+        if (q < 0.0) {
+            double big = Maths::GetCubicRoot(sq - q);
+            s[0] = big - p / big;
+        } else {
+            double big = Maths::GetCubicRoot(sq + q);
+            s[0] = p / big - big;
+        }
+        n = 1;
+    }
+    for (int i = 0; i < n; ++i) s[i] -= third;
+    return n;
+}
+
+// Newton steps on x⁴ + a·x³ + b·x² + c·x + d = (x² + f0·x + f1)(x² + f2·x + f3). Ferrari's
+// factors carry the cancellation of √(z² − r) and √(2z − p), which is what loses a near-double
+// pair or drives it apart; refining the factors against the quartic itself puts the pair back
+// where the coefficients say. The linear system of each step is solved by Cramer's rule; its
+// determinant is the resultant of the factors, zero when they share a root, where refinement
+// stops. A step is kept only while it shrinks the mismatch.
+void RefineFactors(double a, double b, double c, double d, double (&f)[4]) {
+    auto mismatch = [&](const double (&g)[4], double (&e)[4]) {
+        e[0] = g[0] + g[2] - a;
+        e[1] = g[1] + g[3] + g[0] * g[2] - b;
+        e[2] = g[0] * g[3] + g[2] * g[1] - c;
+        e[3] = g[1] * g[3] - d;
+        return std::fabs(e[0]) + std::fabs(e[1]) + std::fabs(e[2]) + std::fabs(e[3]);
+    };
+    double e[4];
+    double size = mismatch(f, e);
+    for (int step = 0; step < 2 && size > 0.0; ++step) {
+        double a0 = f[0], b0 = f[1], a1 = f[2], b1 = f[3];
+        double da = a1 - a0, db = b1 - b0, cross = a1 * b0 - a0 * b1;
+        double det = da * cross + db * db;
+        if (det == 0.0) return;
+        double r0 = e[1] - a0 * e[0], r1 = e[2] - b0 * e[0], r2 = e[3];
+        double inv = 1.0 / det;
+        double d0 = (r0 * cross + r1 * db - r2 * da) * inv;
+        double d1 = (da * (r1 * b0 - a0 * r2) - r0 * db * b0 + db * r2) * inv;
+        double d3 = (da * (a1 * r2 - b1 * r1) - db * r2 + r0 * db * b1) * inv;
+        double next[4] = {a0 - d0, b0 - d1, a1 - (e[0] - d0), b1 - d3};
+        double nextE[4];
+        double nextSize = mismatch(next, nextE);
+        if (!(nextSize < size)) return;
+        std::copy(next, next + 4, f);
+        std::copy(nextE, nextE + 4, e);
+        size = nextSize;
+    }
 }
 
 // A zero radius admits only a zero offset on its axis instead of dividing by it.
@@ -82,34 +176,17 @@ Maths::Vector2 Maths::Normalize(Vector2 v) { return NormalizeOrZero(v); }
 Maths::Vector3 Maths::Normalize(Vector3 v) { return NormalizeOrZero(v); }
 
 int Maths::SolveQuadric(double c0, double c1, double c2, double& s0, double& s1) {
-    s0 = s1 = kNaN;
-    if (c0 == 0.0) {
-        if (c1 == 0.0) return 0;
-        s0 = -c2 / c1;
-        return 1;
+    double s[2] = {kNaN, kNaN};
+    int n = 0;
+    if (c0 != 0.0) {
+        n = MonicQuadric(c1 / (2.0 * c0), c2 / c0, s);
+    } else if (c1 != 0.0) {
+        s[0] = -c2 / c1;
+        n = 1;
     }
-    double p = c1 / (2.0 * c0);
-    double q = c2 / c0;
-    double d = p * p - q;
-    if (d == 0.0) {
-        s0 = -p;
-        return 1;
-    }
-    if (!(d > 0.0)) return 0;
-    // The pair √d − p, −√d − p in that order; the one whose terms share a sign is formed
-    // directly and the other from the product of the roots, which never cancels.
-    double sq = std::sqrt(d);
-    if (p < 0.0) {
-        s0 = sq - p;
-        s1 = q / s0;
-    } else if (p > 0.0) {
-        s1 = -sq - p;
-        s0 = q / s1;
-    } else {
-        s0 = sq;
-        s1 = -sq;
-    }
-    return 2;
+    s0 = s[0];
+    s1 = s[1];
+    return n;
 }
 
 int Maths::SolveCubic(double c0, double c1, double c2, double c3, double& s0, double& s1, double& s2) {
@@ -118,47 +195,10 @@ int Maths::SolveCubic(double c0, double c1, double c2, double c3, double& s0, do
         return SolveQuadric(c1, c2, c3, s0, s1);
     }
     double s[3] = {kNaN, kNaN, kNaN};
-    double a = c1 / c0, b = c2 / c0, c = c3 / c0;
-    double sqA = a * a;
-    double p = (b - sqA / 3.0) / 3.0;
-    double q = (2.0 / 27.0 * a * sqA - a * b / 3.0 + c) / 2.0;
-    double cbP = p * p * p;
-    double d = q * q + cbP;
-    int n = 0;
-    if (d == 0.0) {
-        if (q == 0.0) {
-            s[0] = 0.0;
-            n = 1;
-        } else {
-            double u = GetCubicRoot(-q);
-            s[0] = 2.0 * u;
-            s[1] = -u;
-            n = 2;
-        }
-    } else if (d < 0.0) {
-        // Rounding can push the cosine a hair past ±1 when two roots nearly meet.
-        double phi = std::acos(std::clamp(-q / std::sqrt(-cbP), -1.0, 1.0)) / 3.0;
-        double t = 2.0 * std::sqrt(-p);
-        double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-        s[0] = t * cosPhi;
-        s[1] = -t * (0.5 * cosPhi - kHalfSqrt3 * sinPhi);  // −t·cos(φ + π/3)
-        s[2] = -t * (0.5 * cosPhi + kHalfSqrt3 * sinPhi);  // −t·cos(φ − π/3)
-        n = 3;
-    } else if (d > 0.0) {
-        // ∛(√d − q) − ∛(√d + q): the cube roots multiply to p, so only the one that does not
-        // cancel is taken and the other follows from it.
-        double sq = std::sqrt(d);
-        if (q < 0.0) {
-            double big = GetCubicRoot(sq - q);
-            s[0] = big - p / big;
-        } else {
-            double big = GetCubicRoot(sq + q);
-            s[0] = p / big - big;
-        }
-        n = 1;
-    }
+    double inv = 1.0 / c0;
+    int n = MonicCubic(c1 * inv, c2 * inv, c3 * inv, s);
     const double coefficients[4] = {c0, c1, c2, c3};
-    ShiftAndPolish<3>(coefficients, a / 3.0, s, n);
+    ShiftAndPolish<3>(coefficients, 0.0, s, n);
     s0 = s[0];
     s1 = s[1];
     s2 = s[2];
@@ -172,20 +212,22 @@ int Maths::SolveQuartic(double c0, double c1, double c2, double c3, double c4, d
         return SolveCubic(c1, c2, c3, c4, s0, s1, s2);
     }
     double s[4] = {kNaN, kNaN, kNaN, kNaN};
-    double a = c1 / c0, b = c2 / c0, c = c3 / c0, d = c4 / c0;
+    double inv = 1.0 / c0;
+    double a = c1 * inv, b = c2 * inv, c = c3 * inv, d = c4 * inv;
     double sqA = a * a;
     double p = -3.0 / 8.0 * sqA + b;
     double q = 1.0 / 8.0 * sqA * a - 1.0 / 2.0 * a * b + c;
     double r = -3.0 / 256.0 * sqA * sqA + 1.0 / 16.0 * sqA * b - 1.0 / 4.0 * a * c + d;
+    double shift = a / 4.0;
     int n = 0;
     if (r == 0.0) {
         // y·(y³ + p·y + q) = 0; the root y = 0 is not reported.
-        n = SolveCubic(1.0, 0.0, p, q, s[0], s[1], s[2]);
+        n = MonicCubic(0.0, p, q, s);
     } else {
-        double z, unused1, unused2;
-        SolveCubic(1.0, -p / 2.0, -r, r * p / 2.0 - q * q / 8.0, z, unused1, unused2);
-        double u = z * z - r;
-        double v = 2.0 * z - p;
+        double resolvent[3];
+        MonicCubic(-p / 2.0, -r, r * p / 2.0 - q * q / 8.0, resolvent);
+        double z = resolvent[0];
+        double u = z * z - r, v = 2.0 * z - p;
         auto root = [](double& x) {
             if (x == 0.0) return true;
             if (!(x > 0.0)) return false;
@@ -197,11 +239,17 @@ int Maths::SolveQuartic(double c0, double c1, double c2, double c3, double c4, d
             return 0;
         }
         double w = q < 0.0 ? -v : v;
-        n = SolveQuadric(1.0, w, z - u, s[0], s[1]);
-        n += SolveQuadric(1.0, -w, z + u, s[n], s[n + 1]);
+        // y² + w·y + (z − u) and y² − w·y + (z + u), shifted to x = y − a/4 and refined as a
+        // factorisation before their roots are taken.
+        double mid = shift * shift + z;
+        double f[4] = {2.0 * shift + w, mid + w * shift - u, 2.0 * shift - w, mid - w * shift + u};
+        RefineFactors(a, b, c, d, f);
+        n = MonicQuadric(f[0] / 2.0, f[1], s);
+        n += MonicQuadric(f[2] / 2.0, f[3], s + n);
+        shift = 0.0;
     }
     const double coefficients[5] = {c0, c1, c2, c3, c4};
-    ShiftAndPolish<4>(coefficients, a / 4.0, s, n);
+    ShiftAndPolish<4>(coefficients, shift, s, n);
     s0 = s[0];
     s1 = s[1];
     s2 = s[2];

@@ -19,8 +19,12 @@ constexpr size_t kEncodeChunk = 3 * 4096;
 constexpr size_t kDecodeChunk = 4 * 4096;
 constexpr size_t kCipherChunk = 64 * 1024;
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* Bytes(std::string& text, size_t at) { return reinterpret_cast<unsigned char*>(text.data() + at); }
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* Bytes(std::string& text, size_t at) {
+    return reinterpret_cast<unsigned char*>(text.data() + at);
+}
 
 bool IsBase64Digit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
@@ -49,7 +53,8 @@ bool CipherChunks(EVP_CIPHER_CTX* context, std::string_view input, std::string& 
     for (size_t at = 0; at < input.size(); at += kCipherChunk) {
         std::string_view chunk = input.substr(at, kCipherChunk);
         int length = 0;
-        if (EVP_CipherUpdate(context, Bytes(output, written), &length, Bytes(chunk), static_cast<int>(chunk.size())) != 1)
+        if (EVP_CipherUpdate(context, Bytes(output, written), &length, Bytes(chunk),
+                             static_cast<int>(chunk.size())) != 1)
             return false;
         written += static_cast<size_t>(length);
     }
@@ -68,7 +73,8 @@ std::optional<std::string> Cipher(std::string_view input, bool encrypt) {
     const unsigned char vector[kAesBlockBytes] = {};
     std::string output;
     bool done = context &&
-                EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, Bytes(key), vector, encrypt ? 1 : 0) == 1 &&
+                EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, Bytes(key), vector,
+                                  encrypt ? 1 : 0) == 1 &&
                 CipherChunks(context.get(), input, output);
     if (done) return output;
     // A failed decryption is an answer, not an error to keep: leave OpenSSL's error queue empty.
@@ -141,7 +147,8 @@ std::optional<std::string> EncryptDataExtensions::DecryptHexData(std::string_vie
 }
 
 bool EncryptDataExtensions::IsHexString(std::string_view input) {
-    return input.size() % 2 == 0 && std::all_of(input.begin(), input.end(), [](char c) { return HexValue(c) >= 0; });
+    return input.size() % 2 == 0 &&
+           std::all_of(input.begin(), input.end(), [](char c) { return HexValue(c) >= 0; });
 }
 
 std::optional<std::string> EncryptDataExtensions::EncryptDataToAES(std::string_view plainText) {
@@ -154,4 +161,6 @@ std::optional<std::string> EncryptDataExtensions::DecryptAESData(std::string_vie
     return cipher ? Cipher(*cipher, false) : std::nullopt;
 }
 
-bool EncryptDataExtensions::IsAESString(std::string_view cipherText) { return DecryptAESData(cipherText).has_value(); }
+bool EncryptDataExtensions::IsAESString(std::string_view cipherText) {
+    return DecryptAESData(cipherText).has_value();
+}

@@ -7,7 +7,7 @@
 // The decoders answer std::nullopt for any input they cannot decode, and each Is* check is true
 // exactly when its decoder succeeds. Bytes come back exactly as they went in.
 class EncryptDataExtensions {
-public:
+  public:
     // The AES key: 16 bytes of UTF-8. It comes from the build (config/aes-key.txt) unless the
     // SHIVER_AES_KEY environment variable gives another at start-up. With any other length the
     // AES operations answer std::nullopt.

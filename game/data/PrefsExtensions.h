@@ -9,7 +9,7 @@
 // Typed values kept in the preference store as ints or strings. Reads never fail: a missing
 // or malformed value gives the caller's default.
 class PrefsExtensions {
-public:
+  public:
     using DateTime = std::chrono::system_clock::time_point;
     using BigInteger = boost::multiprecision::cpp_int;
 

@@ -11,16 +11,20 @@ engine::Ref<TickUpdateManager> TickUpdateManager::_instance;
 namespace {
 // Re-reads the array and its count at every step, so entries added during the walk are
 // called in it and a removal at or before the current index skips the entry after it.
+// A behaviour that throws is reported and the walk goes on with the next entry; the guard sits
+// outside the loop so the common path is a plain loop of calls.
 template <class Hook>
 void Walk(const TickUpdateManager::TickArray& array, const int32_t& count, Hook hook) {
-    for (int32_t i = 0; i < count; ++i) {
-        TickBehaviour* b = array[i];
-        if (b && b->enabled()) {
-            try {
-                hook(b);
-            } catch (const std::exception& e) {
-                engine::Runtime::ReportException(e);
+    int32_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                TickBehaviour* b = array[i];
+                if (b && b->enabled()) hook(b);
             }
+        } catch (const std::exception& e) {
+            engine::Runtime::ReportException(e);
+            ++i;
         }
     }
 }

@@ -1,10 +1,10 @@
-#include "engine/json/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "engine/json/Json.h"
 
 using engine::Json;
 using engine::JsonMember;
@@ -17,7 +17,8 @@ struct GamePlayProfile {
     std::vector<int32_t> CountRewardsUnlockMap;
 
     static auto JsonMembers() {
-        return std::make_tuple(JsonMember("Level", &GamePlayProfile::Level), JsonMember("Music", &GamePlayProfile::Music),
+        return std::make_tuple(JsonMember("Level", &GamePlayProfile::Level),
+                               JsonMember("Music", &GamePlayProfile::Music),
                                JsonMember("Sound", &GamePlayProfile::Sound),
                                JsonMember("CountRewardsUnlockMap", &GamePlayProfile::CountRewardsUnlockMap));
     }
@@ -50,14 +51,15 @@ struct Everything {
     static auto JsonMembers() {
         return std::make_tuple(JsonMember("big", &Everything::big), JsonMember("exact", &Everything::exact),
                                JsonMember("text", &Everything::text), JsonMember("mood", &Everything::mood),
-                               JsonMember("players", &Everything::players), JsonMember("grid", &Everything::grid),
-                               JsonMember("game", &Everything::game));
+                               JsonMember("players", &Everything::players),
+                               JsonMember("grid", &Everything::grid), JsonMember("game", &Everything::game));
     }
     bool operator==(const Everything&) const = default;
 };
 
 TEST(Json, FreshRecordsWriteTheirExactText) {
-    EXPECT_EQ(Json::Write(GamePlayProfile{}), R"({"Level":1,"Music":true,"Sound":true,"CountRewardsUnlockMap":[]})");
+    EXPECT_EQ(Json::Write(GamePlayProfile{}),
+              R"({"Level":1,"Music":true,"Sound":true,"CountRewardsUnlockMap":[]})");
     EXPECT_EQ(Json::Write(PlayerProfile{}), R"({"Tutorials":false,"SensitivityCam":0.5})");
 }
 
@@ -86,14 +88,15 @@ class JsonFloatTest : public ::testing::TestWithParam<FloatCase> {};
 TEST_P(JsonFloatTest, WritesTheShortestForm) {
     PlayerProfile profile;
     profile.SensitivityCam = GetParam().value;
-    EXPECT_EQ(Json::Write(profile), std::string(R"({"Tutorials":false,"SensitivityCam":)") + GetParam().text + "}");
+    EXPECT_EQ(Json::Write(profile),
+              std::string(R"({"Tutorials":false,"SensitivityCam":)") + GetParam().text + "}");
     EXPECT_EQ(Json::FormatFloat(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonFloatTest,
-                         ::testing::Values(FloatCase{0.3f, "0.3"}, FloatCase{1.0f, "1"}, FloatCase{-2.5f, "-2.5"},
-                                           FloatCase{0.1f + 0.2f, "0.3"}, FloatCase{1e-7f, "1e-07"},
-                                           FloatCase{16777216.0f, "16777216"}));
+                         ::testing::Values(FloatCase{0.3f, "0.3"}, FloatCase{1.0f, "1"},
+                                           FloatCase{-2.5f, "-2.5"}, FloatCase{0.1f + 0.2f, "0.3"},
+                                           FloatCase{1e-7f, "1e-07"}, FloatCase{16777216.0f, "16777216"}));
 
 TEST(Json, NonFiniteFloatsAreWrittenAsNullAndReadAsNaN) {
     for (float value : {NAN, INFINITY, -INFINITY}) {
@@ -138,24 +141,32 @@ TEST_P(JsonBadTextTest, FailsNamingTheProblemAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonBadTextTest,
-    ::testing::Values(
-        BadCase{"Garbage", "not json at all", "not JSON"}, BadCase{"Empty", "", "not JSON"},
-        BadCase{"TrailingText", R"({"big":1} x)", "not JSON"}, BadCase{"Truncated", R"({"big":1,"text":"ab)", "not JSON"},
-        BadCase{"NotAnObject", "[1,2]", "not an object"},
-        BadCase{"StringForInt", R"({"big":2,"game":{"Level":"3"}})", "'game.Level'"},
-        BadCase{"FractionForInt", R"({"game":{"Level":1.5}})", "'game.Level'"},
-        BadCase{"ExponentForInt", R"({"big":1e3})", "'big'"},
-        BadCase{"IntOutOfRange", R"({"game":{"Level":4294967296}})", "'game.Level'"},
-        BadCase{"UnsignedBeyondInt64", R"({"big":18446744073709551615})", "'big'"},
-        BadCase{"EnumOutOfRange", R"({"mood":300})", "'mood'"},
-        BadCase{"NumberForBool", R"({"game":{"Music":1}})", "'game.Music'"},
-        BadCase{"FloatOutOfRange", R"({"players":[{"SensitivityCam":1e39}]})", "'players[0].SensitivityCam'"},
-        BadCase{"WrongElement", R"({"big":5,"game":{"CountRewardsUnlockMap":[1,2,"x"]}})",
-                "'game.CountRewardsUnlockMap[2]'"},
-        BadCase{"NestedArrayElement", R"({"grid":[[1],[2,true]]})", "'grid[1][1]'"},
-        BadCase{"ObjectForArray", R"({"players":{}})", "'players'"},
-        BadCase{"NullForString", R"({"text":null})", "'text'"}),
+    ::testing::Values(BadCase{"Garbage", "not json at all", "not JSON"}, BadCase{"Empty", "", "not JSON"},
+                      BadCase{"TrailingText", R"({"big":1} x)", "not JSON"},
+                      BadCase{"Truncated", R"({"big":1,"text":"ab)", "not JSON"},
+                      BadCase{"NotAnObject", "[1,2]", "not an object"},
+                      BadCase{"StringForInt", R"({"big":2,"game":{"Level":"3"}})", "'game.Level'"},
+                      BadCase{"FractionForInt", R"({"game":{"Level":1.5}})", "'game.Level'"},
+                      BadCase{"ExponentForInt", R"({"big":1e3})", "'big'"},
+                      BadCase{"IntOutOfRange", R"({"game":{"Level":4294967296}})", "'game.Level'"},
+                      BadCase{"UnsignedBeyondInt64", R"({"big":18446744073709551615})", "'big'"},
+                      BadCase{"EnumOutOfRange", R"({"mood":300})", "'mood'"},
+                      BadCase{"NumberForBool", R"({"game":{"Music":1}})", "'game.Music'"},
+                      BadCase{"FloatOutOfRange", R"({"players":[{"SensitivityCam":1e39}]})",
+                              "'players[0].SensitivityCam'"},
+                      BadCase{"WrongElement", R"({"big":5,"game":{"CountRewardsUnlockMap":[1,2,"x"]}})",
+                              "'game.CountRewardsUnlockMap[2]'"},
+                      BadCase{"NestedArrayElement", R"({"grid":[[1],[2,true]]})", "'grid[1][1]'"},
+                      BadCase{"ObjectForArray", R"({"players":{}})", "'players'"},
+                      BadCase{"NullForString", R"({"text":null})", "'text'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Json, BytesThatAreNotUtf8AreReplacedNotThrown) {
+    Everything record;
+    record.text = "a\xff" "b";
+    std::string text = Json::Write(record);
+    EXPECT_NE(text.find("\"text\":\"a\xef\xbf\xbd" "b\""), std::string::npos) << text;
+}
 
 TEST(Json, IntegersReadIntoFloats) {
     PlayerProfile profile;

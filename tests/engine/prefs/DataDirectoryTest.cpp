@@ -1,5 +1,3 @@
-#include "engine/prefs/DataDirectory.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/TempDirectory.h"
 
 using engine::DataDirectory;
@@ -15,14 +14,14 @@ namespace fs = std::filesystem;
 namespace {
 // Sets or clears an environment variable for one test and puts the old value back after.
 class ScopedEnvironment {
-public:
+  public:
     ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         Apply(value);
     }
     ~ScopedEnvironment() { Apply(old_); }
 
-private:
+  private:
     void Apply(const std::optional<std::string>& value) {
         if (value) {
             setenv(name_, value->c_str(), 1);
@@ -36,9 +35,9 @@ private:
 
 struct Case {
     const char* name;
-    const char* chosen;                // relative to the test folder; null: nothing set
-    std::optional<std::string> xdg;    // relative values stay relative; "@" stands for the test folder
-    const char* expected;              // relative to the test folder
+    const char* chosen;              // relative to the test folder; null: nothing set
+    std::optional<std::string> xdg;  // relative values stay relative; "@" stands for the test folder
+    const char* expected;            // relative to the test folder
 };
 
 std::optional<std::string> Resolve(const std::optional<std::string>& value, const fs::path& root) {
@@ -47,7 +46,7 @@ std::optional<std::string> Resolve(const std::optional<std::string>& value, cons
 }
 
 class DataDirectoryTest : public ::testing::TestWithParam<Case> {
-protected:
+  protected:
     void SetUp() override { engine::Log::SetEcho(false); }
     void TearDown() override { DataDirectory::Set({}); }
     TempDirectory temp;

@@ -1,5 +1,3 @@
-#include "engine/prefs/Preferences.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/TempDirectory.h"
 
 using engine::Log;
@@ -48,7 +47,7 @@ std::vector<fs::path> AsideFiles(const fs::path& dir) {
 }
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -127,9 +126,13 @@ struct CorruptCase {
     void (*spoil)(const fs::path& file);
 };
 
-void Garbage(const fs::path& file) { WriteBytes(file, std::string(3000, '\x5a') + "not a database"); }
+void Garbage(const fs::path& file) {
+    WriteBytes(file, std::string(3000, '\x5a') + "not a database");
+}
 
-void WrongColumns(const fs::path& file) { ExecuteSql(file, "CREATE TABLE prefs(name TEXT, data BLOB)"); }
+void WrongColumns(const fs::path& file) {
+    ExecuteSql(file, "CREATE TABLE prefs(name TEXT, data BLOB)");
+}
 
 void SomeoneElsesDatabase(const fs::path& file) {
     ExecuteSql(file, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)");
@@ -163,7 +166,8 @@ TEST_P(PreferencesCorruptTest, IsMovedAsideAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreferencesCorruptTest,
-                         ::testing::Values(CorruptCase{"Garbage", Garbage}, CorruptCase{"WrongColumns", WrongColumns},
+                         ::testing::Values(CorruptCase{"Garbage", Garbage},
+                                           CorruptCase{"WrongColumns", WrongColumns},
                                            CorruptCase{"SomeoneElsesDatabase", SomeoneElsesDatabase},
                                            CorruptCase{"DamagedPage", DamagedPage}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -240,12 +244,11 @@ TEST_P(PreferencesTypeTest, AnotherTypeReadsAsTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreferencesTypeTest,
-    ::testing::Combine(::testing::Values(TypeCase{"Int", [] { Preferences::SetInt("key", 12); }, 12, -1.5f, "default"},
-                                         TypeCase{"Float", [] { Preferences::SetFloat("key", 2.5f); }, -1, 2.5f,
-                                                  "default"},
-                                         TypeCase{"String", [] { Preferences::SetString("key", "12"); }, -1, -1.5f,
-                                                  "12"}),
-                       ::testing::Bool()),
+    ::testing::Combine(
+        ::testing::Values(TypeCase{"Int", [] { Preferences::SetInt("key", 12); }, 12, -1.5f, "default"},
+                          TypeCase{"Float", [] { Preferences::SetFloat("key", 2.5f); }, -1, 2.5f, "default"},
+                          TypeCase{"String", [] { Preferences::SetString("key", "12"); }, -1, -1.5f, "12"}),
+        ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OnDisk" : "InMemory");
     });

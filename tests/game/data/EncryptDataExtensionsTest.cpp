@@ -1,9 +1,9 @@
-#include "game/data/EncryptDataExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "game/data/EncryptDataExtensions.h"
 
 namespace {
 using E = EncryptDataExtensions;
@@ -23,10 +23,10 @@ TEST_P(Base64Test, EncodesWithTheStandardAlphabetAndPaddingAndDecodesBack) {
 
 // The RFC 4648 vectors, and bytes that need the two symbols besides letters and digits.
 INSTANTIATE_TEST_SUITE_P(Cases, Base64Test,
-                         ::testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="}, Base64Case{"fo", "Zm8="},
-                                           Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
-                                           Base64Case{"fooba", "Zm9vYmE="}, Base64Case{"foobar", "Zm9vYmFy"},
-                                           Base64Case{"\xfb\xff", "+/8="},
+                         ::testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="},
+                                           Base64Case{"fo", "Zm8="}, Base64Case{"foo", "Zm9v"},
+                                           Base64Case{"foob", "Zm9vYg=="}, Base64Case{"fooba", "Zm9vYmE="},
+                                           Base64Case{"foobar", "Zm9vYmFy"}, Base64Case{"\xfb\xff", "+/8="},
                                            Base64Case{std::string("\0\0\0", 3), "AAAA"}));
 
 class BadBase64Test : public ::testing::TestWithParam<const char*> {};
@@ -37,8 +37,8 @@ TEST_P(BadBase64Test, IsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadBase64Test,
-                         ::testing::Values("Zg", "Zg=", "Zm9vY", "Z===", "====", "Zg==Zg==", "Zg=a", "Zm9v YmE",
-                                           " Zm9", "Zm9\n", "Zm-_", "Zm9v\xc3\xa9Zg"));
+                         ::testing::Values("Zg", "Zg=", "Zm9vY", "Z===", "====", "Zg==Zg==", "Zg=a",
+                                           "Zm9v YmE", " Zm9", "Zm9\n", "Zm-_", "Zm9v\xc3\xa9Zg"));
 
 TEST(EncryptDataExtensions, LongTextsCrossChunkBoundariesIntact) {
     std::string bytes;
@@ -50,7 +50,10 @@ TEST(EncryptDataExtensions, LongTextsCrossChunkBoundariesIntact) {
 }
 
 TEST(EncryptDataExtensions, HexIsWrittenLowercaseAndReadInEitherCase) {
-    const std::string bytes("\x00\xab\xff" "Az", 5);
+    const std::string bytes(
+        "\x00\xab\xff"
+        "Az",
+        5);
     EXPECT_EQ(E::EncryptDataToHex(bytes), "00abff417a");
     EXPECT_EQ(E::DecryptHexData("00abff417a"), bytes);
     EXPECT_EQ(E::DecryptHexData("00ABFF417A"), bytes);
@@ -66,11 +69,12 @@ TEST_P(BadHexTest, IsRefused) {
     EXPECT_EQ(E::DecryptHexData(GetParam()), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadHexTest, ::testing::Values("abc", "0", "zz", "0g", " 0a", "0a ", "0x0a", "-1"));
+INSTANTIATE_TEST_SUITE_P(Cases, BadHexTest,
+                         ::testing::Values("abc", "0", "zz", "0g", " 0a", "0a ", "0x0a", "-1"));
 
 // Each AES test runs with a key of its own and puts the configured one back.
 class AesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { E::Key = "0123456789abcdef"; }
     void TearDown() override { E::Key = saved; }
     std::string saved = E::Key;
@@ -89,12 +93,12 @@ TEST_P(AesKnownAnswerTest, MatchesOpenSslAndDecryptsBack) {
     EXPECT_TRUE(E::IsAESString(GetParam().cipher));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AesKnownAnswerTest,
-                         ::testing::Values(AesCase{"", "N3Ii4GGpJMWRzZwn6hY+1A=="},
-                                           AesCase{"hello", "Z0x+8454yr2c7JwSWCOmOQ=="},
-                                           AesCase{"exactly16bytes!!", "vySh1i6plfqwFBKXZlyeIgCcet0x+oOiXXQ/t9wzxV4="},
-                                           AesCase{"Shiver \xe2\x80\x94 ghost in the hall",
-                                                   "6G3drcDqag+wyK55dQNDbMVaT+yNICZN/fdPsgrIsdc="}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AesKnownAnswerTest,
+    ::testing::Values(AesCase{"", "N3Ii4GGpJMWRzZwn6hY+1A=="}, AesCase{"hello", "Z0x+8454yr2c7JwSWCOmOQ=="},
+                      AesCase{"exactly16bytes!!", "vySh1i6plfqwFBKXZlyeIgCcet0x+oOiXXQ/t9wzxV4="},
+                      AesCase{"Shiver \xe2\x80\x94 ghost in the hall",
+                              "6G3drcDqag+wyK55dQNDbMVaT+yNICZN/fdPsgrIsdc="}));
 
 TEST_F(AesTest, TheSameTextAlwaysGivesTheSameCipherText) {
     EXPECT_EQ(E::EncryptDataToAES("same words"), E::EncryptDataToAES("same words"));
@@ -116,11 +120,12 @@ TEST_P(AesWrongKeyTest, EveryOperationFails) {
     EXPECT_FALSE(E::IsAESString(cipher));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AesWrongKeyTest,
-                         ::testing::Values("", "0123456789abcde", "0123456789abcdef0",
-                                           // sixteen letters, but 32 bytes of UTF-8
-                                           "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
-                                           "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AesWrongKeyTest,
+    ::testing::Values("", "0123456789abcde", "0123456789abcdef0",
+                      // sixteen letters, but 32 bytes of UTF-8
+                      "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                      "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
 
 struct BadCipherCase {
     const char* name;

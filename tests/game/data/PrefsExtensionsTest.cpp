@@ -1,11 +1,10 @@
-#include "game/data/PrefsExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "engine/prefs/Preferences.h"
+#include "game/data/PrefsExtensions.h"
 
 using engine::Preferences;
 using engine::Vector2;
@@ -15,7 +14,7 @@ using namespace std::chrono;
 namespace {
 // The store is not opened: these tests keep it in memory.
 class PrefsExtensionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Preferences::Close(); }
     void TearDown() override { Preferences::Close(); }
 };
@@ -42,7 +41,8 @@ struct VectorCase {
     std::optional<Vector2> as2;
 };
 
-class PrefsExtensionsVectorTest : public PrefsExtensionsTest, public ::testing::WithParamInterface<VectorCase> {};
+class PrefsExtensionsVectorTest : public PrefsExtensionsTest,
+                                  public ::testing::WithParamInterface<VectorCase> {};
 
 TEST_P(PrefsExtensionsVectorTest, ReadsExactlyTheRightNumberOfFloats) {
     const Vector3 fallback3(9, 9, 9);
@@ -52,16 +52,20 @@ TEST_P(PrefsExtensionsVectorTest, ReadsExactlyTheRightNumberOfFloats) {
     EXPECT_EQ(PrefsExtensions::GetVector2("v", fallback2), GetParam().as2.value_or(fallback2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrefsExtensionsVectorTest,
-    ::testing::Values(VectorCase{"1:2:3", Vector3(1, 2, 3), std::nullopt},
-                      VectorCase{"1e3:-0.5:7", Vector3(1000, -0.5f, 7), std::nullopt},
-                      VectorCase{"1:2", std::nullopt, Vector2(1, 2)}, VectorCase{"1:2:3:4", std::nullopt, std::nullopt},
-                      VectorCase{"1::3", std::nullopt, std::nullopt}, VectorCase{"1:2:", std::nullopt, std::nullopt},
-                      VectorCase{":", std::nullopt, std::nullopt}, VectorCase{"", std::nullopt, std::nullopt},
-                      VectorCase{"1", std::nullopt, std::nullopt}, VectorCase{"a:2:3", std::nullopt, std::nullopt},
-                      VectorCase{"1:2:3 ", std::nullopt, std::nullopt}, VectorCase{"1,5:2", std::nullopt, std::nullopt},
-                      VectorCase{"1e99:2:3", std::nullopt, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsExtensionsVectorTest,
+                         ::testing::Values(VectorCase{"1:2:3", Vector3(1, 2, 3), std::nullopt},
+                                           VectorCase{"1e3:-0.5:7", Vector3(1000, -0.5f, 7), std::nullopt},
+                                           VectorCase{"1:2", std::nullopt, Vector2(1, 2)},
+                                           VectorCase{"1:2:3:4", std::nullopt, std::nullopt},
+                                           VectorCase{"1::3", std::nullopt, std::nullopt},
+                                           VectorCase{"1:2:", std::nullopt, std::nullopt},
+                                           VectorCase{":", std::nullopt, std::nullopt},
+                                           VectorCase{"", std::nullopt, std::nullopt},
+                                           VectorCase{"1", std::nullopt, std::nullopt},
+                                           VectorCase{"a:2:3", std::nullopt, std::nullopt},
+                                           VectorCase{"1:2:3 ", std::nullopt, std::nullopt},
+                                           VectorCase{"1,5:2", std::nullopt, std::nullopt},
+                                           VectorCase{"1e99:2:3", std::nullopt, std::nullopt}));
 
 TEST_F(PrefsExtensionsTest, VectorUnderAnIntKeyReadsAsTheDefault) {
     Preferences::SetInt("v", 5);
@@ -120,7 +124,8 @@ TEST_F(PrefsExtensionsTest, DateTimeIsStoredAsUtcTextAndReadBack) {
     EXPECT_EQ(PrefsExtensions::GetDateTime("d"), beforeEpoch);
 }
 
-class PrefsExtensionsBadDateTest : public PrefsExtensionsTest, public ::testing::WithParamInterface<const char*> {};
+class PrefsExtensionsBadDateTest : public PrefsExtensionsTest,
+                                   public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PrefsExtensionsBadDateTest, ReadsAsTheDefault) {
     const system_clock::time_point fallback = kDay;
@@ -130,9 +135,10 @@ TEST_P(PrefsExtensionsBadDateTest, ReadsAsTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefsExtensionsBadDateTest,
                          ::testing::Values("", "2026-12-22", "2026-02-30 00:00:00", "2026-12-22 24:00:00",
-                                           "2026-12-22 23:60:00", "2026-12-22T23:59:36", "2026-12-22 23:59:36.",
-                                           "2026-12-22 23:59:36.1234567890", "2026-12-22 23:59:36Z",
-                                           "+026-12-22 23:59:36", "2026-1-22 23:59:36", "9999-12-31 23:59:59",
+                                           "2026-12-22 23:60:00", "2026-12-22T23:59:36",
+                                           "2026-12-22 23:59:36.", "2026-12-22 23:59:36.1234567890",
+                                           "2026-12-22 23:59:36Z", "+026-12-22 23:59:36",
+                                           "2026-1-22 23:59:36", "9999-12-31 23:59:59",
                                            "1000-01-01 00:00:00"));
 
 TEST_F(PrefsExtensionsTest, BigIntegersOfAnySizeRoundTrip) {
@@ -150,7 +156,8 @@ struct BigIntCase {
     long long read;  // 42 is the default passed in
 };
 
-class PrefsExtensionsBigIntTest : public PrefsExtensionsTest, public ::testing::WithParamInterface<BigIntCase> {};
+class PrefsExtensionsBigIntTest : public PrefsExtensionsTest,
+                                  public ::testing::WithParamInterface<BigIntCase> {};
 
 TEST_P(PrefsExtensionsBigIntTest, ReadsDecimalTextOnly) {
     Preferences::SetString("n", GetParam().stored);

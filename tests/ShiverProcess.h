@@ -1,0 +1,44 @@
+#pragma once
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+// Runs the real `shiver` binary and captures its standard output and exit code.
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+inline ProcessResult RunShiver(const std::string& args) {
+    std::string cmd = std::string(SHIVER_BINARY) + " " + args + " 2>/dev/null";
+    ProcessResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// A scratch directory removed at the end of the test.
+struct ScratchDir {
+    std::filesystem::path path;
+    explicit ScratchDir(const std::string& tag) {
+        path = std::filesystem::temp_directory_path() / ("shiver-" + tag + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        auto p = path / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+};

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "ShiverProcess.h"
+
+namespace {
+std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+}  // namespace
+
+TEST(ShiverCommandLine, FramesRunBootsAndTheQuitTriggerSavesBothProfiles) {
+    ScratchDir dir("frames");
+    auto data = dir.path / "data";
+    auto run = RunShiver("--headless --frames 120 --data-dir " + Quoted(data));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("120 frames"), std::string::npos) << run.out;
+    // Read the store back through a scenario on the same data directory.
+    auto scenario = dir.Write("check.json", R"({"steps": [
+        {"expect": {"pref": "gameplay_data", "equals": "{\"Level\":1,\"Music\":true,\"Sound\":true,\"CountRewardsUnlockMap\":[]}"}},
+        {"expect": {"pref": "player_data", "equals": "{\"Tutorials\":false,\"SensitivityCam\":0.5}"}}
+    ]})");
+    auto check = RunShiver("--headless --data-dir " + Quoted(data) + " --scenario " + Quoted(scenario));
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+}
+
+TEST(ShiverCommandLine, ScenarioPrintsOneLinePerStepAndStopsAtTheFirstFailure) {
+    ScratchDir dir("scenario");
+    auto scenario = dir.Write("s.json", R"({"steps": [
+        {"frames": 2},
+        {"expect": {"scene": "Boot"}},
+        {"app": "focus-lost"},
+        {"expect": {"pref": "player_data", "absent": false}},
+        {"expect": {"pref": "nothing_here", "absent": true}},
+        {"expect": {"scene": "Map9"}},
+        {"advance": 1}
+    ]})");
+    auto run = RunShiver("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t nl; (nl = run.out.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(run.out.substr(start, nl - start));
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_EQ(lines[0].rfind(R"({"step":0,"ok":true)", 0), 0u) << lines[0];
+    EXPECT_NE(lines[5].find(R"("ok":false)"), std::string::npos);
+    EXPECT_NE(lines[5].find(R"("actual":"Boot")"), std::string::npos) << lines[5];
+}
+
+TEST(ShiverCommandLine, MalformedInputExitsWithTwoAndNamesTheStep) {
+    struct Case {
+        const char* scenario;
+        const char* mentions;
+    } cases[] = {
+        {"{not json", "not JSON"},
+        {R"({"nosteps": []})", "steps"},
+        {R"({"steps": [{"frames": 1}, {"fly": 3}]})", "step 1"},
+        {R"({"steps": [{"frames": -4}]})", "step 0"},
+        {R"({"steps": [{"app": "explode"}]})", "step 0"},
+        {R"({"steps": [{"expect": {"pref": "k"}}]})", "step 0"},
+        {R"({"steps": [{"expect": {"colour": "red"}}]})", "step 0"},
+    };
+    ScratchDir dir("bad");
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        auto path = dir.Write("bad.json", c.scenario);
+        std::string cmd = std::string(SHIVER_BINARY) + " --headless --data-dir " + Quoted(dir.path / "d") +
+                          " --scenario " + Quoted(path) + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        int status = pclose(p);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+        EXPECT_NE(out.find(c.mentions), std::string::npos) << out;
+    }
+    EXPECT_EQ(RunShiver("--frames lots").exitCode, 2);
+    EXPECT_EQ(RunShiver("--what").exitCode, 2);
+}

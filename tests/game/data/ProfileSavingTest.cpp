@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineFixture.h"
+#include "engine/prefs/Preferences.h"
+#include "game/data/DataManager.h"
+#include "game/kernel/AppPauseHandler.h"
+
+using engine::Preferences;
+
+namespace {
+constexpr const char* kFreshGameplay = R"({"Level":1,"Music":true,"Sound":true,"CountRewardsUnlockMap":[]})";
+constexpr const char* kFreshPlayer = R"({"Tutorials":false,"SensitivityCam":0.5})";
+
+class ProfileSavingTest : public EngineTest {
+protected:
+    ~ProfileSavingTest() override { DataManager::Shutdown(); }
+    void Init() {
+        DataManager::OnInit();
+        AppPauseHandler::Init();
+    }
+};
+}  // namespace
+
+TEST_F(ProfileSavingTest, FirstRunHasDefaultsAndTheFirstTriggerWritesBothTextsExactly) {
+    Init();
+    EXPECT_EQ(DataManager::GamePlayUtility()->Profile.Level, 1);
+    EXPECT_FALSE(Preferences::HasKey("gameplay_data"));
+    rt.NotifyFocus(false);
+    EXPECT_EQ(Preferences::GetString("gameplay_data"), kFreshGameplay);
+    EXPECT_EQ(Preferences::GetString("player_data"), kFreshPlayer);
+}
+
+TEST_F(ProfileSavingTest, EachTriggerWritesOnlyAChangedText) {
+    Init();
+    rt.NotifyPause(true);
+    Preferences::SetString("gameplay_data", "sentinel");  // a second write would replace it
+    rt.NotifyPause(true);
+    EXPECT_EQ(Preferences::GetString("gameplay_data"), "sentinel");
+    DataManager::GamePlayUtility()->Profile.Music = false;
+    rt.NotifyFocus(true);  // focus regained: never a save
+    rt.NotifyPause(false);  // resume: never a save
+    EXPECT_EQ(Preferences::GetString("gameplay_data"), "sentinel");
+    rt.NotifyQuit();
+    EXPECT_EQ(Preferences::GetString("gameplay_data"),
+              R"({"Level":1,"Music":false,"Sound":true,"CountRewardsUnlockMap":[]})");
+}
+
+TEST_F(ProfileSavingTest, StoredTextsLoadWithMissingMembersKeepingDefaults) {
+    Preferences::SetString("gameplay_data", R"({"Level":4,"Music":false,"Extra":9})");
+    Preferences::SetString("player_data", R"({"SensitivityCam":0.8})");
+    Init();
+    const auto& g = DataManager::GamePlayUtility()->Profile;
+    EXPECT_EQ(g.Level, 4);
+    EXPECT_FALSE(g.Music);
+    EXPECT_TRUE(g.Sound);
+    EXPECT_TRUE(g.CountRewardsUnlockMap.empty());
+    EXPECT_FLOAT_EQ(DataManager::PlayerUtility()->Profile.SensitivityCam, 0.8f);
+    EXPECT_FALSE(DataManager::PlayerUtility()->Profile.Tutorials);
+}
+
+TEST_F(ProfileSavingTest, UnreadableTextsStartFreshAndAreKeptAside) {
+    struct Case {
+        const char* stored;
+    } cases[] = {{"not json at all"}, {R"({"Level":"three"})"}, {R"({"Level":1,"CountRewardsUnlockMap":[1,"x"]})"},
+                 {R"([1,2,3])"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Preferences::DeleteAll();
+        engine::Log::Clear();
+        Preferences::SetString("gameplay_data", c.stored);
+        Init();
+        EXPECT_EQ(DataManager::GamePlayUtility()->Profile.Level, 1);
+        EXPECT_EQ(Preferences::GetString("gameplay_data.corrupt"), c.stored);
+        EXPECT_TRUE(engine::Log::Contains("gameplay_data"));
+        rt.NotifyQuit();
+        EXPECT_EQ(Preferences::GetString("gameplay_data"), kFreshGameplay);
+        EXPECT_EQ(Preferences::GetString("gameplay_data.corrupt"), c.stored) << "the old text is never lost";
+        DataManager::Shutdown();
+    }
+}
+
+TEST_F(ProfileSavingTest, SavedProfilesSurviveAReopenOfTheStore) {
+    auto dir = std::filesystem::temp_directory_path() / ("shiver-profile-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Preferences::Open(dir);
+    Init();
+    DataManager::GamePlayUtility()->Profile.Level = 3;
+    DataManager::GamePlayUtility()->Profile.CountRewardsUnlockMap = {0, 1, 2};
+    rt.NotifyFocus(false);
+    DataManager::Shutdown();
+    Preferences::Close();
+    Preferences::Open(dir);
+    Init();
+    EXPECT_EQ(DataManager::GamePlayUtility()->Profile.Level, 3);
+    EXPECT_EQ(DataManager::GamePlayUtility()->Profile.CountRewardsUnlockMap, (std::vector<int32_t>{0, 1, 2}));
+    Preferences::Close();
+    std::filesystem::remove_all(dir);
+}
