@@ -23,20 +23,18 @@ V NormalizeOrZero(V v) {
 // One Newton step against the caller's own coefficients (highest degree first). The closed
 // forms lose digits to cancellation near double roots, in the arccos of the three-root case and
 // when a root is small next to the shift that undoes the depression; one step wins them back.
-// The step is kept only when it shrinks the residual, so polishing never makes a root worse
-// (a flat slope gives a non-finite step, which is never kept), and the count stays the closed
-// form's.
+// The step is taken only where Newton is sure to converge, |f·f''| < f'²/2: that keeps a root of
+// a near-double pair from jumping to its twin and a flat slope from sending it anywhere, and the
+// count stays the closed form's.
 template <int Degree>
 double Polish(const double* c, double x) {
-    double f = c[0], slope = 0.0;
+    double f = c[0], slope = 0.0, halfCurve = 0.0;
     for (int k = 1; k <= Degree; ++k) {
+        halfCurve = halfCurve * x + slope;
         slope = slope * x + f;
         f = f * x + c[k];
     }
-    double next = x - f / slope;
-    double g = c[0];
-    for (int k = 1; k <= Degree; ++k) g = g * next + c[k];
-    return std::fabs(g) < std::fabs(f) ? next : x;
+    return std::fabs(f * halfCurve) < 0.25 * slope * slope ? x - f / slope : x;
 }
 
 template <int Degree>
@@ -92,7 +90,7 @@ int MonicCubic(double a, double b, double c, double* s) {
         double sqP = std::sqrt(-p);
         double phi = std::acos(std::clamp(q / (p * sqP), -1.0, 1.0)) * kThird;
         double t = 2.0 * sqP;
-        double cosPhi = std::cos(phi), sinPhi = std::sqrt(std::max(0.0, (1.0 - cosPhi) * (1.0 + cosPhi)));
+        double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
         s[0] = t * cosPhi;
         s[1] = -t * (0.5 * cosPhi - kHalfSqrt3 * sinPhi);
         s[2] = -t * (0.5 * cosPhi + kHalfSqrt3 * sinPhi);
