@@ -3,12 +3,18 @@
 
 #include "app/Scenario.h"
 #include "app/Session.h"
+#include "app/UiSteps.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
+// In app/ServiceSteps.cpp.
+void RegisterServiceScenarioSteps();
+// In app/RenderSteps.cpp.
+void RegisterRenderScenarioSteps();
+
 namespace {
 using Json = Scenario::Json;
 using Outcome = Scenario::Outcome;
@@ -119,6 +125,9 @@ void RegisterCoreScenarioSteps() {
             o.details["actual"] = name;
             return o;
         });
+    RegisterUiScenarioSteps();
+    RegisterServiceScenarioSteps();
+    RegisterRenderScenarioSteps();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include "app/Scenario.h"
 #include "app/Session.h"
+#include "app/Windowed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -38,9 +39,10 @@ int RunFrames(const Options& options) {
     Session session(options, false);
     for (int i = 0; i < *options.frames && !session.runtime().quitRequested(); ++i) session.Frame();
     PrintSummary(session);
+    bool shot = WriteRequestedScreenshot(options);
     session.Quit();
     std::printf("shiver: quit notification sent; progress saved\n");
-    return 0;
+    return shot ? 0 : 1;
 }
 
 int RunUntilQuit(const Options& options) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 
 namespace app {
 namespace {
@@ -14,9 +15,30 @@ bool ParseNumber(const char* text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: shiver [--headless] [--data-dir DIR] [--seed N] [--frames N] [--scenario FILE]\n"
-           "              [--autoplay] [--screenshot PATH]\n";
+    return "usage: shiver [options]\n"
+           "With no options, opens a window and plays; without a display, says so and plays headless.\n"
+           "  --headless            run without window or sound\n"
+           "  --window WxH          the window's size in pixels (default 1280x720)\n"
+           "  --fullscreen          start fullscreen (F11 toggles it in the window)\n"
+           "  --data-dir DIR        where the saved game lives (default $XDG_DATA_HOME/shiver)\n"
+           "  --seed N              seed the random generators, for a repeatable run\n"
+           "  --frames N            run N frames of 1/60 s each, then quit\n"
+           "  --screenshot PATH     write the last frame as a PNG (needs a window)\n"
+           "  --scenario FILE       run a scripted session, one JSON line per step\n"
+           "  --autoplay            play the chapters by their solutions\n"
+           "  --remote-config FILE  the file that stands in for the remote configuration\n"
+           "  --help                this list\n";
 }
+
+namespace {
+// "1280x720": both positive.
+bool ParseSize(const char* text, int& width, int& height) {
+    const char* x = std::strchr(text, 'x');
+    if (!x) return false;
+    std::string w(text, x);
+    return ParseNumber(w.c_str(), width) && ParseNumber(x + 1, height) && width > 0 && height > 0;
+}
+}  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -33,6 +55,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         const char* v = nullptr;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, o.windowWidth, o.windowHeight)) {
+                error = std::string("--window needs a size such as 1280x720, got \"") + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--help" || a == "-h") {
@@ -43,6 +73,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--scenario") {
             if (!value(v)) return std::nullopt;
             o.scenario = v;
+        } else if (a == "--remote-config") {
+            if (!value(v)) return std::nullopt;
+            o.remoteConfig = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

@@ -8,11 +8,16 @@ namespace app {
 // The command line of `shiver`.
 struct Options {
     bool headless = false;
+    // The window's size in pixels (--window WxH) and whether it starts fullscreen.
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullscreen = false;
     std::string dataDir;
     std::optional<uint32_t> seed;
     std::optional<int> frames;
     std::string scenario;
     std::string screenshot;
+    // The file that plays the remote-configuration server (else <data dir>/sdk/remote.json).
+    std::string remoteConfig;
     bool autoplay = false;
     bool help = false;
 };

@@ -77,9 +77,21 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
             error = "step " + std::to_string(index) + ": " + why;
             return std::nullopt;
         };
-        if (!step.is_object() || step.size() != 1) return fail("a step is an object with exactly one member");
+        if (!step.is_object() || step.empty()) return fail("a step is an object naming its kind");
+        // A step with parameters beside its kind ({"press": PATH, "seconds": S}) gets the whole
+        // step as its argument; its kind is the one member that names a step.
         std::string kind = step.begin().key();
-        const Json& argument = step.begin().value();
+        bool withParameters = step.size() > 1;
+        if (withParameters) {
+            int kinds = 0;
+            for (auto it = step.begin(); it != step.end(); ++it)
+                if (Steps().count(it.key())) {
+                    kind = it.key();
+                    ++kinds;
+                }
+            if (kinds != 1) return fail("a step of several members needs exactly one that names a step");
+        }
+        const Json& argument = withParameters ? step : step.begin().value();
         std::optional<std::string> problem;
         if (kind == "expect") {
             problem = CheckExpectation(argument);
@@ -89,7 +101,7 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
             return fail("unknown step \"" + kind + "\"");
         }
         if (problem) return fail(*problem);
-        scenario.steps_.push_back({kind, argument});
+        scenario.steps_.push_back({kind, argument, withParameters});
         ++index;
     }
     return scenario;
@@ -114,7 +126,11 @@ int Scenario::Execute(Session& session, std::ostream& out) const {
         Json line = Json::object();
         line["step"] = i;
         line["ok"] = outcome.ok;
-        line[step.kind] = step.argument;
+        if (step.withParameters) {
+            for (auto it = step.argument.begin(); it != step.argument.end(); ++it) line[it.key()] = it.value();
+        } else {
+            line[step.kind] = step.argument;
+        }
         for (auto it = outcome.details.begin(); it != outcome.details.end(); ++it) line[it.key()] = it.value();
         out << line.dump() << "\n" << std::flush;
         if (!outcome.ok) return 1;

@@ -43,6 +43,8 @@ private:
     struct Step {
         std::string kind;
         Json argument;
+        // The argument is the whole step: its kind's value and its parameters.
+        bool withParameters = false;
     };
     std::vector<Step> steps_;
 };

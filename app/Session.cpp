@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "game/flow/GameStartup.h"
 
 namespace app {
@@ -22,6 +23,7 @@ Session::Session(const Options& options, bool realTime) {
     dataDir_ = engine::DataDirectory::Get().string();
     engine::Preferences::Open(dataDir_);
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (!options.remoteConfig.empty()) engine::sdk::RemoteConfig::Get().SetServerFile(options.remoteConfig);
     content::RegisterAll();
     GameStartup::Begin();
 }

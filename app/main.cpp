@@ -4,6 +4,8 @@
 
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/Windowed.h"
+#include "engine/platform/Window.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -17,9 +19,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        // The window and sound backends arrive with the renderer; until then every run is
-        // headless.
-        return app::RunHeadless(*options);
+        if (options->headless) return app::RunHeadless(*options);
+        if (!engine::Window::DisplayAvailable()) {
+            // A machine without a screen still plays: the chapters, by themselves, headless.
+            std::fprintf(stderr, "shiver: no display here (DISPLAY and WAYLAND_DISPLAY are unset); playing headless\n");
+            options->headless = true;
+            if (options->scenario.empty()) options->autoplay = true;
+            return app::RunHeadless(*options);
+        }
+        return app::RunWindowed(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shiver: %s\n", e.what());
         return 1;

@@ -143,18 +143,26 @@ void BM_SolutionMovingTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_SolutionMovingTarget);
 
-// Worst relative root error over a table, and how many polynomials lost a root.
+// Worst relative root error over a table, the same in units of u·κ (what the rounding of the
+// coefficients alone allows), and how many polynomials lost a root, of which how many were well
+// posed enough for that to be a fault.
 template <int N, class Solve>
 void PrintAccuracy(const char* what, const std::vector<roots::Case<N>>& table, Solve solve) {
-    double worst = 0.0;
-    int missed = 0;
+    double worst = 0.0, worstUnits = 0.0;
+    int missed = 0, missedWellPosed = 0;
     for (const auto& p : table) {
-        double e = roots::MaxError(p, solve(p));
-        if (std::isinf(e)) ++missed;
-        else worst = std::max(worst, e);
+        auto found = solve(p);
+        double e = roots::MaxError(p, found);
+        if (std::isinf(e)) {
+            ++missed;
+            if (roots::WellPosed(p)) ++missedWellPosed;
+            continue;
+        }
+        worst = std::max(worst, e);
+        worstUnits = std::max(worstUnits, roots::ErrorInUnits(p, found));
     }
-    std::printf("  %-10s max root error %.3g, %d of %zu polynomials not fully solved\n", what, worst, missed,
-                table.size());
+    std::printf("  %-13s max error %.2g, at most %.3g u*cond; %d of %zu not fully solved (%d well posed)\n",
+                what, worst, worstUnits, missed, table.size(), missedWellPosed);
 }
 
 }  // namespace
@@ -162,15 +170,22 @@ void PrintAccuracy(const char* what, const std::vector<roots::Case<N>>& table, S
 int main(int argc, char** argv) {
     gsl_set_error_handler_off();
     auto& r = bench::RunAll(argc, argv);
+    // The table leaves the cursor after a colour reset, not at the start of a line, and the
+    // summary of `make bench` only takes ratio lines that start one.
+    std::printf("\n");
     r.PrintRatio("quartic", "BM_GslQuartic", "BM_SolveQuartic", "faster than gsl");
     r.PrintRatio("cubic", "BM_GslCubic", "BM_SolveCubic", "faster than gsl");
-    std::printf("Accuracy on the same tables (roots in [-10, 10]: separated, clustered within 0.01, pairs 1e-4 apart):\n");
+    std::printf(
+        "Accuracy on the same tables: roots in [-10, 10], a third each separated, clustered within 0.1, and\n"
+        "with a pair 1e-4 apart. Relative root error; u*cond is the unit roundoff times the root's "
+        "condition\n"
+        "number, the error the rounding of the coefficients alone allows. GSL's general solver reports "
+        "every\n"
+        "root, real or not, and is scored on their real parts.\n");
     roots::GslQuartic gsl;
-    std::printf(" quartics\n");
-    PrintAccuracy<4>("ours", Quartics(), [](const auto& p) { return roots::Ours(p); });
-    PrintAccuracy<4>("gsl", Quartics(), [&](const auto& p) { return gsl(p); });
-    std::printf(" cubics\n");
-    PrintAccuracy<3>("ours", Cubics(), [](const auto& p) { return roots::Ours(p); });
-    PrintAccuracy<3>("gsl", Cubics(), [](const auto& p) { return roots::Gsl(p); });
+    PrintAccuracy<4>("quartic ours:", Quartics(), [](const auto& p) { return roots::Ours(p); });
+    PrintAccuracy<4>("quartic gsl:", Quartics(), [&](const auto& p) { return gsl(p); });
+    PrintAccuracy<3>("cubic ours:", Cubics(), [](const auto& p) { return roots::Ours(p); });
+    PrintAccuracy<3>("cubic gsl:", Cubics(), [](const auto& p) { return roots::Gsl(p); });
     return 0;
 }

@@ -23,6 +23,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 pos) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
+    ++changes_;
 }
 
 Quaternion Transform::rotation() const {
@@ -33,6 +34,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
     Transform* p = parent();
     localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
+    ++changes_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -82,6 +84,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     go->parent_ = target;
+    ++changes_;
     if (target) {
         target->children_.push_back(std::move(owned));
         if (target->scene_ != go->scene_) go->SetSceneRecursive(target->scene_);

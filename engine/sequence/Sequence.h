@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 
@@ -98,6 +99,13 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 struct WaitUntil {
+    // g++ 12 destroys a lambda temporary in a co_await operand twice, which corrupts whatever
+    // the lambda owns. A predicate that owns something must be a named local.
+    template <class F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "bind a capturing WaitUntil predicate to a local first: g++ 12 destroys the temporary twice");
+    }
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;

@@ -19,19 +19,27 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Every solution is worked in 3-D; a 2-D shot is the same shot in the z = 0 plane, so the 2-D
 // entry points embed their vectors, solve, and cut the answer back.
-Vector3 Embed(Vector3 v) { return v; }
-Vector3 Embed(Vector2 v) { return Vector3(v); }
+Vector3 Embed(Vector3 v) {
+    return v;
+}
+Vector3 Embed(Vector2 v) {
+    return Vector3(v);
+}
 template <class V>
 V Cut(Vector3 v) {
     return static_cast<V>(v);
 }
 
-Quaternion FiringRotation(Vector3 velocity) { return Quaternion::LookRotation(velocity, Vector3::up()); }
+Quaternion FiringRotation(Vector3 velocity) {
+    return Quaternion::LookRotation(velocity, Vector3::up());
+}
 Quaternion FiringRotation(Vector2 velocity) {
     return Quaternion::LookRotation(Vector3::forward(), Vector3(velocity));
 }
 
-Vector3 Horizontal(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 Horizontal(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 // Time along one horizontal axis. An axis the shot does not move along adds nothing when the
 // target lies on it and makes the target unreachable when it does not (no 0 / 0).
@@ -73,7 +81,9 @@ int FixedSpeedVelocities(Vector3 offset, float speed, float gravity, Vector3& lo
     float sq = std::sqrt(root);
     float lowAngle = std::atan2(sqS - sq, gravity * x), highAngle = std::atan2(sqS + sq, gravity * x);
     Vector3 h = Maths::Normalize(flat);
-    auto velocity = [&](float angle) { return (h * std::cos(angle) + Vector3::up() * std::sin(angle)) * speed; };
+    auto velocity = [&](float angle) {
+        return (h * std::cos(angle) + Vector3::up() * std::sin(angle)) * speed;
+    };
     low = velocity(lowAngle);
     if (lowAngle == highAngle) {
         high = low;
@@ -96,7 +106,8 @@ int AimFixedSpeed(V projectile, float speed, V target, float gravity, Quaternion
 }
 
 template <class V>
-int AimUnderAcceleration(V projectile, float speed, V target, V acceleration, Quaternion& low, Quaternion& high) {
+int AimUnderAcceleration(V projectile, float speed, V target, V acceleration, Quaternion& low,
+                         Quaternion& high) {
     low = high = Quaternion::identity();
     if (speed <= 0.0f || Maths::IsNearZero(acceleration)) return 0;
     // Turn the world so the acceleration points down, aim there, and turn the answer back.
@@ -116,7 +127,8 @@ template <class V>
 int AimAtMovingTarget(V projectile, float speed, V target, V targetVelocity, float gravity, Quaternion& low,
                       Quaternion& high) {
     low = high = Quaternion::identity();
-    // Double precision: the quartic's coefficients span the fourth power of the distances.
+    // In double: the quartic's terms run from g²·t⁴ down to the squared distance, and float
+    // would blur the meeting times.
     Vector3 d = Embed(target - projectile), tv = Embed(targetVelocity);
     double g = -static_cast<double>(gravity) / 2.0;
     double x = d.x, h = d.y, z = d.z, vx = tv.x, vy = tv.y, vz = tv.z, s = speed;
@@ -142,8 +154,9 @@ int AimAtMovingTarget(V projectile, float speed, V target, V targetVelocity, flo
     return n;
 }
 
-// The arc that leaves `from`, peaks at height `peak` and lands on `to` after `time` seconds, at
-// horizontal speed `speed`; `gravity` receives the downward acceleration that makes it so.
+// The arc that leaves `from` at horizontal speed `speed`, is at height `peak` halfway and lands
+// on `to` after `time` seconds (for ends at one height, `peak` is its top); `gravity` receives
+// the downward acceleration that makes it so.
 void ArcThroughPeak(Vector3 from, Vector3 to, float speed, float peak, float time, Vector3& velocity,
                     float& gravity) {
     velocity = Maths::Normalize(Horizontal(to - from)) * speed;
@@ -207,7 +220,7 @@ bool AimAtAngle(V projectile, V target, float angle, float gravity, float& speed
     // Horizontal speed w from d.y = k·x + gravity·x² / (2·w²), gravity signed.
     float w = std::sqrt(x * x * gravity / (2.0f * (d.y - x * k)));
     speed = std::sqrt(w * w + (k * w) * (k * w));
-    // A target on the launch line would need infinite speed.
+    // NaN: no speed reaches a target above the launch line; infinity: one right on it.
     if (std::isfinite(speed)) return true;
     speed = 0.0f;
     return false;
@@ -248,8 +261,8 @@ int Ballistics::Solution(Vector3 projectile, float speed, Vector3 target, Vector
     return AimUnderAcceleration(projectile, speed, target, constantAcceleration, lowAngle, highAngle);
 }
 
-int Ballistics::Solution(Vector3 projectile, float speed, Vector3 target, Vector3 targetVelocity, float gravity,
-                         Quaternion& lowAngle, Quaternion& highAngle) {
+int Ballistics::Solution(Vector3 projectile, float speed, Vector3 target, Vector3 targetVelocity,
+                         float gravity, Quaternion& lowAngle, Quaternion& highAngle) {
     return AimAtMovingTarget(projectile, speed, target, targetVelocity, gravity, lowAngle, highAngle);
 }
 
@@ -260,8 +273,8 @@ bool Ballistics::Solution(Vector3 projectile, float linearSpeed, Vector3 target,
 
 bool Ballistics::Solution(Vector3 projectile, float linearSpeed, Vector3 target, Vector3 targetVelocity,
                           float arcCeiling, Vector3& firingVelocity, float& gravity, Vector3& impactPoint) {
-    return AimAtMovingUnderCeiling(projectile, linearSpeed, target, targetVelocity, arcCeiling, firingVelocity,
-                                   gravity, impactPoint);
+    return AimAtMovingUnderCeiling(projectile, linearSpeed, target, targetVelocity, arcCeiling,
+                                   firingVelocity, gravity, impactPoint);
 }
 
 Vector3 Ballistics::Solution(Vector3 projectile, Vector3 target, float gravity, float flightTime) {
@@ -272,8 +285,8 @@ bool Ballistics::Solution(Vector3 projectile, Vector3 target, float angle, float
     return AimAtAngle(projectile, target, angle, gravity, speed);
 }
 
-int Ballistics::Solution2D(Vector2 projectile, float speed, Vector2 target, float gravity, Quaternion& lowAngle,
-                           Quaternion& highAngle) {
+int Ballistics::Solution2D(Vector2 projectile, float speed, Vector2 target, float gravity,
+                           Quaternion& lowAngle, Quaternion& highAngle) {
     return AimFixedSpeed(projectile, speed, target, gravity, lowAngle, highAngle);
 }
 
@@ -282,8 +295,8 @@ int Ballistics::Solution2D(Vector2 projectile, float speed, Vector2 target, Vect
     return AimUnderAcceleration(projectile, speed, target, constantAcceleration, lowAngle, highAngle);
 }
 
-int Ballistics::Solution2D(Vector2 projectile, float speed, Vector2 target, Vector2 targetVelocity, float gravity,
-                           Quaternion& lowAngle, Quaternion& highAngle) {
+int Ballistics::Solution2D(Vector2 projectile, float speed, Vector2 target, Vector2 targetVelocity,
+                           float gravity, Quaternion& lowAngle, Quaternion& highAngle) {
     return AimAtMovingTarget(projectile, speed, target, targetVelocity, gravity, lowAngle, highAngle);
 }
 
@@ -294,8 +307,8 @@ bool Ballistics::Solution2D(Vector2 projectile, float linearSpeed, Vector2 targe
 
 bool Ballistics::Solution2D(Vector2 projectile, float linearSpeed, Vector2 target, Vector2 targetVelocity,
                             float arcCeiling, Vector2& firingVelocity, float& gravity, Vector2& impactPoint) {
-    return AimAtMovingUnderCeiling(projectile, linearSpeed, target, targetVelocity, arcCeiling, firingVelocity,
-                                   gravity, impactPoint);
+    return AimAtMovingUnderCeiling(projectile, linearSpeed, target, targetVelocity, arcCeiling,
+                                   firingVelocity, gravity, impactPoint);
 }
 
 Vector2 Ballistics::Solution2D(Vector2 projectile, Vector2 target, float gravity, float flightTime) {

@@ -8,15 +8,16 @@
 // whose forward is world forward and whose up axis points along the shot. Failures return 0 or
 // false and leave identity rotations and zero vectors in the outputs.
 class Ballistics {
-public:
+  public:
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
     using Quaternion = engine::Quaternion;
 
     // Horizontal range of a 45° shot launched `height` above the ground; 0 for bad input.
     static float MaxRange(float speed, float gravity, float height);
-    // Uses only gravity.y (positive pulls down); NaN when the end height is never reached at a
-    // positive time.
+    // The x and z times (displacement / velocity) plus the time to rise to the end height under
+    // gravity.y (positive pulls down); NaN when that height is never reached at a positive time
+    // or an axis must be crossed without speed along it.
     static float FlightTime(Vector3 start, Vector3 end, Vector3 velocity, Vector3 gravity);
     static float FlightTime2D(Vector2 start, Vector2 end, Vector2 velocity, Vector2 gravity);
     static Vector3 FinalVelocity(Vector3 initialVelocity, Vector3 constantAcceleration, float flightTime);
@@ -29,13 +30,14 @@ public:
     static int Solution(Vector3 projectile, float speed, Vector3 target, Vector3 constantAcceleration,
                         Quaternion& lowAngle, Quaternion& highAngle);
     // Fixed launch speed at a target moving with constant velocity; the earliest two meetings.
-    static int Solution(Vector3 projectile, float speed, Vector3 target, Vector3 targetVelocity, float gravity,
-                        Quaternion& lowAngle, Quaternion& highAngle);
-    // Fixed horizontal speed on an arc that peaks at the absolute height `arcCeiling`; `gravity`
-    // receives the downward acceleration that makes it land on the target.
+    static int Solution(Vector3 projectile, float speed, Vector3 target, Vector3 targetVelocity,
+                        float gravity, Quaternion& lowAngle, Quaternion& highAngle);
+    // Fixed horizontal speed on an arc through the absolute height `arcCeiling` halfway (its top
+    // when both ends are level); `gravity` receives the downward acceleration that makes it land
+    // on the target.
     static bool Solution(Vector3 projectile, float linearSpeed, Vector3 target, float arcCeiling,
                          Vector3& firingVelocity, float& gravity);
-    // The same at a moving target, peaking `arcCeiling` above the higher end of the shot.
+    // The same at a moving target, `arcCeiling` above the higher end of the shot halfway.
     static bool Solution(Vector3 projectile, float linearSpeed, Vector3 target, Vector3 targetVelocity,
                          float arcCeiling, Vector3& firingVelocity, float& gravity, Vector3& impactPoint);
     // Firing velocity that lands on the target after `flightTime` (`gravity` a downward magnitude);
@@ -45,12 +47,12 @@ public:
     // (negative pulls down). False when no finite speed reaches the target.
     static bool Solution(Vector3 projectile, Vector3 target, float angle, float gravity, float& speed);
 
-    static int Solution2D(Vector2 projectile, float speed, Vector2 target, float gravity, Quaternion& lowAngle,
-                          Quaternion& highAngle);
+    static int Solution2D(Vector2 projectile, float speed, Vector2 target, float gravity,
+                          Quaternion& lowAngle, Quaternion& highAngle);
     static int Solution2D(Vector2 projectile, float speed, Vector2 target, Vector2 constantAcceleration,
                           Quaternion& lowAngle, Quaternion& highAngle);
-    static int Solution2D(Vector2 projectile, float speed, Vector2 target, Vector2 targetVelocity, float gravity,
-                          Quaternion& lowAngle, Quaternion& highAngle);
+    static int Solution2D(Vector2 projectile, float speed, Vector2 target, Vector2 targetVelocity,
+                          float gravity, Quaternion& lowAngle, Quaternion& highAngle);
     static bool Solution2D(Vector2 projectile, float linearSpeed, Vector2 target, float arcCeiling,
                            Vector2& firingVelocity, float& gravity);
     static bool Solution2D(Vector2 projectile, float linearSpeed, Vector2 target, Vector2 targetVelocity,

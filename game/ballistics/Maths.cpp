@@ -34,12 +34,13 @@ double Polish(const double* c, double x) {
         slope = slope * x + f;
         f = f * x + c[k];
     }
-    return std::fabs(f * halfCurve) < 0.25 * slope * slope ? x - f / slope : x;
+    double step = f / slope;
+    return x - (std::fabs(f * halfCurve) < 0.25 * slope * slope ? step : 0.0);
 }
 
 template <int Degree>
-void ShiftAndPolish(const double* c, double shift, double* roots, int count) {
-    for (int i = 0; i < count; ++i) roots[i] = Polish<Degree>(c, roots[i] - shift);
+void PolishAll(const double* c, double* roots, int count) {
+    for (int i = 0; i < count; ++i) roots[i] = Polish<Degree>(c, roots[i]);
 }
 
 // x² + 2·h·x + c = 0: roots √d − h and −√d − h in that order, d = h² − c. The one whose terms
@@ -66,8 +67,9 @@ int MonicQuadric(double h, double c, double* s) {
     return 2;
 }
 
-// x³ + a·x² + b·x + c = 0 by the closed forms, before polishing.
-int MonicCubic(double a, double b, double c, double* s) {
+// x³ + a·x² + b·x + c = 0 by the closed forms, before polishing. Forced inline: it is the
+// critical path of SolveCubic, where the call alone costs a few percent.
+[[gnu::always_inline]] inline int MonicCubic(double a, double b, double c, double* s) {
     double third = a * kThird;  // A/3
     double p = (b - a * third) * kThird;
     double q = third * third * third - 0.5 * third * b + 0.5 * c;
@@ -85,10 +87,11 @@ int MonicCubic(double a, double b, double c, double* s) {
             n = 2;
         }
     } else if (d < 0.0) {
-        // −q / √(−p³) with √(−p³) = −p·√(−p); rounding can push it a hair past ±1 when two roots
-        // nearly meet. cos(φ ± π/3) come from cos φ and sin φ.
+        // −q / √(−p³), written −(q / p²)·√(−p) so the root and the division run side by side;
+        // rounding can push it a hair past ±1 when two roots nearly meet. cos(φ ± π/3) come from
+        // cos φ and sin φ.
         double sqP = std::sqrt(-p);
-        double phi = std::acos(std::clamp(q / (p * sqP), -1.0, 1.0)) * kThird;
+        double phi = std::acos(std::clamp(-(q / (p * p)) * sqP, -1.0, 1.0)) * kThird;
         double t = 2.0 * sqP;
         double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
         s[0] = t * cosPhi;
@@ -96,20 +99,39 @@ int MonicCubic(double a, double b, double c, double* s) {
         s[2] = -t * (0.5 * cosPhi + kHalfSqrt3 * sinPhi);
         n = 3;
     } else if (d > 0.0) {
-        // ∛(√d − q) − ∛(√d + q): the two cube roots multiply to p, so only the one that does not
-        // cancel is taken and the other follows from it.
-        double sq = std::sqrt(d);
-        if (q < 0.0) {
-            double big = Maths::GetCubicRoot(sq - q);
-            s[0] = big - p / big;
-        } else {
-            double big = Maths::GetCubicRoot(sq + q);
-            s[0] = p / big - big;
-        }
+        // ∛(√d − q) − ∛(√d + q) = −sign(q)·(B − p/B) with B = ∛(√d + |q|), as the two cube roots
+        // multiply to p. For p > 0, B − p/B cancels; it equals 2|q|·B² / (B⁴ + p·B² + p²), which
+        // does not.
+        double absQ = std::fabs(q);
+        double big = Maths::GetCubicRoot(std::sqrt(d) + absQ);
+        double sqBig = big * big;
+        double y = p > 0.0 ? 2.0 * absQ * sqBig / (sqBig * sqBig + p * sqBig + p * p) : big - p / big;
+        s[0] = q < 0.0 ? y : -y;
         n = 1;
     }
     for (int i = 0; i < n; ++i) s[i] -= third;
     return n;
+}
+
+// Ferrari's u = √(z² − r) and v = √(2z − p). For the resolvent's largest root both radicands
+// are ≥ 0 and u·v = |q|/2, so when q is 0 one of them is exactly 0, and computing it by
+// subtraction leaves rounding of either sign: a symmetric quartic such as (x² − 1)(x² − 4) would
+// lose all four roots to a radicand of −1e-16. So the radicand that kept more of its digits
+// (the larger against the size of its terms) is taken and the other follows from the product.
+// A negative radicand there still means there is no real factorisation.
+bool SettleFerrari(double& u, double& v, double z, double p, double r, double q) {
+    bool trustU = u * std::max(std::fabs(2.0 * z), std::fabs(p)) >= v * std::max(z * z, std::fabs(r));
+    double& kept = trustU ? u : v;
+    double& other = trustU ? v : u;
+    if (!(kept >= 0.0)) return false;
+    kept = std::sqrt(kept);
+    if (kept > 0.0) {
+        other = std::fabs(q) / (2.0 * kept);
+    } else {
+        if (!(other >= 0.0)) return false;
+        other = std::sqrt(other);
+    }
+    return true;
 }
 
 // Newton steps on x⁴ + a·x³ + b·x² + c·x + d = (x² + f0·x + f1)(x² + f2·x + f3). Ferrari's
@@ -119,7 +141,7 @@ int MonicCubic(double a, double b, double c, double* s) {
 // determinant is the resultant of the factors, zero when they share a root, where refinement
 // stops. A step is kept only while it shrinks the mismatch.
 void RefineFactors(double a, double b, double c, double d, double (&f)[4]) {
-    auto mismatch = [&](const double (&g)[4], double (&e)[4]) {
+    auto mismatch = [&](const double(&g)[4], double(&e)[4]) {
         e[0] = g[0] + g[2] - a;
         e[1] = g[1] + g[3] + g[0] * g[2] - b;
         e[2] = g[0] * g[3] + g[2] * g[1] - c;
@@ -170,8 +192,12 @@ V DivideByMass(V v, float mass) {
 
 }  // namespace
 
-Maths::Vector2 Maths::Normalize(Vector2 v) { return NormalizeOrZero(v); }
-Maths::Vector3 Maths::Normalize(Vector3 v) { return NormalizeOrZero(v); }
+Maths::Vector2 Maths::Normalize(Vector2 v) {
+    return NormalizeOrZero(v);
+}
+Maths::Vector3 Maths::Normalize(Vector3 v) {
+    return NormalizeOrZero(v);
+}
 
 int Maths::SolveQuadric(double c0, double c1, double c2, double& s0, double& s1) {
     double s[2] = {kNaN, kNaN};
@@ -196,7 +222,7 @@ int Maths::SolveCubic(double c0, double c1, double c2, double c3, double& s0, do
     double inv = 1.0 / c0;
     int n = MonicCubic(c1 * inv, c2 * inv, c3 * inv, s);
     const double coefficients[4] = {c0, c1, c2, c3};
-    ShiftAndPolish<3>(coefficients, 0.0, s, n);
+    PolishAll<3>(coefficients, s, n);
     s0 = s[0];
     s1 = s[1];
     s2 = s[2];
@@ -221,33 +247,27 @@ int Maths::SolveQuartic(double c0, double c1, double c2, double c3, double c4, d
     if (r == 0.0) {
         // y·(y³ + p·y + q) = 0; the root y = 0 is not reported.
         n = MonicCubic(0.0, p, q, s);
+        for (int i = 0; i < n; ++i) s[i] -= shift;
     } else {
         double resolvent[3];
         MonicCubic(-p / 2.0, -r, r * p / 2.0 - q * q / 8.0, resolvent);
         double z = resolvent[0];
         double u = z * z - r, v = 2.0 * z - p;
-        auto root = [](double& x) {
-            if (x == 0.0) return true;
-            if (!(x > 0.0)) return false;
-            x = std::sqrt(x);
-            return true;
-        };
-        if (!root(u) || !root(v)) {
+        if (!SettleFerrari(u, v, z, p, r, q)) {
             s0 = s1 = s2 = s3 = kNaN;
             return 0;
         }
         double w = q < 0.0 ? -v : v;
-        // y² + w·y + (z − u) and y² − w·y + (z + u), shifted to x = y − a/4 and refined as a
+        // y² + w·y + (z − u) and y² − w·y + (z + u), moved to x = y − a/4 and refined as a
         // factorisation before their roots are taken.
         double mid = shift * shift + z;
         double f[4] = {2.0 * shift + w, mid + w * shift - u, 2.0 * shift - w, mid - w * shift + u};
         RefineFactors(a, b, c, d, f);
         n = MonicQuadric(f[0] / 2.0, f[1], s);
         n += MonicQuadric(f[2] / 2.0, f[3], s + n);
-        shift = 0.0;
     }
     const double coefficients[5] = {c0, c1, c2, c3, c4};
-    ShiftAndPolish<4>(coefficients, shift, s, n);
+    PolishAll<4>(coefficients, s, n);
     s0 = s[0];
     s1 = s[1];
     s2 = s[2];
@@ -255,7 +275,9 @@ int Maths::SolveQuartic(double c0, double c1, double c2, double c3, double c4, d
     return n;
 }
 
-double Maths::GetCubicRoot(double value) { return value == 0.0 ? 0.0 : std::cbrt(value); }
+double Maths::GetCubicRoot(double value) {
+    return value == 0.0 ? 0.0 : std::cbrt(value);
+}
 
 float Maths::InterceptTime(float speed, Vector3 localPosition, Vector3 closingVelocity) {
     float a = closingVelocity.sqrMagnitude();
@@ -265,7 +287,8 @@ float Maths::InterceptTime(float speed, Vector3 localPosition, Vector3 closingVe
     float c = localPosition.sqrMagnitude();
     float t;
     if (std::fabs(a) < 0.001f) {
-        // Linear: with b = 0 as well the target keeps its distance and is never met.
+        // Linear, and with b = 0 there is nothing to solve (−c / b would be −∞, or 0 / 0 for a
+        // target at the shooter).
         if (b == 0.0f) return 0.0f;
         t = -c / b;
     } else {
@@ -301,20 +324,25 @@ std::optional<Maths::Vector3> Maths::SafeIntercept(Vector3 position, float speed
     return ValidateNaN(targetPosition + velocity * t);
 }
 
-Maths::Vector3 Maths::FastIntercept(Vector3 position, float speed, Vector3 targetPosition, Vector3 targetVelocity) {
+Maths::Vector3 Maths::FastIntercept(Vector3 position, float speed, Vector3 targetPosition,
+                                    Vector3 targetVelocity) {
     // A shot that does not move cannot lead its target: aim where the target is.
     if (!(speed > 0.0f)) return targetPosition;
     float t = Vector3::Distance(targetPosition, position) / speed;
     return ValidateNaN(targetPosition + targetVelocity * t);
 }
 
-Maths::Vector3 Maths::FastIntercept(Vector3 position, float speed, Vector3 targetPosition, Vector3 targetHeading,
-                                    float targetSpeed) {
+Maths::Vector3 Maths::FastIntercept(Vector3 position, float speed, Vector3 targetPosition,
+                                    Vector3 targetHeading, float targetSpeed) {
     return FastIntercept(position, speed, targetPosition, targetHeading * targetSpeed);
 }
 
-float Maths::ValidateNaN(float value) { return std::isnan(value) ? 0.0f : value; }
-Maths::Vector2 Maths::ValidateNaN(Vector2 value) { return {ValidateNaN(value.x), ValidateNaN(value.y)}; }
+float Maths::ValidateNaN(float value) {
+    return std::isnan(value) ? 0.0f : value;
+}
+Maths::Vector2 Maths::ValidateNaN(Vector2 value) {
+    return {ValidateNaN(value.x), ValidateNaN(value.y)};
+}
 Maths::Vector3 Maths::ValidateNaN(Vector3 value) {
     return {ValidateNaN(value.x), ValidateNaN(value.y), ValidateNaN(value.z)};
 }
@@ -333,7 +361,8 @@ Maths::Vector3 Maths::LerpTo(Vector3 position, Vector3 targetPosition, float spe
     return ValidateNaN(Vector3::MoveTowards(position, targetPosition, speed * deltaTime));
 }
 
-Maths::Quaternion Maths::LerpTo(Quaternion rotation, Quaternion targetRotation, float speed, float deltaTime) {
+Maths::Quaternion Maths::LerpTo(Quaternion rotation, Quaternion targetRotation, float speed,
+                                float deltaTime) {
     float dot = std::fabs(Quaternion::Dot(rotation, targetRotation));
     float angle = dot > 0.999999f ? 0.0f : 2.0f * std::acos(std::min(dot, 1.0f)) * Mathf::Rad2Deg;
     float step = speed * deltaTime;
@@ -398,20 +427,26 @@ Maths::Vector2 Maths::GetPointOnEllipse(Vector2 center, float xRadius, float yRa
     return center + Vector2(std::sin(rad) * xRadius, std::cos(rad) * yRadius);
 }
 
-Maths::Vector3 Maths::TimeCorrectedVerletIntegration(Vector3 currentPosition, Vector3 priorPosition, float inertia,
-                                                     Vector3 acceleration, float scale, float currentTimestep,
-                                                     float priorTimestep) {
-    return Verlet(currentPosition, priorPosition, inertia, acceleration, scale, currentTimestep, priorTimestep);
+Maths::Vector3 Maths::TimeCorrectedVerletIntegration(Vector3 currentPosition, Vector3 priorPosition,
+                                                     float inertia, Vector3 acceleration, float scale,
+                                                     float currentTimestep, float priorTimestep) {
+    return Verlet(currentPosition, priorPosition, inertia, acceleration, scale, currentTimestep,
+                  priorTimestep);
 }
 
-Maths::Vector2 Maths::TimeCorrectedVerletIntegration(Vector2 currentPosition, Vector2 priorPosition, float inertia,
-                                                     Vector2 acceleration, float scale, float currentTimestep,
-                                                     float priorTimestep) {
-    return Verlet(currentPosition, priorPosition, inertia, acceleration, scale, currentTimestep, priorTimestep);
+Maths::Vector2 Maths::TimeCorrectedVerletIntegration(Vector2 currentPosition, Vector2 priorPosition,
+                                                     float inertia, Vector2 acceleration, float scale,
+                                                     float currentTimestep, float priorTimestep) {
+    return Verlet(currentPosition, priorPosition, inertia, acceleration, scale, currentTimestep,
+                  priorTimestep);
 }
 
-Maths::Vector3 Maths::Acceleration(float mass, Vector3 force) { return DivideByMass(force, mass); }
-Maths::Vector2 Maths::Acceleration(float mass, Vector2 force) { return DivideByMass(force, mass); }
+Maths::Vector3 Maths::Acceleration(float mass, Vector3 force) {
+    return DivideByMass(force, mass);
+}
+Maths::Vector2 Maths::Acceleration(float mass, Vector2 force) {
+    return DivideByMass(force, mass);
+}
 
 Maths::Vector3 Maths::ElasticityAcceleration(float mass, Vector3 displacement, float elasticity) {
     return DivideByMass(displacement * elasticity, mass);

@@ -8,7 +8,7 @@
 // Root solvers, intercept estimates and the small physics and geometry helpers the
 // ballistics library is built from. Everything is stateless.
 class Maths {
-public:
+  public:
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
     using Quaternion = engine::Quaternion;
@@ -38,7 +38,8 @@ public:
                                                 Vector3 targetVelocity);
     static std::optional<Vector3> SafeIntercept(Vector3 position, float speed, Vector3 targetPosition,
                                                 Vector3 targetHeading, float targetSpeed);
-    static Vector3 FastIntercept(Vector3 position, float speed, Vector3 targetPosition, Vector3 targetVelocity);
+    static Vector3 FastIntercept(Vector3 position, float speed, Vector3 targetPosition,
+                                 Vector3 targetVelocity);
     static Vector3 FastIntercept(Vector3 position, float speed, Vector3 targetPosition, Vector3 targetHeading,
                                  float targetSpeed);
 
@@ -48,7 +49,8 @@ public:
 
     static Vector3 QuadraticDrag(float dragCoefficient, float fluidDensity, Vector3 flowVelocity,
                                  float crossSectionArea);
-    static float QuadraticDrag(float dragCoefficient, float fluidDensity, float speed, float crossSectionArea);
+    static float QuadraticDrag(float dragCoefficient, float fluidDensity, float speed,
+                               float crossSectionArea);
 
     static Vector3 LerpTo(Vector3 position, Vector3 targetPosition, float speed, float deltaTime);
     static Quaternion LerpTo(Quaternion rotation, Quaternion targetRotation, float speed, float deltaTime);
@@ -77,12 +79,12 @@ public:
     static Vector2 GetPointOnCircle(Vector2 center, float radius, float angle);
     static Vector2 GetPointOnEllipse(Vector2 center, float xRadius, float yRadius, float angle);
 
-    static Vector3 TimeCorrectedVerletIntegration(Vector3 currentPosition, Vector3 priorPosition, float inertia,
-                                                  Vector3 acceleration, float scale, float currentTimestep,
-                                                  float priorTimestep);
-    static Vector2 TimeCorrectedVerletIntegration(Vector2 currentPosition, Vector2 priorPosition, float inertia,
-                                                  Vector2 acceleration, float scale, float currentTimestep,
-                                                  float priorTimestep);
+    static Vector3 TimeCorrectedVerletIntegration(Vector3 currentPosition, Vector3 priorPosition,
+                                                  float inertia, Vector3 acceleration, float scale,
+                                                  float currentTimestep, float priorTimestep);
+    static Vector2 TimeCorrectedVerletIntegration(Vector2 currentPosition, Vector2 priorPosition,
+                                                  float inertia, Vector2 acceleration, float scale,
+                                                  float currentTimestep, float priorTimestep);
     static Vector3 Acceleration(float mass, Vector3 force);
     static Vector2 Acceleration(float mass, Vector2 force);
     static Vector3 ElasticityAcceleration(float mass, Vector3 displacement, float elasticity);

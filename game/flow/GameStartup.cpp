@@ -7,6 +7,8 @@
 #include "game/data/DataManager.h"
 #include "game/kernel/AppPauseHandler.h"
 #include "game/kernel/TickUpdateManager.h"
+#include "game/ui/UIManager.h"
+#include "game/services/APIManager.h"
 
 namespace {
 bool afterFirstScene = false;
@@ -16,11 +18,15 @@ void GameStartup::Begin() {
     afterFirstScene = false;
     DataManager::OnInit();
     TickUpdateManager::Init();
+    UIManager::Reset();
+    UIManager::OnInit();
+    APIManager::CreateAdServices();
     auto hook = std::make_shared<int>(0);
     *hook = engine::SceneManager::sceneLoaded().Add([hook](engine::Scene& scene) {
         if (afterFirstScene || scene.name() != kFirstScene) return;
         afterFirstScene = true;
         AppPauseHandler::Init();
+        APIManager::Init();
     });
     engine::SceneManager::LoadScene(kFirstScene);
 }

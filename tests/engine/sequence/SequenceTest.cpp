@@ -99,7 +99,7 @@ TEST_F(SequenceTest, WaitUntilPollsFromTheNextFrame) {
     bool flag = true;
     int resumed = 0;
     auto seq = [&](Behaviour*) -> Sequence {
-        co_await WaitUntil{[&] { return flag; }};
+        co_await WaitUntil([&] { return flag; });
         ++resumed;
     };
     StartSequence(host, seq(host));
@@ -124,4 +124,21 @@ TEST_F(SequenceTest, DelayedCallsUseRealTimeAndNeverTouchDestroyedObjects) {
     EXPECT_EQ(plain, 0);
     Frames(2);
     EXPECT_EQ(plain, 1);
+}
+
+// A predicate owning a shared object is released exactly once (g++ 12 would release a
+// lambda temporary twice; WaitUntil refuses those at compile time).
+TEST_F(SequenceTest, APredicateOwningStateReleasesItExactlyOnce) {
+    auto shared = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = shared;
+    auto seq = [](std::shared_ptr<int> owned) -> Sequence {
+        auto zero = [owned] { return *owned == 0; };
+        co_await WaitUntil(zero);
+        co_await WaitUntil(zero);
+    };
+    StartSequence(host, seq(shared));
+    Frames(3);
+    EXPECT_EQ(shared.use_count(), 1);
+    shared.reset();
+    EXPECT_TRUE(watch.expired());
 }

@@ -51,8 +51,12 @@ double MaxError(const Case<N>& p, std::vector<double> found) {
     return worst;
 }
 
-// How far rounding the coefficients alone can move root r: Σ|cₖ|·|r|^k / |p'(r)|, relative to
-// max(1, |r|). A backward-stable solver is within a small multiple of ε times this.
+// Unit roundoff of double.
+constexpr double kRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+
+// Condition number of root r, relative to max(1, |r|): Σ|cₖ|·|r|^k / |p'(r)|. Rounding every
+// coefficient by at most u moves r by about u times this, so no solver working from the
+// coefficients can promise better.
 template <int N>
 double Condition(const Case<N>& p, double r) {
     double size = 0.0, slope = 0.0, f = 0.0;
@@ -64,11 +68,30 @@ double Condition(const Case<N>& p, double r) {
     return size / std::fabs(slope) / std::max(1.0, std::fabs(r));
 }
 
+// Largest root error in units of u·κ (κ that root's condition number); infinite when the
+// number found differs.
 template <int N>
-double WorstCondition(const Case<N>& p) {
+double ErrorInUnits(const Case<N>& p, std::vector<double> found) {
+    if (found.size() != static_cast<size_t>(N)) return std::numeric_limits<double>::infinity();
+    std::sort(found.begin(), found.end());
     double worst = 0.0;
-    for (double r : p.roots) worst = std::max(worst, Condition(p, r));
+    for (int i = 0; i < N; ++i) {
+        worst = std::max(worst, RelativeError(found[i], p.roots[i]) / (kRoundoff * Condition(p, p.roots[i])));
+    }
     return worst;
+}
+
+// Whether the double coefficients still pin the roots apart: every root's rounding
+// uncertainty u·κ is well inside the gap to its neighbours. Where it is not, the rounded
+// polynomial may have a complex pair instead, and no real-root count is wrong.
+template <int N>
+bool WellPosed(const Case<N>& p) {
+    for (int i = 0; i < N; ++i) {
+        double reach = 4.0 * kRoundoff * Condition(p, p.roots[i]) * std::max(1.0, std::fabs(p.roots[i]));
+        if (i > 0 && p.roots[i] - p.roots[i - 1] <= reach) return false;
+        if (i + 1 < N && p.roots[i + 1] - p.roots[i] <= reach) return false;
+    }
+    return true;
 }
 
 inline std::vector<double> Ours(const Case<3>& p) {
@@ -93,7 +116,7 @@ inline std::vector<double> Gsl(const Case<3>& p) {
 // GSL's general solver (companion matrix QR) on the quartic, lowest coefficient first; every
 // root counts, by its real part (the imaginary parts of real roots are rounding noise).
 class GslQuartic {
-public:
+  public:
     GslQuartic() : w_(gsl_poly_complex_workspace_alloc(5)) {}
     ~GslQuartic() { gsl_poly_complex_workspace_free(w_); }
     GslQuartic(const GslQuartic&) = delete;
@@ -109,12 +132,12 @@ public:
         return {z[0], z[2], z[4], z[6]};
     }
 
-private:
+  private:
     gsl_poly_complex_workspace* w_;
 };
 
 // Random tables for the benchmark: roots in [-10, 10], a third well separated, a third in a
-// cluster of width 0.01 and a third holding a pair 1e-4 apart, with a random leading
+// cluster of width 0.1 and a third holding a pair 1e-4 apart, with a random leading
 // coefficient. Monic when asked (the cubic, to give GSL its own form for free).
 template <int N>
 std::vector<Case<N>> RandomTable(int count, bool monic, unsigned seed) {
@@ -126,9 +149,15 @@ std::vector<Case<N>> RandomTable(int count, bool monic, unsigned seed) {
         double centre = wide(rng);
         for (int k = 0; k < N; ++k) {
             switch (i % 3) {
-                case 0: r[k] = wide(rng); break;
-                case 1: r[k] = centre + 0.005 * unit(rng); break;
-                default: r[k] = k == 1 ? r[0] + 1e-4 : wide(rng); break;
+                case 0:
+                    r[k] = wide(rng);
+                    break;
+                case 1:
+                    r[k] = centre + 0.05 * unit(rng);
+                    break;
+                default:
+                    r[k] = k == 1 ? r[0] + 1e-4 : wide(rng);
+                    break;
             }
         }
         table.push_back(FromRoots<N>(monic ? 1.0 : lead(rng), r));

@@ -1,0 +1,30 @@
+#include <optional>
+#include <string>
+
+#include "app/Scenario.h"
+#include "app/Session.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+
+// {"screenshot": PATH}: the current frame as a PNG. A headless run draws nothing, so there
+// the step writes no file and says so ("written": false) without failing the scenario.
+void RegisterRenderScenarioSteps() {
+    Scenario::RegisterStep(
+        "screenshot",
+        [](const Scenario::Json& a) -> std::optional<std::string> {
+            if (!a.is_string() || a.get<std::string>().empty()) return "needs the path of the PNG to write";
+            return std::nullopt;
+        },
+        [](Session&, const Scenario::Json& a) {
+            auto& renderer = engine::Renderer::Current();
+            Scenario::Outcome o;
+            bool drawn = renderer.backend().draws();
+            bool written = drawn && renderer.SaveScreenshot(a.get<std::string>());
+            o.ok = written || !drawn;
+            o.details["written"] = written;
+            return o;
+        });
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#include "app/Windowed.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "app/Headless.h"
+#include "app/Scenario.h"
+#include "app/Session.h"
+#include "engine/platform/Desktop.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+namespace {
+using Clock = std::chrono::steady_clock;
+
+void Play(Session& session, const Options& options, engine::Window& window) {
+    auto& rt = session.runtime();
+    auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Session::kFrameTime));
+    for (int n = 0; !rt.quitRequested() && (!options.frames || n < *options.frames); ++n) {
+        auto start = Clock::now();
+        session.Frame();
+        if (options.frames) continue;
+        // On the real clock no faster than 60 frames a second, and slower while minimised;
+        // where the display's refresh already paced the frame there is nothing left to wait.
+        std::this_thread::sleep_until(start + (window.minimised() ? frameTime * 4 : frameTime));
+    }
+}
+}  // namespace
+
+bool WriteRequestedScreenshot(const Options& options) {
+    if (options.screenshot.empty()) return true;
+    if (engine::Renderer::Current().SaveScreenshot(options.screenshot)) return true;
+    std::fprintf(stderr, "shiver: no screenshot written to %s%s\n", options.screenshot.c_str(),
+                 options.headless ? " (a headless run draws nothing)" : "");
+    return false;
+}
+
+int RunWindowed(const Options& options) {
+    std::string error;
+    int code = 0;
+    {
+        Session session(options, !options.frames && options.scenario.empty());
+        engine::Desktop::Options d;
+        d.window.width = options.windowWidth;
+        d.window.height = options.windowHeight;
+        d.window.fullscreen = options.fullscreen;
+        auto desktop = engine::Desktop::Open(d, error);
+        if (desktop) {
+            if (!options.scenario.empty()) {
+                auto scenario = Scenario::Load(options.scenario, error);
+                if (!scenario) {
+                    std::fprintf(stderr, "shiver: %s\n", error.c_str());
+                    return 2;
+                }
+                code = scenario->Execute(session, std::cout);
+            } else {
+                Play(session, options, desktop->window());
+            }
+            if (!WriteRequestedScreenshot(options)) code = code ? code : 1;
+            session.Quit();
+            return code;
+        }
+    }
+    std::fprintf(stderr, "shiver: %s; playing headless instead\n", error.c_str());
+    Options headless = options;
+    headless.headless = true;
+    return RunHeadless(headless);
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace content {
+
+// The service objects' templates ("Ad Services", "API Controller") and the remote-key
+// declaration "android_Config".
+void RegisterServiceContent();
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#include "content/ui/UiKit.h"
+
+#include "engine/scene/Resources.h"
+#include "engine/ui/Picture.h"
+
+namespace content::ui {
+
+engine::RectTransform* Rect(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+
+engine::GameObject* Node(const std::string& name, engine::Transform* parent) {
+    return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent) {
+    auto* go = Node(name, parent);
+    Rect(go)->Stretch();
+    return go;
+}
+
+engine::GameObject* Placed(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size) {
+    auto* go = Node(name, parent);
+    Rect(go)->Place(anchor, anchor, anchor, position, size);
+    return go;
+}
+
+engine::Image* AddImage(engine::GameObject* go, engine::Color color, const std::string& picture) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->color = color;
+    if (!picture.empty()) image->sprite = engine::Resources::Load<engine::Picture>(picture);
+    return image;
+}
+
+engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontSize, engine::Color color,
+                      engine::TextAnchor alignment) {
+    auto* t = go->AddComponent<engine::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = alignment;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std::string& label, int fontSize) {
+    AddImage(go, color);
+    auto* button = go->AddComponent<engine::Button>();
+    if (!label.empty()) AddText(FullScreen("Label", go->transform()), label, fontSize, engine::Color::white());
+    return button;
+}
+
+}  // namespace content::ui

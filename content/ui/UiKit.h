@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+
+// The small authoring kit the screen templates are written with. Positions and sizes are in
+// reference-resolution pixels (1920 x 1080).
+namespace content::ui {
+
+engine::RectTransform* Rect(engine::GameObject* go);
+// A new UI object under `parent` (null: at the scene root).
+engine::GameObject* Node(const std::string& name, engine::Transform* parent);
+// Covers the parent.
+engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent);
+// Anchored at `anchor` (both anchors and the pivot), offset by `position`, of `size`.
+engine::GameObject* Placed(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size);
+
+engine::Image* AddImage(engine::GameObject* go, engine::Color color, const std::string& picture = "");
+engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontSize, engine::Color color,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A button: an image that takes the pointer, with a centred label when `label` is not empty.
+engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std::string& label = "",
+                          int fontSize = 40);
+
+// A panel's root: full screen, with its canvas group and panel component T linked.
+template <class T>
+T* PanelRoot(engine::Transform* parent) {
+    engine::GameObject* go = FullScreen(T::kClassName, parent);
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    T* panel = go->AddComponent<T>();
+    panel->Group = group;
+    return panel;
+}
+
+}  // namespace content::ui

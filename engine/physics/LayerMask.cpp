@@ -1,0 +1,48 @@
+#include "engine/physics/LayerMask.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::array<std::string, 32>& Names() {
+    static std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n;
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
+int LayerMask::NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    auto& names = Names();
+    for (int i = 0; i < 32; ++i)
+        if (names[i] == name) return i;
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+
+void LayerMask::SetLayerName(int layer, std::string name) {
+    if (layer < 0 || layer >= 32) {
+        Log::Error("LayerMask.SetLayerName: layer " + std::to_string(layer) + " is outside 0..31");
+        return;
+    }
+    Names()[layer] = std::move(name);
+}
+
+int LayerMask::MaskOf(std::string_view name) {
+    int layer = NameToLayer(name);
+    return layer < 0 ? 0 : static_cast<int>(1u << layer);
+}
+
+}  // namespace engine

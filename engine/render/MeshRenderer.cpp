@@ -1,0 +1,30 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+MeshRenderer* MeshRenderer::AddPrimitive(GameObject* go, PrimitiveType type, Color color) {
+    go->AddComponent<MeshFilter>()->mesh = Mesh::Primitive(type);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->material = Material::Create(color);
+    return r;
+}
+
+void MeshRenderer::Collect(RenderFrame& frame, const RenderView&) const {
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh || filter->mesh->triangles().empty()) return;
+    static const Material plain;
+    const Material& m = material ? *material : plain;
+    MeshDraw& d = frame.AddMesh(filter->mesh, RenderFrame::LocalToWorld(*transform()), gameObject());
+    d.color = m.color;
+    d.emission = m.emission;
+    d.unlit = m.unlit;
+    d.texture = {m.mainTexture, 0};
+    d.tiling = m.mainTextureScale;
+    d.offset = m.mainTextureOffset;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class RenderFrame;
+
+// What draws a gathered frame: the GPU of a window, or nothing at all.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // False for a backend that draws nothing: the renderer then gathers nothing either, so a
+    // headless frame costs no rendering work.
+    virtual bool draws() const = 0;
+    // The pixels a frame is drawn into.
+    virtual void TargetSize(int& width, int& height) const = 0;
+    virtual void Draw(const RenderFrame& frame) = 0;
+    // The last frame drawn, RGBA8, rows from the top; false when there is none.
+    virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/RenderFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void FrameGeometry::AddQuad(const FrameTexture& texture, const std::array<Vector3, 4>& corners,
+                            const std::array<Vector2, 4>& uv, Color color, const std::optional<Rect>& clip) {
+    AddQuad(texture, corners, uv, {color, color, color, color}, clip);
+}
+
+void FrameGeometry::AddQuad(const FrameTexture& texture, const std::array<Vector3, 4>& c,
+                            const std::array<Vector2, 4>& uv, const std::array<Color, 4>& colors,
+                            const std::optional<Rect>& clip) {
+    FrameVertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {c[i], uv[i], colors[i]};
+    AddTriangle(texture, v[0], v[1], v[2], clip);
+    AddTriangle(texture, v[0], v[2], v[3], clip);
+}
+
+void FrameGeometry::AddTriangle(const FrameTexture& texture, const FrameVertex& a, const FrameVertex& b,
+                                const FrameVertex& c, const std::optional<Rect>& clip) {
+    // Consecutive triangles with the same texture and clip share one draw call.
+    if (batches.empty() || !(batches.back().texture == texture) || batches.back().clip != clip)
+        batches.push_back({texture, clip, static_cast<int>(vertices.size()), 0});
+    vertices.insert(vertices.end(), {a, b, c});
+    FrameBatch& batch = batches.back();
+    batch.count += 3;
+    // The batch needs the picture as it is after its newest glyph.
+    batch.texture.revision = std::max(batch.texture.revision, texture.revision);
+}
+
+void FrameGeometry::Clear() {
+    vertices.clear();
+    batches.clear();
+}
+
+void RenderFrame::Clear() {
+    hasCamera = false;
+    meshes.clear();
+    lights.clear();
+    highlights.clear();
+    world.Clear();
+    overlay.Clear();
+}
+
+Matrix4x4 RenderFrame::LocalToWorld(const Transform& t) {
+    Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    const Transform* parent = t.parent();
+    return parent ? LocalToWorld(*parent) * local : local;
+}
+
+MeshDraw& RenderFrame::AddMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& model, const GameObject* owner) {
+    MeshDraw& d = meshes.emplace_back();
+    Vector3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+    d.center = model.MultiplyPoint3x4((lo + hi) * 0.5f);
+    float scale = 0;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, Vector3(model(0, c), model(1, c), model(2, c)).magnitude());
+    d.radius = (hi - lo).magnitude() * 0.5f * scale;
+    d.mesh = std::move(mesh);
+    d.model = model;
+    d.owner = owner;
+    return d;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Light.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+class GameObject;
+class HighlightEffect;
+class Picture;
+class Transform;
+
+// Where a frame is seen from and what it is drawn into.
+struct RenderView {
+    Matrix4x4 view = Matrix4x4::identity(), projection = Matrix4x4::identity();
+    Matrix4x4 viewProjection = Matrix4x4::identity();
+    Vector3 eye, forward{0, 0, 1};
+    int width = 1, height = 1;
+    // Game time, for effects that pulse.
+    float time = 0;
+};
+
+// A picture as the GPU sees it: the revision changes when the pixels do (the glyph atlas
+// grows as texts need new characters; pictures made at start-up never change).
+struct FrameTexture {
+    std::shared_ptr<const Picture> picture;
+    uint64_t revision = 0;
+    explicit operator bool() const { return picture != nullptr; }
+    // The same picture is the same texture: its pixels at draw time are the newest.
+    bool operator==(const FrameTexture& o) const { return picture == o.picture; }
+};
+
+constexpr int kMaxLightsPerDraw = 8;
+
+struct MeshDraw {
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4x4 model = Matrix4x4::identity();
+    Color color = Color::white();
+    Color emission = Color::black();
+    bool unlit = false;
+    FrameTexture texture;
+    Vector2 tiling{1, 1}, offset{0, 0};
+    // Bounding sphere in world space, for culling and choosing lights.
+    Vector3 center;
+    float radius = 0;
+    // Filled from the highlight effects above the owner.
+    const GameObject* owner = nullptr;
+    float glow = 0;
+    Color glowColor;
+    bool outline = false;
+    Color outlineColor;
+    float outlineWidth = 0;
+    // Indices into RenderFrame::lights, the strongest at the draw first.
+    std::array<uint8_t, kMaxLightsPerDraw> lights{};
+    int lightCount = 0;
+};
+
+struct LightData {
+    Light::Type type = Light::Type::Point;
+    Vector3 position, direction{0, 0, 1};
+    // Colour times intensity.
+    Color color;
+    float range = 10;
+    // Cosines of the cone's half angle and of the angle where it starts to fade.
+    float cosOuter = 0, cosInner = 0;
+};
+
+struct FrameVertex {
+    Vector3 position;
+    Vector2 uv;
+    Color color;
+};
+
+// A run of triangles sharing a texture (none: plain colour) and a clip rectangle in pixels.
+struct FrameBatch {
+    FrameTexture texture;
+    std::optional<Rect> clip;
+    int first = 0, count = 0;
+};
+
+// Coloured, textured triangles drawn in order with blending: lines and 3-D text in the world,
+// the UI over it.
+struct FrameGeometry {
+    std::vector<FrameVertex> vertices;
+    std::vector<FrameBatch> batches;
+
+    // corners: bottom left, top left, top right, bottom right; uv given the same way.
+    void AddQuad(const FrameTexture& texture, const std::array<Vector3, 4>& corners,
+                 const std::array<Vector2, 4>& uv, Color color, const std::optional<Rect>& clip = std::nullopt);
+    void AddQuad(const FrameTexture& texture, const std::array<Vector3, 4>& corners,
+                 const std::array<Vector2, 4>& uv, const std::array<Color, 4>& colors, const std::optional<Rect>& clip);
+    void AddTriangle(const FrameTexture& texture, const FrameVertex& a, const FrameVertex& b, const FrameVertex& c,
+                     const std::optional<Rect>& clip);
+    void Clear();
+};
+
+// Everything one frame draws, gathered from the scene before the backend draws it.
+class RenderFrame {
+public:
+    RenderView view;
+    bool hasCamera = false;
+    Color clearColor = Color::black();
+    RenderSettings settings;
+    std::vector<MeshDraw> meshes;
+    std::vector<LightData> lights;
+    FrameGeometry world;
+    FrameGeometry overlay;
+
+    struct Highlight {
+        const GameObject* owner;
+        const HighlightEffect* effect;
+    };
+    std::vector<Highlight> highlights;
+
+    void Clear();
+    // The object's local-to-world matrix, through every parent.
+    static Matrix4x4 LocalToWorld(const Transform& transform);
+    // A mesh draw with its bounding sphere worked out from the mesh and the matrix.
+    MeshDraw& AddMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& model, const GameObject* owner);
+};
+
+}  // namespace engine

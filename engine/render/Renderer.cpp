@@ -1,0 +1,157 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/UiPainter.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+float Luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+// How strongly a light reaches a bounding sphere; 0 when it does not.
+float Reach(const LightData& l, Vector3 centre, float radius) {
+    if (l.type == Light::Type::Directional) return 1e6f + Luminance(l.color);
+    float d = std::max(0.0f, Vector3::Distance(l.position, centre) - radius);
+    if (d >= l.range) return 0;
+    float f = 1 - (d / l.range) * (d / l.range);
+    return Luminance(l.color) * f * f;
+}
+
+// Whether a sphere is at least partly inside the view volume (planes from the rows of the
+// view-projection matrix).
+bool InView(const Matrix4x4& vp, Vector3 c, float r) {
+    for (int row = 0; row < 3; ++row)
+        for (float sign : {-1.0f, 1.0f}) {
+            float a = vp(3, 0) + sign * vp(row, 0), b = vp(3, 1) + sign * vp(row, 1);
+            float cz = vp(3, 2) + sign * vp(row, 2), w = vp(3, 3) + sign * vp(row, 3);
+            float len = std::sqrt(a * a + b * b + cz * cz);
+            if (a * c.x + b * c.y + cz * c.z + w < -r * len) return false;
+        }
+    return true;
+}
+// The main camera's view; false when there is none (only the UI is drawn then).
+bool MainView(RenderView& view) {
+    Camera* camera = Camera::main();
+    if (!camera || !camera->isActiveAndEnabled()) return false;
+    float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+    view.projection = Matrix4x4::Perspective(camera->fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane);
+    view.view = camera->worldToCameraMatrix();
+    view.viewProjection = view.projection * view.view;
+    view.eye = camera->transform()->position();
+    view.forward = camera->transform()->forward();
+    return true;
+}
+}  // namespace
+
+Renderer::Renderer() : backend_(std::make_unique<HeadlessRenderBackend>()) {
+    hook_ = Runtime::Current().AddPhaseHook(Phase::Render, [this] {
+        if (backend_->draws()) Render();
+    });
+}
+
+Renderer::~Renderer() { Runtime::Current().RemovePhaseHook(hook_); }
+
+Renderer& Renderer::Current() { return Runtime::Current().Get<Renderer>(); }
+
+void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
+}
+
+void Renderer::Add(RenderComponent* c) { components_.push_back(c); }
+void Renderer::Remove(RenderComponent* c) { std::erase(components_, c); }
+
+const RenderFrame& Renderer::Gather() {
+    frame_.Clear();
+    backend_->TargetSize(frame_.view.width, frame_.view.height);
+    frame_.view.time = Time::time();
+    frame_.settings = RenderSettings::Current();
+    GatherScene();
+    UiPainter(frame_.overlay).PaintCanvases();
+    return frame_;
+}
+
+void Renderer::GatherScene() {
+    frame_.hasCamera = MainView(frame_.view);
+    // What no surface covers fades into the fog, as the far end of a corridor does.
+    frame_.clearColor = frame_.settings.fog ? frame_.settings.fogColor : Color::black();
+    if (!frame_.hasCamera) return;
+    for (RenderComponent* c : components_)
+        if (c->isActiveAndEnabled()) c->Collect(frame_, frame_.view);
+    std::erase_if(frame_.meshes, [&](const MeshDraw& d) { return !InView(frame_.view.viewProjection, d.center, d.radius); });
+    ResolveHighlights();
+    ChooseLights();
+}
+
+void Renderer::ResolveHighlights() {
+    if (frame_.highlights.empty()) return;
+    std::unordered_map<const GameObject*, const HighlightEffect*> effects;
+    for (auto& h : frame_.highlights) effects[h.owner] = h.effect;
+    for (MeshDraw& d : frame_.meshes) {
+        // The nearest effect above the draw's object applies.
+        for (const GameObject* g = d.owner; g; g = g->parent()) {
+            auto it = effects.find(g);
+            if (it == effects.end()) continue;
+            const HighlightEffect& e = *it->second;
+            d.glow = e.GlowAt(frame_.view.time);
+            d.glowColor = e.glowColor;
+            d.outline = e.outline;
+            d.outlineColor = e.outlineColor;
+            d.outlineWidth = e.outlineWidth;
+            break;
+        }
+    }
+}
+
+void Renderer::ChooseLights() {
+    std::vector<std::pair<float, int>> reach;
+    for (MeshDraw& d : frame_.meshes) {
+        reach.clear();
+        for (size_t i = 0; i < frame_.lights.size() && i < 255; ++i)
+            if (float r = Reach(frame_.lights[i], d.center, d.radius); r > 0) reach.emplace_back(r, static_cast<int>(i));
+        size_t n = std::min<size_t>(reach.size(), kMaxLightsPerDraw);
+        std::partial_sort(reach.begin(), reach.begin() + static_cast<std::ptrdiff_t>(n), reach.end(),
+                          [](auto& a, auto& b) { return a.first > b.first; });
+        d.lightCount = static_cast<int>(n);
+        for (size_t i = 0; i < n; ++i) d.lights[i] = static_cast<uint8_t>(reach[i].second);
+    }
+}
+
+void Renderer::Render() {
+    Gather();
+    backend_->Draw(frame_);
+    ++framesDrawn_;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    if (!backend_->draws()) {
+        Log::Error("screenshot " + path + ": nothing is drawn in a headless run");
+        return false;
+    }
+    Render();
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    if (!backend_->ReadPixels(w, h, pixels)) {
+        Log::Error("screenshot " + path + ": the frame could not be read back");
+        return false;
+    }
+    if (!PngFile::Write(path, w, h, pixels)) {
+        Log::Error("screenshot " + path + ": cannot write the file");
+        return false;
+    }
+    Log::Info("screenshot written to " + path);
+    return true;
+}
+
+}  // namespace engine

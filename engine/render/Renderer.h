@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class RenderComponent;
+
+// The runtime's rendering (a runtime module). At the frame's render phase it gathers what
+// the scene shows from the main camera: meshes with their lights, lines, 3-D texts, the
+// scene's fog and ambient light, then the UI canvases in sort order with their children in
+// child order, and hands the frame to the backend. The headless backend is in place until the
+// app sets another.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    static Renderer& Current();
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& backend() { return *backend_; }
+
+    // Gathers the frame as the render phase would, without drawing it (tests read it).
+    const RenderFrame& Gather();
+    // Gathers and draws now.
+    void Render();
+    // Draws the current state and writes it as a PNG. False, with an error line, when the
+    // backend draws nothing or the file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+    int framesDrawn() const { return framesDrawn_; }
+
+    // Used by the components.
+    void Add(RenderComponent* component);
+    void Remove(RenderComponent* component);
+
+private:
+    void GatherScene();
+    void ResolveHighlights();
+    void ChooseLights();
+
+    std::unique_ptr<RenderBackend> backend_;
+    std::vector<RenderComponent*> components_;
+    RenderFrame frame_;
+    int hook_ = 0;
+    int framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+// Frame times are floats summed in double; a tween due within this much of its end is at its
+// end, so that 15 frames of 1/60 s finish a 0.25 s tween rather than leaving it a hair short.
+constexpr double kTolerance = 1e-5;
+}  // namespace
+
+Tween::Tween(float duration) {
+    SetDuration(duration);
+}
+
+void Tween::SetDuration(double seconds) {
+    duration_ = static_cast<float>(std::max(0.0, seconds));
+    invDuration_ = duration_ > 0 ? 1.0 / duration_ : 0.0;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    delay_ = std::max(0.0f, seconds);
+    return *this;
+}
+
+Tween& Tween::SetUpdate(bool realTime) {
+    realTime_ = realTime;
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    loops_ = loops < 0 ? -1 : std::max(1, loops);
+    loopType_ = type;
+    return *this;
+}
+
+Tween& Tween::SetTarget(const Object* target) {
+    target_ = target;
+    targetLife_ = target ? target->life() : nullptr;
+    return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+    callbacks().onUpdate = std::move(fn);
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> fn) {
+    callbacks().onComplete = std::move(fn);
+    return *this;
+}
+
+Tween& Tween::OnKill(std::function<void()> fn) {
+    callbacks().onKill = std::move(fn);
+    return *this;
+}
+
+Tween::Callbacks& Tween::callbacks() {
+    if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+    return *callbacks_;
+}
+
+float Tween::Elapsed() const {
+    return static_cast<float>(std::max(0.0, position_ - delay_));
+}
+
+double Tween::TotalLength() const {
+    if (loops_ < 0 && duration_ > 0) return std::numeric_limits<double>::infinity();
+    return delay_ + static_cast<double>(duration_) * std::max(1, loops_);
+}
+
+float Tween::FractionAt(double u, int64_t& cycle) const {
+    cycle = 0;
+    if (duration_ <= 0) return 1.0f;
+    if (loops_ == 1) return u >= duration_ ? 1.0f : static_cast<float>(u * invDuration_);
+    double c = std::floor(u * invDuration_);
+    double local = u - c * duration_;
+    if (loops_ > 0 && c >= loops_) {
+        c = loops_ - 1;
+        local = duration_;
+    }
+    cycle = static_cast<int64_t>(c);
+    float t = std::min(1.0f, static_cast<float>(local * invDuration_));
+    return loopType_ == LoopType::Yoyo && (cycle & 1) ? 1.0f - t : t;
+}
+
+void Tween::Seek(double, double toU, bool, bool) {
+    Apply(EasedAt(toU));
+}
+
+void Tween::Call(const std::function<void()>& fn) {
+    if (fn) Runtime::Guard(fn);
+}
+
+bool Tween::Goto(double pos, bool callbacks) {
+    if (!active_) return false;
+    if (TargetGone()) {
+        Finish(true);
+        return false;
+    }
+    double total = TotalLength();
+    pos = std::max(0.0, pos);
+    if (pos >= total - kTolerance) pos = total;
+    double prev = position_;
+    if (begun_ && pos == prev) return false;
+    position_ = pos;
+    if (pos < delay_ - kTolerance) {
+        // Moved back into the delay (a sequence playing backwards): show the start values.
+        if (begun_ && prev >= delay_ - kTolerance) Seek(std::max(0.0, prev - delay_), 0, false, callbacks);
+        atEnd_ = false;
+        return false;
+    }
+    bool fresh = !begun_;
+    if (fresh) {
+        begun_ = true;
+        Begin();
+    }
+    Seek(fresh ? 0.0 : std::max(0.0, prev - delay_), std::max(0.0, pos - delay_), fresh, callbacks);
+    bool ended = pos >= total && !atEnd_;
+    atEnd_ = pos >= total;
+    if (callbacks && active_) {
+        Fire(&Callbacks::onUpdate);
+        if (ended && active_) Fire(&Callbacks::onComplete);
+    }
+    return ended;
+}
+
+void Tween::Tick(float dt) {
+    if (Goto(position_ + dt, true) && active_) {
+        completed_ = true;
+        Finish(false);
+    }
+}
+
+void Tween::Finish(bool quiet) {
+    if (!active_) return;
+    active_ = false;
+    Finished(quiet);
+    if (!quiet) Fire(&Callbacks::onKill);
+}
+
+void Tween::Release() {
+    callbacks_.reset();
+}
+
+void Tween::Kill(bool complete) {
+    if (complete) {
+        Complete();
+    } else {
+        Finish(false);
+    }
+}
+
+void Tween::Complete() {
+    if (!active_ || parent_) return;
+    if (loops_ < 0) {
+        // Never ending: the cycle under way becomes the last one.
+        double cycles = std::floor(std::max(0.0, position_ - delay_) / duration_) + 1.0;
+        loops_ = static_cast<int>(std::min(cycles, 2147483647.0));
+    }
+    Goto(TotalLength(), true);
+    if (!active_) return;  // its target is gone, or a callback ended it
+    completed_ = true;
+    Finish(false);
+}
+
+void Tween::Rewind() {
+    if (!active_ || parent_) return;
+    if (TargetGone()) {
+        Finish(true);
+        return;
+    }
+    if (begun_ && position_ >= delay_ - kTolerance) Seek(std::max(0.0, position_ - delay_), 0, false, false);
+    position_ = 0;
+    atEnd_ = false;
+    paused_ = true;
+}
+
+void Tween::Pause() {
+    paused_ = true;
+}
+void Tween::Play() {
+    paused_ = false;
+}
+
+}  // namespace engine

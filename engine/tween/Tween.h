@@ -1,0 +1,148 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+class TweenManager;
+class TweenSequence;
+
+enum class LoopType {
+    Restart,  // every cycle plays from the start again
+    Yoyo      // every other cycle plays backwards
+};
+
+// A running animation: a value (or, for a sequence, a timeline of other tweens) carried from
+// its start to its end over a duration, after an optional delay, on game or real time.
+//
+// Its timeline is its delay, then its cycles. The start values are read when the delay is
+// over (the first frame after it is made, without a delay), so a tween made to follow another
+// starts from wherever the first one left the value. A tween whose target is destroyed ends
+// quietly: no callback runs and the target is not touched again.
+class Tween {
+  public:
+    virtual ~Tween() = default;
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+
+    // Setup. Set these before the tween starts, and before it goes into a sequence: a sequence
+    // lays its children out by their lengths when they are added.
+    Tween& SetEase(Ease ease);
+    Tween& SetDelay(float seconds);
+    // Real time runs on while the time scale is 0 (pause screens, pop-ups); game time stops.
+    Tween& SetUpdate(bool realTime);
+    // loops < 0 repeats for ever; 0 counts as 1.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // The object the tween animates: destroying it ends the tween quietly, and Tweens::Kill
+    // finds the tween by it.
+    Tween& SetTarget(const Object* target);
+    // Runs after every change of the value.
+    Tween& OnUpdate(std::function<void()> fn);
+    // Runs once the end is reached (or Complete is called).
+    Tween& OnComplete(std::function<void()> fn);
+    // Runs when the tween ends for any reason but the destruction of its target, after
+    // OnComplete when it completes.
+    Tween& OnKill(std::function<void()> fn);
+
+    // Ends the tween where it is; with `complete` it jumps to its end and completes instead.
+    void Kill(bool complete = false);
+    // Jumps to the end, runs OnComplete, ends. A tween that loops for ever ends its current cycle.
+    void Complete();
+    // Back to the start values with the delay to wait again, paused; Play resumes it.
+    void Rewind();
+    void Pause();
+    void Play();
+
+    // Not yet ended (killed, completed, or its target destroyed).
+    bool IsActive() const { return active_; }
+    bool IsPlaying() const { return active_ && !paused_; }
+    bool IsComplete() const { return completed_; }
+    // Seconds played since the delay, all cycles included.
+    float Elapsed() const;
+    // Seconds of one cycle, without the delay.
+    float Duration() const { return duration_; }
+    float Delay() const { return delay_; }
+    bool IsRealTime() const { return realTime_; }
+    Ease GetEase() const { return ease_; }
+    const Object* target() const { return target_; }
+
+  protected:
+    explicit Tween(float duration);
+
+    // Reads the start values; called once, when the delay is over.
+    virtual void Begin() {}
+    // Shows the value at eased progress `eased` (0 = start, 1 = end; may overshoot).
+    virtual void Apply(float eased) {}
+    // Moves the content from cycle position `fromU` to `toU` (seconds since the delay, all
+    // cycles unrolled). `fresh` on the first move after Begin. Value tweens only need the end
+    // point (the default eases it and calls Apply); sequences walk the way there.
+    virtual void Seek(double fromU, double toU, bool fresh, bool callbacks);
+    // The tween has just ended; `quiet` when its target died or the runtime is going away.
+    virtual void Finished(bool quiet) {}
+    // Drops every callback, so that captures (often of the tween itself) are freed.
+    virtual void Release();
+
+    // The time fraction within the cycle that `u` falls in, backwards on yoyo return cycles.
+    float FractionAt(double u, int64_t& cycle) const;
+    // The eased progress at `u`.
+    float EasedAt(double u) const {
+        int64_t cycle;
+        return Evaluate(ease_, FractionAt(u, cycle));
+    }
+    double TotalLength() const;
+    void SetDuration(double seconds);
+    static void Call(const std::function<void()>& fn);
+
+  private:
+    friend class TweenManager;
+    friend class TweenSequence;
+
+    struct Callbacks {
+        std::function<void()> onUpdate, onComplete, onKill;
+    };
+
+    // Goes to `pos` on the whole timeline; true when this move reached the end.
+    bool Goto(double pos, bool callbacks);
+    // The frame step of a tween on its own (not in a sequence).
+    void Tick(float dt);
+    void Finish(bool quiet);
+    bool TargetGone() const { return targetLife_ && !targetLife_->alive; }
+    Callbacks& callbacks();
+    void Fire(std::function<void()> Callbacks::*which) const {
+        if (callbacks_) Call((*callbacks_).*which);
+    }
+
+    // What every frame reads comes first, to share a cache line; a frame of a thousand
+    // tweens is bound by memory, not arithmetic.
+    double position_ = 0;  // on the whole timeline, delay included
+    double invDuration_ = 0;
+    TweenSequence* parent_ = nullptr;
+    std::shared_ptr<Liveness> targetLife_;
+    int createdFrame_ = -1;
+    bool realTime_ = false;
+    bool active_ = true;
+    bool paused_ = false;
+    bool begun_ = false;
+    bool atEnd_ = false;
+    bool completed_ = false;
+
+  protected:
+    float duration_ = 0;  // written through SetDuration, which keeps its inverse
+    float delay_ = 0;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = Ease::OutQuad;
+
+  private:
+    // Most tweens have no callbacks, and those that do are cold: kept out of line.
+    std::unique_ptr<Callbacks> callbacks_;
+    const Object* target_ = nullptr;
+};
+
+using TweenPtr = std::shared_ptr<Tween>;
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "game/services/RemoteConfigController.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/RemoteConfig.h"
+#include "game/services/AdManager.h"
+#include "game/services/MyAPIExtention.h"
+#include "game/services/StaticClass.h"
+
+using engine::Log;
+using engine::Preferences;
+
+namespace {
+// A declared default as the text a remote value would be: a text without quotes, anything
+// else in its JSON form.
+std::string TextForm(const nlohmann::ordered_json& value) {
+    return value.is_string() ? value.get<std::string>()
+                             : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string StoredOr(const std::string& key, const std::string& fallback) {
+    // A control byte cannot be a stored remote value, so it tells "absent" from "".
+    const char* none = "\x01";
+    std::string stored = Preferences::GetString(key, none);
+    return stored == none ? fallback : stored;
+}
+}  // namespace
+
+void RemoteConfigController::Awake() {
+    instance_ = this;
+    engine::DontDestroyOnLoad(transform()->root()->gameObject());
+}
+
+void RemoteConfigController::Init(const std::string& json) {
+    remoteData_.clear();
+    nlohmann::ordered_json declaration = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (declaration.is_discarded() || !declaration.is_object()) {
+        // Without declarations the fetch still runs: the ad setting and the link ride on it.
+        Log::Error("RemoteConfig: the declaration is not a JSON object; no remote keys are declared");
+    } else {
+        for (auto it = declaration.begin(); it != declaration.end(); ++it) {
+            std::string declared = TextForm(it.value());
+            remoteData_.push_back({it.key(), StoredOr(kCachePrefix + it.key(), declared), declared});
+        }
+    }
+    engine::StartSequence(this, WaitInitAnalytics());
+}
+
+engine::Sequence RemoteConfigController::WaitInitAnalytics() {
+    co_await engine::WaitUntil{[] { return AdManager::Ins() && AdManager::Ins()->CanInitAnalytics; }};
+    engine::Ref<RemoteConfigController> self(this);
+    engine::sdk::Analytics::Get().CheckAndFixDependencies([self](engine::sdk::Analytics::DependencyStatus status) {
+        if (!self) return;
+        if (status != engine::sdk::Analytics::DependencyStatus::Available) {
+            Log::Error("Could not resolve all analytics dependencies; no remote configuration this run");
+            return;
+        }
+        self->OnAnalyticsInitCompleted();
+    });
+}
+
+void RemoteConfigController::OnAnalyticsInitCompleted() {
+    auto& analytics = engine::sdk::Analytics::Get();
+    Log::Info("Enabling data collection.");
+    analytics.SetAnalyticsCollectionEnabled(true);
+    Log::Info("Set user properties.");
+    analytics.SetUserProperty("sign_up_method", "Google");
+    analytics.SetSessionTimeoutDuration(std::chrono::minutes(30));
+    engine::StartSequence(this, IEWaitSetDefaultData());
+}
+
+engine::Sequence RemoteConfigController::IEWaitSetDefaultData() {
+    Log::Info("WaitAds");
+    co_await engine::WaitUntil{[] { return AdManager::Ins() != nullptr; }};
+    InitDefault();
+}
+
+void RemoteConfigController::AddDefault(const std::string& key, const std::string& value) {
+    // A key declared twice is an authoring error; the first value stands and the fetch goes on.
+    if (!defaults_.emplace(key, value).second) Log::Error("RemoteConfig: the key " + key + " is declared twice");
+}
+
+void RemoteConfigController::InitDefault() {
+    Log::Info("InitDefault");
+    adKey_ = AdManager::Ins()->GetKey();
+    AddDefault(adKey_, Preferences::GetString("AdsSetting", "O"));
+    AddDefault(adKey_ + "_more_game_link", StaticClass::MoreGameLink());
+    AddDefault(adKey_ + "_notification_setting", "O");
+    for (const RemoteConfigData& data : remoteData_) AddDefault(data.Key, data.Data);
+    Log::Info("SetDefaultData");
+    engine::Ref<RemoteConfigController> self(this);
+    engine::sdk::RemoteConfig::Get().SetDefaults(defaults_, [self] {
+        if (!self) return;
+        Log::Info("EndInitDefaultData");
+        self->FetchData();
+    });
+}
+
+void RemoteConfigController::FetchData() {
+    Log::Info("StartFetchData");
+    engine::Ref<RemoteConfigController> self(this);
+    engine::sdk::RemoteConfig::Get().Fetch(0, [self] {
+        if (self) self->FetchComplete();
+    });
+}
+
+void RemoteConfigController::FetchComplete() {
+    auto& remote = engine::sdk::RemoteConfig::Get();
+    if (remote.LastFetchStatus() != engine::sdk::RemoteConfig::FetchStatus::Success) {
+        Log::Info("RemoteConfig: fetch failed; the cached values stay in force");
+        SetData();
+        return;
+    }
+    engine::Ref<RemoteConfigController> self(this);
+    remote.Activate([self](bool) {
+        if (self) self->SetData();
+    });
+}
+
+void RemoteConfigController::SetData() {
+    auto& remote = engine::sdk::RemoteConfig::Get();
+    for (RemoteConfigData& data : remoteData_) {
+        std::string value = remote.GetString(data.Key);
+        Preferences::SetString(kCachePrefix + data.Key, value);
+        data.Data = value;
+    }
+    std::string link = MyAPIExtention::CheckCorrect(remote.GetString(adKey_ + "_more_game_link"));
+    if (!link.empty()) StaticClass::SetMoreGameLink(link);
+    isFetchComplete_ = true;
+    OnFetchComplete.Invoke();
+}

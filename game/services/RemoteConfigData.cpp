@@ -1,0 +1,31 @@
+#include "game/services/RemoteConfigData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace {
+std::optional<nlohmann::json> ParseJson(std::string_view text) {
+    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::optional<int64_t> RemoteConfigData::ParseInteger(std::string_view text) {
+    auto value = ParseJson(text);
+    if (!value || !value->is_number_integer()) return std::nullopt;
+    if (value->is_number_unsigned() && value->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    return value->get<int64_t>();
+}
+
+std::optional<double> RemoteConfigData::ParseNumber(std::string_view text) {
+    auto value = ParseJson(text);
+    if (!value || !value->is_number()) return std::nullopt;
+    return value->get<double>();
+}
+
+void RemoteConfigData::Complain(const char* kind, bool haveDefault) const {
+    engine::Log::Error("RemoteConfig: " + Key + " = \"" + Data + "\" is not " + kind + "; " +
+                       (haveDefault ? "using the declared default " + Default : std::string("using 0")));
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ShiverProcess.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/XvfbDisplay.h"
+
+namespace {
+std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+size_t DistinctColours(const std::vector<uint8_t>& rgba) {
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        seen.insert(static_cast<uint32_t>(rgba[i]) << 16 | static_cast<uint32_t>(rgba[i + 1]) << 8 | rgba[i + 2]);
+    return seen.size();
+}
+}  // namespace
+
+TEST(RenderApp, TheWindowedGameWritesAScreenshotWithSomethingInIt) {
+    XvfbDisplay xvfb;
+    if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
+    ASSERT_TRUE(xvfb.ok()) << xvfb.why();
+    ScratchDir dir("render-app");
+    auto shot = dir.path / "shot.png";
+    auto run = RunShiver("--frames 300 --window 640x360 --screenshot " + Quoted(shot) + " --data-dir " +
+                         Quoted(dir.path / "data"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(engine::PngFile::Read(shot.string(), w, h, rgba));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 360);
+    EXPECT_GT(DistinctColours(rgba), 8u) << "the picture is blank";
+}
+
+TEST(RenderApp, WithoutADisplayItSaysSoAndPlaysHeadless) {
+    ScratchDir dir("no-display");
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SHIVER_BINARY) + " --frames 30 --data-dir " +
+                      Quoted(dir.path / "data") + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("30 frames"), std::string::npos) << out;
+}
+
+TEST(RenderApp, AScreenshotAskedOfAHeadlessRunIsAnError) {
+    ScratchDir dir("headless-shot");
+    auto shot = dir.path / "shot.png";
+    auto run = RunShiver("--headless --frames 5 --screenshot " + Quoted(shot) + " --data-dir " + Quoted(dir.path / "d"));
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST(RenderApp, BadWindowSizesAreRefused) {
+    for (const char* size : {"640", "0x480", "640x", "x480", "-640x480", "640x480x2", "axb"}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(RunShiver(std::string("--headless --frames 1 --window ") + size).exitCode, 2);
+    }
+}
+
+TEST(RenderApp, TheScreenshotStepWritesInAWindowAndSaysSoHeadless) {
+    ScratchDir dir("shot-step");
+    auto shot = dir.path / "step.png";
+    auto scenario = dir.Write("s.json", R"({"steps": [{"frames": 3}, {"screenshot": ")" + shot.string() + R"("}]})");
+    auto headless = RunShiver("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
+    EXPECT_EQ(headless.exitCode, 0) << headless.out;
+    EXPECT_NE(headless.out.find(R"("ok":true,"screenshot")"), std::string::npos) << headless.out;
+    EXPECT_NE(headless.out.find(R"("written":false)"), std::string::npos) << headless.out;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    EXPECT_EQ(RunShiver("--headless --scenario " + Quoted(dir.Write("bad.json", R"({"steps": [{"screenshot": 3}]})")))
+                  .exitCode,
+              2);
+
+    XvfbDisplay xvfb;
+    if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
+    ASSERT_TRUE(xvfb.ok()) << xvfb.why();
+    auto windowed = RunShiver("--window 320x200 --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.out;
+    EXPECT_NE(windowed.out.find(R"("written":true)"), std::string::npos) << windowed.out;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(engine::PngFile::Read(shot.string(), w, h, rgba));
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 200);
+}
