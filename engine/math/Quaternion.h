@@ -33,7 +33,7 @@ struct Quaternion {
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;
     // Same rotation within float noise (q and -q are the same rotation).
-    bool operator==(Quaternion o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
+    bool operator==(Quaternion o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
 };
 
 }  // namespace engine

@@ -158,8 +158,13 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_CLOSE: rt.RequestQuit(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: rt.NotifyFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: rt.NotifyFocus(false); break;
+                    // Only changes: the window taking focus as it first opens is no refocus.
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (!rt.hasFocus()) rt.NotifyFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (rt.hasFocus()) rt.NotifyFocus(false);
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!minimised_) rt.NotifyPause(true);
                         minimised_ = true;

@@ -1,5 +1,7 @@
 #include "game/ui/TransitionAnimation.h"
 
+#include "engine/ui/UITweens.h"
+
 void TransitionAnimation::OnEnable() {
     TickBehaviour::OnEnable();
     Stop();
@@ -13,13 +15,7 @@ void TransitionAnimation::OnEnable() {
     if (!cover) return;
     bool toBlack = kind == Kind::BlackClose;
     cover->alpha = toBlack ? 0 : 1;
-    engine::Ref<engine::CanvasGroup> c = cover;
-    auto t = engine::Tweens::To(
-        cover.get(), [c] { return c ? c->alpha : 0.0f; },
-        [c](float a) {
-            if (c) c->alpha = a;
-        },
-        toBlack ? 1.0f : 0.0f, duration);
+    auto t = engine::UITweens::Fade(cover.get(), toBlack ? 1.0f : 0.0f, duration);
     t->SetUpdate(true).SetEase(engine::Ease::Linear);
     running_.push_back(t);
 }
