@@ -58,7 +58,8 @@ void Watch(Session& session) {
     auto same = [&] { return ads.AdOnScreen() && ads.AdOnScreen()->id == id; };
     while (same() && ads.Remaining() > 0) session.Frame();
     // The reward is paid in the frame the countdown ends; float rounding can put it one later.
-    if (same() && ads.AdOnScreen()->format == engine::sdk::AdFormat::Rewarded && !ads.AdOnScreen()->rewardGranted)
+    if (same() && ads.AdOnScreen()->format == engine::sdk::AdFormat::Rewarded &&
+        !ads.AdOnScreen()->rewardGranted)
         session.Frame();
     if (same()) ads.CloseAd();
 }
@@ -85,7 +86,8 @@ std::vector<Json> RecordedEvents() {
     std::ifstream in(engine::sdk::Analytics::Get().EventsPath());
     for (std::string line; std::getline(in, line);) {
         Json event = Json::parse(line, nullptr, false);
-        if (!event.is_discarded() && event.is_object() && event.contains("event")) events.push_back(std::move(event));
+        if (!event.is_discarded() && event.is_object() && event.contains("event"))
+            events.push_back(std::move(event));
     }
     return events;
 }
@@ -129,9 +131,16 @@ Outcome ExpectEvents(Session&, const Json& e) {
 
 void RegisterServiceScenarioSteps() {
     Scenario::RegisterStep(
-        "ad", [](const Json& a) { return OneOf(a, {"close", "click", "watch"}); }, ActOnAd);
+        "ad",
+        [](const Json& a) {
+            return OneOf(a, {"close", "click", "watch"});
+        },
+        ActOnAd);
     Scenario::RegisterExpectation(
-        "ad", [](const Json& e) { return OneOf(e["ad"], {"interstitial", "rewarded", "app-open", "banner", "none"}); },
+        "ad",
+        [](const Json& e) {
+            return OneOf(e["ad"], {"interstitial", "rewarded", "app-open", "banner", "none"});
+        },
         [](Session&, const Json& e) {
             Outcome o;
             std::string actual = OnScreen();

@@ -8,6 +8,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/flow/GameStartup.h"
+#include "game/kernel/CalculationExtensions.h"
 
 namespace app {
 
@@ -22,7 +23,11 @@ Session::Session(const Options& options, bool realTime) {
     if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
     dataDir_ = engine::DataDirectory::Get().string();
     engine::Preferences::Open(dataDir_);
-    if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.seed) {
+        // Both generators: the engine's and the game's own.
+        engine::Random::InitState(*options.seed);
+        CalculationExtensions::Seed(*options.seed);
+    }
     if (!options.remoteConfig.empty()) engine::sdk::RemoteConfig::Get().SetServerFile(options.remoteConfig);
     content::RegisterAll();
     GameStartup::Begin();

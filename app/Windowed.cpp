@@ -17,7 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 void Play(Session& session, const Options& options, engine::Window& window) {
     auto& rt = session.runtime();
-    auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Session::kFrameTime));
+    auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Session::kFrameTime));
     for (int n = 0; !rt.quitRequested() && (!options.frames || n < *options.frames); ++n) {
         auto start = Clock::now();
         session.Frame();

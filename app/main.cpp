@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         if (options->headless) return app::RunHeadless(*options);
         if (!engine::Window::DisplayAvailable()) {
             // A machine without a screen still plays: the chapters, by themselves, headless.
-            std::fprintf(stderr, "shiver: no display here (DISPLAY and WAYLAND_DISPLAY are unset); playing headless\n");
+            std::fprintf(stderr,
+                         "shiver: no display (DISPLAY and WAYLAND_DISPLAY are unset); playing headless\n");
             options->headless = true;
             if (options->scenario.empty()) options->autoplay = true;
             return app::RunHeadless(*options);

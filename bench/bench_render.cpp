@@ -57,7 +57,9 @@ void BuildStandInMap() {
     }
     for (int i = 0; i < 120; ++i) {
         auto* crate = GameObject::Create("Crate");
-        PrimitiveType type = i % 3 == 0 ? PrimitiveType::Cylinder : i % 3 == 1 ? PrimitiveType::Cube : PrimitiveType::Sphere;
+        PrimitiveType type = i % 3 == 0   ? PrimitiveType::Cylinder
+                             : i % 3 == 1 ? PrimitiveType::Cube
+                                          : PrimitiveType::Sphere;
         MeshRenderer::AddPrimitive(crate, type, Color(0.5f, 0.35f + 0.002f * i, 0.2f));
         crate->transform()->SetPosition({-18.0f + (i % 12) * 3.2f, 0.5f, -14.0f + (i / 12) * 3.2f});
     }
@@ -108,7 +110,8 @@ void BuildStandInMap() {
 }
 
 struct Bench {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("shiver-bench-render-" + std::to_string(::getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("shiver-bench-render-" + std::to_string(::getpid()));
     std::unique_ptr<app::Session> session;
 
     Bench() {

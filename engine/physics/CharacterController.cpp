@@ -16,6 +16,7 @@ constexpr int kMaxRecoveries = 4;        // pushes out of overlaps before a move
 constexpr float kMinMove = 1e-5f;        // remaining motion below this is float noise
 constexpr float kRecoveryMargin = 1e-3f;
 constexpr float kEdgeProbe = 0.02f;      // how far past an edge the ground is looked for
+constexpr float kContactOffset = 2e-3f;  // the gap kept to what a sweep meets
 
 }  // namespace
 
@@ -143,7 +144,12 @@ Vector3 CharacterController::Slide(const Capsule& capsule, Vector3 pos, Vector3 
             pos += remaining;
             break;
         }
-        pos += remaining * hit.fraction;
+        // Stopping a hair short keeps the next sweep from starting in contact, where Bullet
+        // falls back on its costly penetration solver.
+        float length = remaining.magnitude();
+        float travel = std::max(hit.fraction * length - kContactOffset, 0.0f);
+        Vector3 dir = remaining / length;
+        pos += dir * travel;
         bool walkable = Walkable(capsule, pass, pos, hit.normal, hit.point);
         if (!pass.touched && pass.kind == Pass::Down) pass.landedSteep = !walkable;
         pass.touched = true;
@@ -155,7 +161,7 @@ Vector3 CharacterController::Slide(const Capsule& capsule, Vector3 pos, Vector3 
             Vector3 flat(n.x, 0, n.z);
             if (flat.sqrMagnitude() > 1e-6f) n = flat.normalized();
         }
-        remaining = remaining * (1 - hit.fraction);
+        remaining = dir * (length - travel);
         remaining -= n * Vector3::Dot(remaining, n);
         // Between two surfaces (a corner, a wall meeting a slope), follow the crease.
         if (i > 0 && Vector3::Dot(remaining, previous) < 0) {

@@ -181,6 +181,13 @@ bool Blocks(const PhysicsWorld::Impl& w, const CharacterController& self, const 
     return !e->collider->transform()->IsChildOf(self.transform());
 }
 
+// The same, before Bullet does any narrow-phase work: the controller's own capsule, which
+// every query of its overlaps, would cost a full penetration solve each time.
+bool MayBlock(const PhysicsWorld::Impl& w, const CharacterController& self, const btBroadphaseProxy* proxy) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o->getUserIndex() != kColliderProxy || Blocks(w, self, w.EntryOf(o, -1));
+}
+
 }  // namespace
 
 bool PhysicsWorld::SweepCapsule(const CharacterController& self, Vector3 from, Vector3 to, float radius, float height,
@@ -194,7 +201,7 @@ bool PhysicsWorld::SweepCapsule(const CharacterController& self, Vector3 from, V
         CapsuleHit hit;
         bool any = false;
         Callback(const Impl& w_, const CharacterController& s, Vector3 d) : w(w_), self(s), dir(d) {}
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        bool needsCollision(btBroadphaseProxy* p) const override { return MayBlock(w, self, p); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
             if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
             const btCollisionObject* o = r.m_hitCollisionObject;
@@ -227,6 +234,7 @@ Vector3 PhysicsWorld::Depenetration(const CharacterController& self, Vector3 cen
         float depth = 0;
         Vector3 direction;
         Callback(const Impl& w_, const CharacterController& s, const btCollisionObject* p) : w(w_), self(s), probe(p) {}
+        bool needsCollision(btBroadphaseProxy* p) const override { return MayBlock(w, self, p); }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             float d = -cp.getDistance();
@@ -253,7 +261,7 @@ bool PhysicsWorld::SurfaceBelow(const CharacterController& self, Vector3 from, f
         const CharacterController& self;
         Vector3 normal;
         Callback(const Impl& w_, const CharacterController& s) : w(w_), self(s) {}
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        bool needsCollision(btBroadphaseProxy* p) const override { return MayBlock(w, self, p); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
             const btCollisionObject* o = r.m_collisionObject;
             if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;

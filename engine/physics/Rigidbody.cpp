@@ -9,13 +9,17 @@
 namespace engine {
 namespace {
 
-// The world inertia tensor, with frozen axes left at zero rather than inverted to infinity.
-btMatrix3x3 WorldInertia(const btRigidBody& body) {
+// The local inertia tensor's diagonal, with frozen axes left at zero rather than inverted to
+// infinity.
+btVector3 LocalInertia(const btRigidBody& body) {
     btVector3 inv = body.getInvInertiaDiagLocal();
     auto invert = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
-    btVector3 local(invert(inv.x()), invert(inv.y()), invert(inv.z()));
+    return {invert(inv.x()), invert(inv.y()), invert(inv.z())};
+}
+
+btMatrix3x3 WorldInertia(const btRigidBody& body) {
     const btMatrix3x3& r = body.getWorldTransform().getBasis();
-    return r.scaled(local) * r.transpose();
+    return r.scaled(LocalInertia(body)) * r.transpose();
 }
 
 }  // namespace
@@ -55,6 +59,8 @@ Vector3 Rigidbody::position() const {
 Quaternion Rigidbody::rotation() const {
     return entry_ ? FromBt(entry_->body->getWorldTransform().getRotation()) : transform()->rotation();
 }
+
+Vector3 Rigidbody::inertiaTensor() const { return entry_ ? FromBt(LocalInertia(*entry_->body)) : Vector3::zero(); }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!entry_ || isKinematic) return;

@@ -54,6 +54,10 @@ public:
     void SetAngularVelocity(Vector3 w);
     Vector3 position() const;
     Quaternion rotation() const;
+    // The diagonal of the inertia tensor, in the body's own axes (the world weighs its shapes
+    // along them, so the tensor needs no rotation of its own), as of the last step; zero while
+    // kinematic.
+    Vector3 inertiaTensor() const;
 
     // Ignored by kinematic bodies and while the body is not in the world.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);

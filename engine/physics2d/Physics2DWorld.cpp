@@ -68,7 +68,7 @@ struct Contact2D {
 
 // Box2D's cast stops within its contact slop (a centimetre) of the surface; a few steps of
 // advancement on the exact distance between the bare shapes put the circle right on it.
-Contact2D Refine(const b2ShapeCastInput& cast, const b2Shape* target, float lambda) {
+Contact2D Refine(const b2ShapeCastInput& cast, const b2Shape* target, const b2ShapeCastOutput& found) {
     float targetRadius = target->GetType() == b2Shape::e_circle ? target->m_radius : 0.0f;
     float gap = cast.proxyB.m_radius + targetRadius;
     b2DistanceInput in;
@@ -76,7 +76,7 @@ Contact2D Refine(const b2ShapeCastInput& cast, const b2Shape* target, float lamb
     in.proxyB = cast.proxyB;
     in.transformA = cast.transformA;
     in.useRadii = false;
-    Contact2D c{lambda, {}, {}};
+    Contact2D c{found.lambda, FromB2(found.point), FromB2(found.normal)};
     for (int i = 0; i < 8; ++i) {
         in.transformB.Set(cast.transformB.p + c.lambda * cast.translationB, 0);
         b2SimplexCache cache;
@@ -105,6 +105,7 @@ struct Body2DEntry {
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     float gravityScale = 1;
     float mass = 1;
+    float angularDrag = 0;
     bool massDirty = true;  // fixtures or mass changed: weigh the body again
     Pose2D written;         // the pose last written to (or read from) the transform
     size_t index = 0;
@@ -260,6 +261,8 @@ struct Physics2DWorld::Impl : b2ContactListener {
             b.massDirty = true;
         }
         if (rb.gravityScale != b.gravityScale) b.body->SetGravityScale(b.gravityScale = rb.gravityScale);
+        // Box2D damps turning the way angularDrag says: w / (1 + dt * damping).
+        if (rb.angularDrag != b.angularDrag) b.body->SetAngularDamping(b.angularDrag = rb.angularDrag);
         if (rb.mass != b.mass) b.mass = rb.mass, b.massDirty = true;
         if (b.massDirty && b.type == RigidbodyType2D::Dynamic) {
             // Box2D weighs fixtures by density; scale that to the body's mass.
@@ -402,10 +405,12 @@ void Physics2DWorld::Add(Rigidbody2D& rb) {
     def.angle = p.angle;
     def.linearVelocity = ToB2(rb.velocity_);
     def.gravityScale = rb.gravityScale;
+    def.angularDamping = rb.angularDrag;
     b->body = impl_->world.CreateBody(&def);
     b->type = rb.bodyType;
     b->gravityScale = rb.gravityScale;
     b->mass = rb.mass;
+    b->angularDrag = rb.angularDrag;
     b->written = p;
     b->index = impl_->bodies.size();
     rb.entry_ = b.get();
@@ -434,6 +439,10 @@ void Physics2DWorld::Remove(Rigidbody2D& rb) {
 
 Vector2 Physics2DWorld::VelocityOf(const Rigidbody2D& rb) const {
     return rb.entry_ ? FromB2(rb.entry_->body->GetLinearVelocity()) : rb.velocity_;
+}
+
+float Physics2DWorld::AngularVelocityOf(const Rigidbody2D& rb) const {
+    return rb.entry_ ? rb.entry_->body->GetAngularVelocity() : 0.0f;
 }
 
 void Physics2DWorld::SetVelocity(Rigidbody2D& rb, Vector2 v) {
@@ -511,7 +520,7 @@ RaycastHit2D Physics2DWorld::CircleCast(Vector2 origin, float radius, Vector2 di
             b2ShapeCastOutput out;
             // No hit, or a circle that starts overlapping the shape (lambda 0): not in its way.
             if (!b2ShapeCast(&out, &input) || out.lambda <= 0) continue;
-            Contact2D c = Refine(input, f->GetShape(), out.lambda);
+            Contact2D c = Refine(input, f->GetShape(), out);
             if (c.lambda < hit.lambda) {
                 hit = c;
                 best = e;

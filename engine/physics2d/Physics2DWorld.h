@@ -30,6 +30,7 @@ public:
     void SetGravity(Vector2 g);
     Vector2 VelocityOf(const Rigidbody2D& body) const;
     void SetVelocity(Rigidbody2D& body, Vector2 v);
+    float AngularVelocityOf(const Rigidbody2D& body) const;
 
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask);

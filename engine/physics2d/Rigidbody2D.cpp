@@ -14,4 +14,6 @@ Vector2 Rigidbody2D::velocity() const { return entry_ ? Physics2DWorld::Current(
 
 void Rigidbody2D::SetVelocity(Vector2 v) { Physics2DWorld::Current().SetVelocity(*this, v); }
 
+float Rigidbody2D::angularVelocity() const { return entry_ ? Physics2DWorld::Current().AngularVelocityOf(*this) : 0.0f; }
+
 }  // namespace engine

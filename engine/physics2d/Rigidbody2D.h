@@ -16,9 +16,12 @@ public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float gravityScale = 1;
     float mass = 1;
+    float angularDrag = 0.05f;  // turning lost per second, as w / (1 + angularDrag * dt)
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 v);
+    // Radians per second about z, counter-clockwise positive; 0 while not in the world.
+    float angularVelocity() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -15,7 +15,7 @@ class AudioSystem;
 // that is not looping plays to its end once and then stays silent even if a late snapshot
 // still lists it. Used on the audio thread only.
 class AudioMixer {
-public:
+  public:
     explicit AudioMixer(int frequency) : frequency_(frequency) {}
 
     // Reads the system's snapshot, then mixes: what a device's callback does.
@@ -24,7 +24,7 @@ public:
     void Mix(const std::vector<AudioVoice>& voices, float* out, int frames);
     int frequency() const { return frequency_; }
 
-private:
+  private:
     struct Cursor {
         double frame = 0;  // into the clip, in its sample frames
         bool ended = false;

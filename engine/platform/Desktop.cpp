@@ -20,8 +20,8 @@ std::unique_ptr<Desktop> Desktop::Open(const Options& o, std::string& error) {
     Window* w = d->window_.get();
     std::unique_ptr<GLRenderBackend> gl;
     try {
-        gl = std::make_unique<GLRenderBackend>([w](int& width, int& height) { w->DrawableSize(width, height); },
-                                               [w] { w->Present(); });
+        gl = std::make_unique<GLRenderBackend>(
+            [w](int& width, int& height) { w->DrawableSize(width, height); }, [w] { w->Present(); });
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

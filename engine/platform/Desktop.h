@@ -11,7 +11,7 @@ namespace engine {
 // when none opens). Closing puts the headless backends back before the window goes, so the
 // runtime can carry on or end cleanly.
 class Desktop {
-public:
+  public:
     struct Options {
         Window::Options window;
         bool sound = true;
@@ -24,7 +24,7 @@ public:
 
     Window& window() { return *window_; }
 
-private:
+  private:
     Desktop() = default;
     std::unique_ptr<Window> window_;
 };

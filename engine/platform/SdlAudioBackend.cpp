@@ -17,12 +17,15 @@ struct SdlAudioBackend::Impl {
 
     static void Callback(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<Impl*>(user);
-        self->mixer->Pull(*self->system, reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+        self->mixer->Pull(*self->system, reinterpret_cast<float*>(stream),
+                          bytes / static_cast<int>(2 * sizeof(float)));
     }
 };
 
 SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {}
-SdlAudioBackend::~SdlAudioBackend() { Close(); }
+SdlAudioBackend::~SdlAudioBackend() {
+    Close();
+}
 
 bool SdlAudioBackend::Open(const AudioSystem& system) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

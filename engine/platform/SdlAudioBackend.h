@@ -9,13 +9,13 @@ namespace engine {
 // thread from the voices the main thread publishes. Open fails when no device can be opened,
 // and the audio system then plays on silent.
 class SdlAudioBackend : public AudioBackend {
-public:
+  public:
     SdlAudioBackend();
     ~SdlAudioBackend() override;
     bool Open(const AudioSystem& system) override;
     void Close() override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void SdlInputBackend::Poll(std::vector<InputEvent>& out) { window_.PumpEvents(out); }
+void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
+    window_.PumpEvents(out);
+}
 
 }  // namespace engine

@@ -8,11 +8,11 @@ class Window;
 // The input system's device on the desktop: each frame's poll pumps the window's events, so
 // window notifications arrive at the frame's input phase, before anything reads input.
 class SdlInputBackend : public InputBackend {
-public:
+  public:
     explicit SdlInputBackend(Window& window) : window_(window) {}
     void Poll(std::vector<InputEvent>& out) override;
 
-private:
+  private:
     Window& window_;
 };
 

@@ -18,27 +18,46 @@ KeyCode KeyFor(SDL_Scancode s) {
     if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (s - SDL_SCANCODE_F1));
     switch (s) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_RETURN: return KeyCode::Return;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-        case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
-int ButtonFor(Uint8 sdl) { return sdl == SDL_BUTTON_LEFT ? 0 : sdl == SDL_BUTTON_RIGHT ? 1 : sdl == SDL_BUTTON_MIDDLE ? 2 : -1; }
+int ButtonFor(Uint8 sdl) {
+    return sdl == SDL_BUTTON_LEFT ? 0 : sdl == SDL_BUTTON_RIGHT ? 1 : sdl == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
 }  // namespace
 
 struct Window::Impl {
@@ -99,13 +118,14 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<Window> w(new Window());
     w->impl_ = std::make_unique<Impl>();
     w->fullscreen_ = o.fullscreen;
-    w->impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                        o.height, flags);
+    w->impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        o.width, o.height, flags);
     if (!w->impl_->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -129,11 +149,17 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(impl_->window, &width, &height); }
+void Window::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(impl_->window, &width, &height);
+}
 
-void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(impl_->window);
+}
 
-void Window::SetSize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(impl_->window, width, height);
+}
 
 void Window::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
@@ -154,10 +180,14 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&ev)) {
         InputEvent e;
         switch (ev.type) {
-            case SDL_QUIT: rt.RequestQuit(); break;
+            case SDL_QUIT:
+                rt.RequestQuit();
+                break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: rt.RequestQuit(); break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        rt.RequestQuit();
+                        break;
                     // Only changes: the window taking focus as it first opens is no refocus.
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         if (!rt.hasFocus()) rt.NotifyFocus(true);
@@ -174,7 +204,9 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
                         if (minimised_) rt.NotifyPause(false);
                         minimised_ = false;
                         break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        resize();
+                        break;
                 }
                 break;
             case SDL_KEYDOWN:
@@ -204,11 +236,14 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
             case SDL_FINGERUP: {
                 int w, h;
                 DrawableSize(w, h);
-                e.kind = ev.type == SDL_FINGERDOWN ? K::TouchDown : ev.type == SDL_FINGERUP ? K::TouchUp : K::TouchMove;
+                e.kind = ev.type == SDL_FINGERDOWN ? K::TouchDown
+                         : ev.type == SDL_FINGERUP ? K::TouchUp
+                                                   : K::TouchMove;
                 e.id = impl_->FingerId(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
                 if (e.id < 0) break;
                 // Finger positions come as fractions of the window from its top left.
-                e.position = {ev.tfinger.x * static_cast<float>(w), (1 - ev.tfinger.y) * static_cast<float>(h)};
+                e.position = {ev.tfinger.x * static_cast<float>(w),
+                              (1 - ev.tfinger.y) * static_cast<float>(h)};
                 if (ev.type == SDL_FINGERUP) impl_->fingers.erase(ev.tfinger.fingerId);
                 out.push_back(e);
                 break;

@@ -13,7 +13,7 @@ namespace engine {
 // a resize, so the screen size and the UI canvases follow it. Everything else becomes input
 // events: the mouse as the pointer, fingers as touches (never also as a mouse), keys.
 class Window {
-public:
+  public:
     struct Options {
         int width = 1280, height = 720;
         bool fullscreen = false;
@@ -43,7 +43,7 @@ public:
     // Handles the pending window events and appends the input events, oldest first.
     void PumpEvents(std::vector<InputEvent>& out);
 
-private:
+  private:
     Window() = default;
     struct Impl;
     std::unique_ptr<Impl> impl_;

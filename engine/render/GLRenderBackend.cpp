@@ -163,21 +163,26 @@ GLuint Link(const char* vertex, const char* fragment) {
     return p;
 }
 
-void SetColor3(GLint at, Color c) { glUniform3f(at, c.r, c.g, c.b); }
+void SetColor3(GLint at, Color c) {
+    glUniform3f(at, c.r, c.g, c.b);
+}
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint model, viewProjection, normalMatrix, inflate, color, emission, unlit, texture, textureST, ambient, eye,
-        lightCount, lightPosition, lightDirection, lightColor, lightInner, fogMode, fogParams, fogColor, glowColor, glow;
+    GLint model, viewProjection, normalMatrix, inflate, color, emission, unlit, texture, textureST, ambient,
+        eye, lightCount, lightPosition, lightDirection, lightColor, lightInner, fogMode, fogParams, fogColor,
+        glowColor, glow;
     void Make() {
         id = Link(kMeshVertex, kMeshFragment);
         auto u = [&](const char* n) { return glGetUniformLocation(id, n); };
         model = u("uModel"), viewProjection = u("uViewProjection"), normalMatrix = u("uNormalMatrix");
         inflate = u("uInflate"), color = u("uColor"), emission = u("uEmission"), unlit = u("uUnlit");
         texture = u("uTexture"), textureST = u("uTextureST"), ambient = u("uAmbient"), eye = u("uEye");
-        lightCount = u("uLightCount"), lightPosition = u("uLightPosition"), lightDirection = u("uLightDirection");
+        lightCount = u("uLightCount"), lightPosition = u("uLightPosition"),
+        lightDirection = u("uLightDirection");
         lightColor = u("uLightColor"), lightInner = u("uLightInner"), fogMode = u("uFogMode");
-        fogParams = u("uFogParams"), fogColor = u("uFogColor"), glowColor = u("uGlowColor"), glow = u("uGlow");
+        fogParams = u("uFogParams"), fogColor = u("uFogColor"), glowColor = u("uGlowColor"),
+        glow = u("uGlow");
     }
 };
 
@@ -286,10 +291,12 @@ struct GLRenderBackend::State {
         }
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         const auto& t = m->triangles();
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)), t.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)), t.data(),
+                     GL_STATIC_DRAW);
         const GLsizei stride = 8 * sizeof(float);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -350,8 +357,10 @@ struct GLRenderBackend::State {
         glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, f.view.viewProjection.data());
         SetColor3(mesh.ambient, rs.ambientLight);
         glUniform3f(mesh.eye, f.view.eye.x, f.view.eye.y, f.view.eye.z);
-        int fogMode = !rs.fog ? 0 : rs.fogMode == RenderSettings::FogMode::Linear ? 1
-                                   : rs.fogMode == RenderSettings::FogMode::Exponential ? 2 : 3;
+        int fogMode = !rs.fog                                              ? 0
+                      : rs.fogMode == RenderSettings::FogMode::Linear      ? 1
+                      : rs.fogMode == RenderSettings::FogMode::Exponential ? 2
+                                                                           : 3;
         glUniform1i(mesh.fogMode, fogMode);
         glUniform3f(mesh.fogParams, rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
         SetColor3(mesh.fogColor, rs.fogColor);
@@ -362,7 +371,8 @@ struct GLRenderBackend::State {
         std::vector<const MeshDraw*> opaque, see;
         for (auto& d : f.meshes) (d.color.a < 0.999f ? see : opaque).push_back(&d);
         // Opaque surfaces grouped by mesh; see-through ones far to near over them.
-        std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return a->mesh.get() < b->mesh.get(); });
+        std::sort(opaque.begin(), opaque.end(),
+                  [](auto* a, auto* b) { return a->mesh.get() < b->mesh.get(); });
         auto depth = [&](const MeshDraw* d) { return (d->center - f.view.eye).sqrMagnitude(); };
         std::sort(see.begin(), see.end(), [&](auto* a, auto* b) { return depth(a) > depth(b); });
 
@@ -411,10 +421,13 @@ struct GLRenderBackend::State {
             glUniform4f(mesh.textureST, d.tiling.x, d.tiling.y, d.offset.x, d.offset.y);
             glBindTexture(GL_TEXTURE_2D, Texture(d.texture));
         }
-        float pos[kMaxLightsPerDraw * 4], dir[kMaxLightsPerDraw * 4], col[kMaxLightsPerDraw * 4], inner[kMaxLightsPerDraw];
+        float pos[kMaxLightsPerDraw * 4], dir[kMaxLightsPerDraw * 4], col[kMaxLightsPerDraw * 4],
+            inner[kMaxLightsPerDraw];
         for (int i = 0; i < d.lightCount; ++i) {
             const LightData& l = f.lights[d.lights[i]];
-            float type = l.type == Light::Type::Directional ? 0.0f : l.type == Light::Type::Point ? 1.0f : 2.0f;
+            float type = l.type == Light::Type::Directional ? 0.0f
+                         : l.type == Light::Type::Point     ? 1.0f
+                                                            : 2.0f;
             float* p = pos + i * 4;
             float* q = dir + i * 4;
             float* c = col + i * 4;
@@ -448,8 +461,10 @@ struct GLRenderBackend::State {
         for (const FrameBatch& b : geometry.batches) {
             if (b.clip) {
                 glEnable(GL_SCISSOR_TEST);
-                auto x0 = static_cast<GLint>(std::floor(b.clip->xMin())), y0 = static_cast<GLint>(std::floor(b.clip->yMin()));
-                auto x1 = static_cast<GLint>(std::ceil(b.clip->xMax())), y1 = static_cast<GLint>(std::ceil(b.clip->yMax()));
+                auto x0 = static_cast<GLint>(std::floor(b.clip->xMin())),
+                     y0 = static_cast<GLint>(std::floor(b.clip->yMin()));
+                auto x1 = static_cast<GLint>(std::ceil(b.clip->xMax())),
+                     y1 = static_cast<GLint>(std::ceil(b.clip->yMax()));
                 glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
             } else {
                 glDisable(GL_SCISSOR_TEST);
@@ -488,13 +503,16 @@ GLRenderBackend::GLRenderBackend(SizeSource drawableSize, std::function<void()> 
     glBindBuffer(GL_ARRAY_BUFFER, s_->streamVbo);
     const GLsizei stride = sizeof(FrameVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FrameVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FrameVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FrameVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FrameVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FrameVertex, color)));
-    Log::Info(std::string("renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FrameVertex, color)));
+    Log::Info(std::string("renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 GLRenderBackend::~GLRenderBackend() {
@@ -579,7 +597,8 @@ bool GLRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& 
     rgba.resize(rows.size());
     size_t stride = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(&rows[static_cast<size_t>(height - 1 - y) * stride], stride, &rgba[static_cast<size_t>(y) * stride]);
+        std::copy_n(&rows[static_cast<size_t>(height - 1 - y) * stride], stride,
+                    &rgba[static_cast<size_t>(y) * stride]);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
 }

@@ -12,7 +12,7 @@ namespace engine {
 // so a screenshot shows exactly what the window showed. Made by the window, with its context
 // current; throws when the GPU lacks what the renderer needs.
 class GLRenderBackend : public RenderBackend {
-public:
+  public:
     using SizeSource = std::function<void(int& width, int& height)>;
     GLRenderBackend(SizeSource drawableSize, std::function<void()> present);
     ~GLRenderBackend() override;
@@ -22,7 +22,7 @@ public:
     void Draw(const RenderFrame& frame) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> s_;
     SizeSource size_;

@@ -50,15 +50,20 @@ int GlyphAtlas::BakeSize(float pixels) {
     return kBakeSizes[std::size(kBakeSizes) - 1];
 }
 
-float GlyphAtlas::Ascent(int size) const { return font_ ? font_->Ascent(static_cast<float>(size)) : 0; }
-float GlyphAtlas::Descent(int size) const { return font_ ? font_->Descent(static_cast<float>(size)) : 0; }
+float GlyphAtlas::Ascent(int size) const {
+    return font_ ? font_->Ascent(static_cast<float>(size)) : 0;
+}
+float GlyphAtlas::Descent(int size) const {
+    return font_ ? font_->Descent(static_cast<float>(size)) : 0;
+}
 
 float GlyphAtlas::Kerning(char32_t a, char32_t b, int size) {
     if (!font_) return 0;
     auto key = std::make_tuple(a, b, size);
     if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
     auto px = static_cast<float>(size);
-    float k = font_->Measure(Utf8(a) + Utf8(b), px) - font_->Measure(Utf8(a), px) - font_->Measure(Utf8(b), px);
+    float k =
+        font_->Measure(Utf8(a) + Utf8(b), px) - font_->Measure(Utf8(a), px) - font_->Measure(Utf8(b), px);
     return kerning_[key] = k;
 }
 

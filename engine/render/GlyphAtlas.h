@@ -14,7 +14,7 @@ class Picture;
 // from the nearest larger one, so a text that grows in a tween does not fill the atlas with
 // every size in between. A full atlas starts over.
 class GlyphAtlas {
-public:
+  public:
     struct Glyph {
         // The glyph's box from the pen position on the baseline, in pixels of its bake size,
         // y up.
@@ -42,7 +42,7 @@ public:
     // Changes whenever a glyph is added or the atlas starts over.
     uint64_t revision() const { return revision_; }
 
-private:
+  private:
     bool Pack(int w, int h, int& x, int& y);
     void Reset();
 

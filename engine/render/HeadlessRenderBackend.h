@@ -5,7 +5,7 @@ namespace engine {
 
 // Tests and headless runs: nothing is drawn and there is no picture to read.
 class HeadlessRenderBackend : public RenderBackend {
-public:
+  public:
     bool draws() const override { return false; }
     void TargetSize(int& width, int& height) const override {
         width = 1;

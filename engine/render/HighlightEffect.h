@@ -8,7 +8,7 @@ namespace engine {
 // silhouette and an inner glow that pulses. Game code switches the outline and sets the glow's
 // intensity (0 none); both read back as set, headless too.
 class HighlightEffect : public RenderComponent {
-public:
+  public:
     bool outline = false;
     Color outlineColor{1, 0.85f, 0.35f, 1};
     // Thickness in world units, pushed out along the surface normals.

@@ -9,7 +9,7 @@ namespace engine {
 // full cone angle in degrees. Surfaces out of every light's reach show only the ambient
 // light, which is what keeps a map's corners dark.
 class Light : public RenderComponent {
-public:
+  public:
     enum class Type { Directional, Point, Spot };
 
     Type type = Type::Point;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 p) {
     if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = p;
@@ -36,7 +38,8 @@ void LineRenderer::Collect(RenderFrame& frame, const RenderView& view) const {
         colors[i] = Color::LerpUnclamped(startColor, endColor, t);
     }
     for (size_t i = 0; i + 1 < n; ++i)
-        frame.world.AddQuad({}, {p[i] - side[i], p[i] + side[i], p[i + 1] + side[i + 1], p[i + 1] - side[i + 1]},
+        frame.world.AddQuad({},
+                            {p[i] - side[i], p[i] + side[i], p[i + 1] + side[i + 1], p[i + 1] - side[i + 1]},
                             {Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(0, 0)},
                             {colors[i], colors[i], colors[i + 1], colors[i + 1]}, std::nullopt);
 }

@@ -11,7 +11,7 @@ namespace engine {
 // its width and colour blending from the first point to the last. Points are in world space,
 // or in the object's space with useWorldSpace off.
 class LineRenderer : public RenderComponent {
-public:
+  public:
     float startWidth = 0.05f, endWidth = 0.05f;
     Color startColor = Color::white(), endColor = Color::white();
     bool useWorldSpace = true;
@@ -27,7 +27,7 @@ public:
 
     void Collect(RenderFrame& frame, const RenderView& view) const override;
 
-private:
+  private:
     std::vector<Vector3> positions_;
 };
 

@@ -13,7 +13,7 @@ class Picture;
 // (a scrolling water surface moves the offset every frame). A colour with alpha below 1 is
 // drawn see-through, after the opaque surfaces.
 class Material {
-public:
+  public:
     Material() = default;
     explicit Material(Color c) : color(c) {}
     static std::shared_ptr<Material> Create(Color c) { return std::make_shared<Material>(c); }

@@ -111,15 +111,27 @@ void Cylinder(Builder& b) {
 std::shared_ptr<Mesh> Build(PrimitiveType type) {
     Builder b;
     switch (type) {
-        case PrimitiveType::Cube: Cube(b); break;
-        case PrimitiveType::Sphere: Rounded(b, 0); break;
-        case PrimitiveType::Capsule: Rounded(b, 0.5f); break;
-        case PrimitiveType::Cylinder: Cylinder(b); break;
+        case PrimitiveType::Cube:
+            Cube(b);
+            break;
+        case PrimitiveType::Sphere:
+            Rounded(b, 0);
+            break;
+        case PrimitiveType::Capsule:
+            Rounded(b, 0.5f);
+            break;
+        case PrimitiveType::Cylinder:
+            Cylinder(b);
+            break;
         case PrimitiveType::Plane:
-            b.Grid(10, 10, [](float u, float w) { return PointNormal{{(u - 0.5f) * 10, 0, (w - 0.5f) * 10}, Vector3::up()}; });
+            b.Grid(10, 10, [](float u, float w) {
+                return PointNormal{{(u - 0.5f) * 10, 0, (w - 0.5f) * 10}, Vector3::up()};
+            });
             break;
         case PrimitiveType::Quad:
-            b.Grid(1, 1, [](float u, float w) { return PointNormal{{u - 0.5f, w - 0.5f, 0}, Vector3::back()}; });
+            b.Grid(1, 1, [](float u, float w) {
+                return PointNormal{{u - 0.5f, w - 0.5f, 0}, Vector3::back()};
+            });
             break;
     }
     auto mesh = std::make_shared<Mesh>();
@@ -167,7 +179,8 @@ void Mesh::SetUVs(std::vector<Vector2> uv) {
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
-        Log::Error("Mesh: " + std::to_string(triangles.size()) + " triangle indices is not a multiple of three");
+        Log::Error("Mesh: " + std::to_string(triangles.size()) +
+                   " triangle indices is not a multiple of three");
         return false;
     }
     for (int i : triangles)

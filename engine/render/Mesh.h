@@ -14,7 +14,7 @@ enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 // wind clockwise seen from their front, as every mesh of the game does. Each change bumps
 // the version, which tells the renderer to upload the mesh again.
 class Mesh {
-public:
+  public:
     Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
@@ -43,7 +43,7 @@ public:
     Vector3 boundsMax() const;
     uint64_t version() const { return version_; }
 
-private:
+  private:
     std::vector<Vector3> vertices_, normals_;
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;

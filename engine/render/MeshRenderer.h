@@ -11,7 +11,7 @@ class GameObject;
 
 // Draws its object's MeshFilter mesh with a material (plain white without one).
 class MeshRenderer : public RenderComponent {
-public:
+  public:
     std::shared_ptr<Material> material;
 
     // A primitive on `go`: a MeshFilter with the shared mesh and a renderer with its own

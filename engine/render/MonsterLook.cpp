@@ -14,10 +14,13 @@
 namespace engine {
 namespace {
 bool Has(const std::string& lower, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return lower.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* w) { return lower.find(w) != std::string::npos; });
 }
 
-Matrix4x4 Part(Vector3 at, Vector3 euler, Vector3 size) { return Matrix4x4::TRS(at, Quaternion::Euler(euler), size); }
+Matrix4x4 Part(Vector3 at, Vector3 euler, Vector3 size) {
+    return Matrix4x4::TRS(at, Quaternion::Euler(euler), size);
+}
 }  // namespace
 
 void MonsterLook::SetTrigger(std::string_view trigger) {
@@ -68,9 +71,9 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
             break;
         case Pose::Attack: {
             // Out fast, hold, and back.
-            float reach = since < 0.25f ? since / 0.25f
-                        : since < 0.5f ? 1.0f
-                        : std::max(0.0f, 1 - (since - 0.5f) / (kLungeSeconds - 0.5f));
+            float reach = since < 0.25f  ? since / 0.25f
+                          : since < 0.5f ? 1.0f
+                                         : std::max(0.0f, 1 - (since - 0.5f) / (kLungeSeconds - 0.5f));
             s.lunge = 0.9f * Mathf::SmoothStep(0, 1, reach);
             s.lean = 10 + 25 * reach;
             s.armRaise = 20 + 70 * reach;
@@ -81,7 +84,9 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
             s.lean = -12;
             s.armRaise = 150;
             break;
-        case Pose::Dead: s.fall = Mathf::SmoothStep(0, 1, since / 0.6f); break;
+        case Pose::Dead:
+            s.fall = Mathf::SmoothStep(0, 1, since / 0.6f);
+            break;
     }
     return s;
 }
@@ -94,7 +99,8 @@ void MonsterLook::Collect(RenderFrame& frame, const RenderView&) const {
                      Matrix4x4::Rotate(Quaternion::Euler(-90 * s.fall, 0, 0));
     // The upper body pivots at the hips.
     float hip = h * 0.42f;
-    Matrix4x4 upper = root * Matrix4x4::Translate({0, hip + s.bob, 0}) * Matrix4x4::Rotate(Quaternion::Euler(s.lean, 0, 0));
+    Matrix4x4 upper =
+        root * Matrix4x4::Translate({0, hip + s.bob, 0}) * Matrix4x4::Rotate(Quaternion::Euler(s.lean, 0, 0));
     auto add = [&](const Matrix4x4& base, PrimitiveType type, Matrix4x4 part, Color c, bool glowing) {
         MeshDraw& d = frame.AddMesh(Mesh::Primitive(type), base * part, gameObject());
         d.color = c;
@@ -102,18 +108,22 @@ void MonsterLook::Collect(RenderFrame& frame, const RenderView&) const {
         if (glowing) d.emission = c;
     };
     const float torso = h * 0.36f;
-    add(upper, PrimitiveType::Capsule, Part({0, torso * 0.5f, 0}, {}, {0.42f, torso * 0.5f, 0.26f}), bodyColor, false);
-    add(upper, PrimitiveType::Sphere, Part({0, torso + h * 0.08f, 0.03f}, {}, {0.3f, 0.36f, 0.3f}), bodyColor, false);
+    add(upper, PrimitiveType::Capsule, Part({0, torso * 0.5f, 0}, {}, {0.42f, torso * 0.5f, 0.26f}),
+        bodyColor, false);
+    add(upper, PrimitiveType::Sphere, Part({0, torso + h * 0.08f, 0.03f}, {}, {0.3f, 0.36f, 0.3f}), bodyColor,
+        false);
     for (float side : {-1.0f, 1.0f}) {
-        add(upper, PrimitiveType::Sphere, Part({0.065f * side, torso + h * 0.09f, 0.165f}, {}, {0.06f, 0.04f, 0.03f}),
-            eyeColor, true);
+        add(upper, PrimitiveType::Sphere,
+            Part({0.065f * side, torso + h * 0.09f, 0.165f}, {}, {0.06f, 0.04f, 0.03f}), eyeColor, true);
         // Long arms hang from the shoulders and swing forward by armRaise.
         const float arm = h * 0.4f;
         Matrix4x4 shoulder = upper * Matrix4x4::Translate({0.27f * side, torso * 0.92f, 0}) *
                              Matrix4x4::Rotate(Quaternion::Euler(-s.armRaise, 0, 6 * side));
-        add(shoulder, PrimitiveType::Capsule, Part({0, -arm * 0.5f, 0}, {}, {0.09f, arm * 0.5f, 0.09f}), bodyColor, false);
-        add(root, PrimitiveType::Capsule, Part({0.11f * side, hip * 0.5f + s.bob * 0.5f, 0}, {}, {0.13f, hip * 0.5f, 0.13f}),
+        add(shoulder, PrimitiveType::Capsule, Part({0, -arm * 0.5f, 0}, {}, {0.09f, arm * 0.5f, 0.09f}),
             bodyColor, false);
+        add(root, PrimitiveType::Capsule,
+            Part({0.11f * side, hip * 0.5f + s.bob * 0.5f, 0}, {}, {0.13f, hip * 0.5f, 0.13f}), bodyColor,
+            false);
     }
 }
 

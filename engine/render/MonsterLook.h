@@ -11,7 +11,7 @@ namespace engine {
 // object's origin and facing its forward. Its pose follows the last animator trigger: an idle
 // sway, a walking or running bob, a lunge forward, a scream with raised arms, a collapse.
 class MonsterLook : public RenderComponent {
-public:
+  public:
     enum class Pose { Idle, Walk, Run, Attack, Scream, Dead };
     // Where the figure is at a moment: offsets in metres, angles in degrees.
     struct Shape {
@@ -44,7 +44,7 @@ public:
     // How long a lunge takes from start to back.
     static constexpr float kLungeSeconds = 0.8f;
 
-private:
+  private:
     std::string trigger_;
     float triggerTime_ = 0;
 };

@@ -8,7 +8,7 @@ class RenderFrame;
 
 // What draws a gathered frame: the GPU of a window, or nothing at all.
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     // False for a backend that draws nothing: the renderer then gathers nothing either, so a
     // headless frame costs no rendering work.

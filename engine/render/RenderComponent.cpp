@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void RenderComponent::OnEnable() { Renderer::Current().Add(this); }
-void RenderComponent::OnDisable() { Renderer::Current().Remove(this); }
+void RenderComponent::OnEnable() {
+    Renderer::Current().Add(this);
+}
+void RenderComponent::OnDisable() {
+    Renderer::Current().Remove(this);
+}
 
 }  // namespace engine

@@ -53,7 +53,8 @@ Matrix4x4 RenderFrame::LocalToWorld(const Transform& t) {
     return parent ? LocalToWorld(*parent) * local : local;
 }
 
-MeshDraw& RenderFrame::AddMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& model, const GameObject* owner) {
+MeshDraw& RenderFrame::AddMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& model,
+                               const GameObject* owner) {
     MeshDraw& d = meshes.emplace_back();
     Vector3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
     d.center = model.MultiplyPoint3x4((lo + hi) * 0.5f);

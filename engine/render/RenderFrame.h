@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Light.h"
-#include "engine/math/Matrix4x4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 
@@ -95,17 +95,19 @@ struct FrameGeometry {
 
     // corners: bottom left, top left, top right, bottom right; uv given the same way.
     void AddQuad(const FrameTexture& texture, const std::array<Vector3, 4>& corners,
-                 const std::array<Vector2, 4>& uv, Color color, const std::optional<Rect>& clip = std::nullopt);
+                 const std::array<Vector2, 4>& uv, Color color,
+                 const std::optional<Rect>& clip = std::nullopt);
     void AddQuad(const FrameTexture& texture, const std::array<Vector3, 4>& corners,
-                 const std::array<Vector2, 4>& uv, const std::array<Color, 4>& colors, const std::optional<Rect>& clip);
-    void AddTriangle(const FrameTexture& texture, const FrameVertex& a, const FrameVertex& b, const FrameVertex& c,
-                     const std::optional<Rect>& clip);
+                 const std::array<Vector2, 4>& uv, const std::array<Color, 4>& colors,
+                 const std::optional<Rect>& clip);
+    void AddTriangle(const FrameTexture& texture, const FrameVertex& a, const FrameVertex& b,
+                     const FrameVertex& c, const std::optional<Rect>& clip);
     void Clear();
 };
 
 // Everything one frame draws, gathered from the scene before the backend draws it.
 class RenderFrame {
-public:
+  public:
     RenderView view;
     bool hasCamera = false;
     Color clearColor = Color::black();

@@ -19,7 +19,8 @@ struct SceneSettings {
     RenderSettings& For(const Scene& scene) {
         auto loaded = Runtime::Current().SearchOrder();
         std::erase_if(byScene, [&](auto& entry) {
-            return std::none_of(loaded.begin(), loaded.end(), [&](Scene* s) { return s->handle() == entry.first; });
+            return std::none_of(loaded.begin(), loaded.end(),
+                                [&](Scene* s) { return s->handle() == entry.first; });
         });
         for (auto& [handle, settings] : byScene)
             if (handle == scene.handle()) return settings;
@@ -34,13 +35,17 @@ float RenderSettings::Visibility(float d) const {
         case FogMode::Linear:
             if (fogEndDistance <= fogStartDistance) return d < fogStartDistance ? 1.0f : 0.0f;
             return std::clamp((fogEndDistance - d) / (fogEndDistance - fogStartDistance), 0.0f, 1.0f);
-        case FogMode::Exponential: return std::exp(-fogDensity * d);
-        case FogMode::ExponentialSquared: return std::exp(-(fogDensity * d) * (fogDensity * d));
+        case FogMode::Exponential:
+            return std::exp(-fogDensity * d);
+        case FogMode::ExponentialSquared:
+            return std::exp(-(fogDensity * d) * (fogDensity * d));
     }
     return 1;
 }
 
-RenderSettings& RenderSettings::Of(const Scene& scene) { return Runtime::Current().Get<SceneSettings>().For(scene); }
+RenderSettings& RenderSettings::Of(const Scene& scene) {
+    return Runtime::Current().Get<SceneSettings>().For(scene);
+}
 
 RenderSettings& RenderSettings::Current() {
     Runtime& rt = Runtime::Current();

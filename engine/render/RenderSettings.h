@@ -9,7 +9,7 @@ class Scene;
 // Each loaded scene has its own; the active scene's are drawn. Content builders set them
 // through Current() while they build their scene.
 class RenderSettings {
-public:
+  public:
     enum class FogMode { Linear, Exponential, ExponentialSquared };
 
     bool fog = false;

@@ -18,7 +18,9 @@
 
 namespace engine {
 namespace {
-float Luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luminance(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 // How strongly a light reaches a bounding sphere; 0 when it does not.
 float Reach(const LightData& l, Vector3 centre, float radius) {
@@ -46,7 +48,8 @@ bool MainView(RenderView& view) {
     Camera* camera = Camera::main();
     if (!camera || !camera->isActiveAndEnabled()) return false;
     float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-    view.projection = Matrix4x4::Perspective(camera->fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane);
+    view.projection =
+        Matrix4x4::Perspective(camera->fieldOfView, aspect, camera->nearClipPlane, camera->farClipPlane);
     view.view = camera->worldToCameraMatrix();
     view.viewProjection = view.projection * view.view;
     view.eye = camera->transform()->position();
@@ -61,16 +64,24 @@ Renderer::Renderer() : backend_(std::make_unique<HeadlessRenderBackend>()) {
     });
 }
 
-Renderer::~Renderer() { Runtime::Current().RemovePhaseHook(hook_); }
+Renderer::~Renderer() {
+    Runtime::Current().RemovePhaseHook(hook_);
+}
 
-Renderer& Renderer::Current() { return Runtime::Current().Get<Renderer>(); }
+Renderer& Renderer::Current() {
+    return Runtime::Current().Get<Renderer>();
+}
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
 }
 
-void Renderer::Add(RenderComponent* c) { components_.push_back(c); }
-void Renderer::Remove(RenderComponent* c) { std::erase(components_, c); }
+void Renderer::Add(RenderComponent* c) {
+    components_.push_back(c);
+}
+void Renderer::Remove(RenderComponent* c) {
+    std::erase(components_, c);
+}
 
 const RenderFrame& Renderer::Gather() {
     frame_.Clear();
@@ -89,7 +100,8 @@ void Renderer::GatherScene() {
     if (!frame_.hasCamera) return;
     for (RenderComponent* c : components_)
         if (c->isActiveAndEnabled()) c->Collect(frame_, frame_.view);
-    std::erase_if(frame_.meshes, [&](const MeshDraw& d) { return !InView(frame_.view.viewProjection, d.center, d.radius); });
+    std::erase_if(frame_.meshes,
+                  [&](const MeshDraw& d) { return !InView(frame_.view.viewProjection, d.center, d.radius); });
     ResolveHighlights();
     ChooseLights();
 }
@@ -119,7 +131,8 @@ void Renderer::ChooseLights() {
     for (MeshDraw& d : frame_.meshes) {
         reach.clear();
         for (size_t i = 0; i < frame_.lights.size() && i < 255; ++i)
-            if (float r = Reach(frame_.lights[i], d.center, d.radius); r > 0) reach.emplace_back(r, static_cast<int>(i));
+            if (float r = Reach(frame_.lights[i], d.center, d.radius); r > 0)
+                reach.emplace_back(r, static_cast<int>(i));
         size_t n = std::min<size_t>(reach.size(), kMaxLightsPerDraw);
         std::partial_sort(reach.begin(), reach.begin() + static_cast<std::ptrdiff_t>(n), reach.end(),
                           [](auto& a, auto& b) { return a.first > b.first; });

@@ -16,7 +16,7 @@ class RenderComponent;
 // child order, and hands the frame to the backend. The headless backend is in place until the
 // app sets another.
 class Renderer {
-public:
+  public:
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -39,7 +39,7 @@ public:
     void Add(RenderComponent* component);
     void Remove(RenderComponent* component);
 
-private:
+  private:
     void GatherScene();
     void ResolveHighlights();
     void ChooseLights();

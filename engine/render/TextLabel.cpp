@@ -24,10 +24,14 @@ void TextLabel::Collect(RenderFrame& frame, const RenderView&) const {
     Matrix4x4 m = RenderFrame::LocalToWorld(*transform());
     FrameTexture atlas{font.picture(), font.revision()};
     for (auto& g : layout.glyphs()) {
-        auto at = [&](float x, float y) { return m.MultiplyPoint3x4(Vector3((x - origin.x) * k, (y - origin.y) * k, 0)); };
+        auto at = [&](float x, float y) {
+            return m.MultiplyPoint3x4(Vector3((x - origin.x) * k, (y - origin.y) * k, 0));
+        };
         const Rect& q = g.quad;
-        frame.world.AddQuad(atlas, {at(q.xMin(), q.yMin()), at(q.xMin(), q.yMax()), at(q.xMax(), q.yMax()), at(q.xMax(), q.yMin())},
-                            {Vector2(g.u0, g.v1), Vector2(g.u0, g.v0), Vector2(g.u1, g.v0), Vector2(g.u1, g.v1)}, g.color);
+        frame.world.AddQuad(
+            atlas,
+            {at(q.xMin(), q.yMin()), at(q.xMin(), q.yMax()), at(q.xMax(), q.yMax()), at(q.xMax(), q.yMin())},
+            {Vector2(g.u0, g.v1), Vector2(g.u0, g.v0), Vector2(g.u1, g.v0), Vector2(g.u1, g.v1)}, g.color);
     }
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 // read from the side its forward points away from, like a quad. Colour mark-up applies as in
 // UI texts. `characterSize` is the height of a line in world units.
 class TextLabel : public RenderComponent {
-public:
+  public:
     std::string text;
     Color color = Color::white();
     float characterSize = 0.25f;

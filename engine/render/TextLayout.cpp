@@ -88,8 +88,9 @@ TextLayout::TextLayout(GlyphAtlas& atlas, const std::vector<TextRun>& runs, floa
         for (size_t i = lines[l].first; i < lines[l].second; ++i) {
             const GlyphAtlas::Glyph& g = atlas.GetGlyph(chars[i].code, bake);
             if (g.visible)
-                glyphs_.push_back({Rect::MinMax(x + g.x0 * k, baseline + g.y0 * k, x + g.x1 * k, baseline + g.y1 * k),
-                                   g.u0, g.v0, g.u1, g.v1, chars[i].color});
+                glyphs_.push_back(
+                    {Rect::MinMax(x + g.x0 * k, baseline + g.y0 * k, x + g.x1 * k, baseline + g.y1 * k), g.u0,
+                     g.v0, g.u1, g.v1, chars[i].color});
             x += advance(i);
         }
     }

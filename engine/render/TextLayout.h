@@ -15,15 +15,15 @@ class GlyphAtlas;
 // centre, 1 right). Positions are pixels of the requested size with the origin at the top
 // left of the block and y up, so lines go down into negative y.
 class TextLayout {
-public:
+  public:
     struct PlacedGlyph {
         Rect quad;
         float u0, v0, u1, v1;
         Color color;
     };
 
-    TextLayout(GlyphAtlas& atlas, const std::vector<TextRun>& runs, float pixelSize, float wrapWidth, float boxWidth,
-               float alignX);
+    TextLayout(GlyphAtlas& atlas, const std::vector<TextRun>& runs, float pixelSize, float wrapWidth,
+               float boxWidth, float alignX);
 
     const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
     // The widest line and the height of all lines.
@@ -34,7 +34,7 @@ public:
     // UTF-8 to code points; a malformed byte reads as U+FFFD.
     static std::u32string Decode(const std::string& utf8);
 
-private:
+  private:
     std::vector<PlacedGlyph> glyphs_;
     float width_ = 0, height_ = 0;
     int lines_ = 0;

@@ -50,7 +50,9 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 }
 
 // Texture coordinates of a point of the rectangle: v runs down from the picture's top row.
-Vector2 TexCoord(Vector2 uv) { return {uv.x, 1 - uv.y}; }
+Vector2 TexCoord(Vector2 uv) {
+    return {uv.x, 1 - uv.y};
+}
 
 // The boundary of the unit square seen from its centre at angle `a` (radians, counter-clockwise
 // from +x).
@@ -62,10 +64,14 @@ Vector2 SquareEdge(float a) {
 
 float StartAngle(int origin) {
     switch (static_cast<Image::Origin360>(origin)) {
-        case Image::Origin360::Right: return 0;
-        case Image::Origin360::Top: return Mathf::PI * 0.5f;
-        case Image::Origin360::Left: return Mathf::PI;
-        default: return -Mathf::PI * 0.5f;
+        case Image::Origin360::Right:
+            return 0;
+        case Image::Origin360::Top:
+            return Mathf::PI * 0.5f;
+        case Image::Origin360::Left:
+            return Mathf::PI;
+        default:
+            return -Mathf::PI * 0.5f;
     }
 }
 }  // namespace
@@ -79,11 +85,13 @@ void UiPainter::Paint(const GameObject& go, std::optional<Rect> clip) {
     if (!go.activeSelf()) return;
     for (auto& c : go.components()) {
         if (c->IsDestroyed()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->enabled()) PaintImage(*image, clip);
+        if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->enabled())
+            PaintImage(*image, clip);
         if (auto* text = dynamic_cast<const Text*>(c.get()); text && text->enabled()) PaintText(*text, clip);
     }
     if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled())
-        if (auto* rt = dynamic_cast<const RectTransform*>(go.transform())) clip = Intersect(clip, Bounds(*rt));
+        if (auto* rt = dynamic_cast<const RectTransform*>(go.transform()))
+            clip = Intersect(clip, Bounds(*rt));
     for (auto& child : go.children()) Paint(*child, clip);
 }
 
@@ -96,20 +104,23 @@ void UiPainter::PaintImage(const Image& image, const std::optional<Rect>& clip) 
     auto quad = [&](Vector2 lo, Vector2 hi) {
         Vector2 corners[4] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
         out_.AddQuad(texture, {f.At(corners[0]), f.At(corners[1]), f.At(corners[2]), f.At(corners[3])},
-                     {TexCoord(corners[0]), TexCoord(corners[1]), TexCoord(corners[2]), TexCoord(corners[3])}, color,
-                     clip);
+                     {TexCoord(corners[0]), TexCoord(corners[1]), TexCoord(corners[2]), TexCoord(corners[3])},
+                     color, clip);
     };
     float amount = image.type == Image::Type::Filled ? image.fillAmount() : 1;
     if (amount <= 0) return;
     if (amount >= 1) return quad({0, 0}, {1, 1});
     switch (image.fillMethod) {
         case Image::FillMethod::Horizontal:
-            if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right)) return quad({1 - amount, 0}, {1, 1});
+            if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
+                return quad({1 - amount, 0}, {1, 1});
             return quad({0, 0}, {amount, 1});
         case Image::FillMethod::Vertical:
-            if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top)) return quad({0, 1 - amount}, {1, 1});
+            if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
+                return quad({0, 1 - amount}, {1, 1});
             return quad({0, 0}, {1, amount});
-        case Image::FillMethod::Radial360: break;
+        case Image::FillMethod::Radial360:
+            break;
     }
     // A fan from the centre to the square's edge, with a spoke at every corner it sweeps past
     // so the edge between two spokes is straight.
@@ -142,7 +153,8 @@ void UiPainter::PaintText(const Text& text, const std::optional<Rect>& clip) {
     float scale = local.width > 0 ? box.width / local.width : 1;
     GlyphAtlas& atlas = GlyphAtlas::Default();
     float alignX = HorizontalFraction(text.alignment);
-    TextLayout layout(atlas, text.Runs(), static_cast<float>(text.fontSize) * scale, box.width, box.width, alignX);
+    TextLayout layout(atlas, text.Runs(), static_cast<float>(text.fontSize) * scale, box.width, box.width,
+                      alignX);
     float top = box.yMax() - (box.height - layout.height()) * VerticalFractionFromTop(text.alignment);
     FrameTexture texture{atlas.picture(), atlas.revision()};
     for (auto& g : layout.glyphs()) {

@@ -15,14 +15,14 @@ struct FrameGeometry;
 // filled image only its filled part), texts as glyph quads in their runs' colours, all with
 // their canvas groups' opacity, clipped by the masks above them.
 class UiPainter {
-public:
+  public:
     explicit UiPainter(FrameGeometry& out) : out_(out) {}
     void PaintCanvases();
     void Paint(const GameObject& go, std::optional<Rect> clip);
     void PaintImage(const Image& image, const std::optional<Rect>& clip);
     void PaintText(const Text& text, const std::optional<Rect>& clip);
 
-private:
+  private:
     FrameGeometry& out_;
 };
 

@@ -9,7 +9,9 @@
 
 namespace engine::sdk {
 
-AdMediation& AdMediation::Get() { return Runtime::Current().Get<AdMediation>(); }
+AdMediation& AdMediation::Get() {
+    return Runtime::Current().Get<AdMediation>();
+}
 
 AdMediation::AdMediation() : runtime_(&Runtime::Current()) {}
 
@@ -19,11 +21,17 @@ const AdsConfig& AdMediation::config() {
 }
 
 // Timers belong to the runtime, which drops them before its modules go, so `this` holds.
-void AdMediation::After(float seconds, std::function<void()> fn) { runtime_->AddTimer(seconds, std::move(fn)); }
+void AdMediation::After(float seconds, std::function<void()> fn) {
+    runtime_->AddTimer(seconds, std::move(fn));
+}
 
-double AdMediation::Now() const { return runtime_->time().unscaledTime; }
+double AdMediation::Now() const {
+    return runtime_->time().unscaledTime;
+}
 
-bool AdMediation::Headless() { return !runtime_->Get<Renderer>().backend().draws(); }
+bool AdMediation::Headless() {
+    return !runtime_->Get<Renderer>().backend().draws();
+}
 
 void AdMediation::ScreenChanged() {
     if (!overlay_) overlay_ = AdOverlay::Create(*this);
@@ -58,8 +66,8 @@ FullscreenAdEvents& AdMediation::EventsOf(AdFormat format) {
 }
 
 AdInfo AdMediation::Info(AdFormat format, const std::string& adUnit, const std::string& placement) {
-    return {adUnit,    std::string(AdFormatLabel(format)), config().network, placement, config().For(format).revenue,
-            kRevenuePrecision};
+    return {adUnit,    std::string(AdFormatLabel(format)), config().network,
+            placement, config().For(format).revenue,       kRevenuePrecision};
 }
 
 std::optional<AdError> AdMediation::NextLoadOutcome(AdFormat format, const std::string& adUnit) {
@@ -107,13 +115,15 @@ void AdMediation::Show(AdFormat format, const std::string& adUnit, const std::st
     FullscreenAdEvents& events = EventsOf(format);
     AdInfo info = Info(format, adUnit, placement);
     if (onScreen_) {
-        events.displayFailed.Invoke({AdErrorCode::FullscreenAdAlreadyShowing, "another ad is on screen"}, info);
+        events.displayFailed.Invoke({AdErrorCode::FullscreenAdAlreadyShowing, "another ad is on screen"},
+                                    info);
         return;
     }
     FormatState& state = formats_[static_cast<size_t>(format)];
     UnitState& unit = state.units[adUnit];
     if (!unit.ready) {
-        events.displayFailed.Invoke({AdErrorCode::FullscreenAdNotReady, "no ad is loaded for this unit"}, info);
+        events.displayFailed.Invoke({AdErrorCode::FullscreenAdNotReady, "no ad is loaded for this unit"},
+                                    info);
         return;
     }
     unit.ready = false;

@@ -63,7 +63,7 @@ struct BannerView {
 class AdOverlay;
 
 class AdMediation {
-public:
+  public:
     static constexpr const char* kPlatformName = "shiver_local_mediation";
     static constexpr const char* kRevenuePrecision = "estimated";
 
@@ -87,7 +87,9 @@ public:
     BannerAdEvents bannerEvents;
 
     void LoadInterstitial(const std::string& adUnit) { Load(AdFormat::Interstitial, adUnit); }
-    bool IsInterstitialReady(const std::string& adUnit) const { return Ready(AdFormat::Interstitial, adUnit); }
+    bool IsInterstitialReady(const std::string& adUnit) const {
+        return Ready(AdFormat::Interstitial, adUnit);
+    }
     void ShowInterstitial(const std::string& adUnit, const std::string& placement = "") {
         Show(AdFormat::Interstitial, adUnit, placement);
     }
@@ -123,7 +125,7 @@ public:
     // The overlay drawing the ads, made when the first one comes on screen.
     AdOverlay* overlay() const { return overlay_.get(); }
 
-private:
+  private:
     struct UnitState {
         bool loading = false, ready = false;
     };

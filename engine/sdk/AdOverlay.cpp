@@ -74,8 +74,8 @@ Text* Label(const char* name, Transform* parent, int size, TextAnchor alignment)
 
 // Where a banner anchors: the mediation's nine positions, in its order.
 Vector2 Anchor(BannerPosition position) {
-    static const Vector2 anchors[] = {{0, 1}, {0.5f, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0.5f},
-                                      {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+    static const Vector2 anchors[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0.5f, 0.5f}, {0, 0.5f},
+                                      {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
     return anchors[static_cast<int>(position)];
 }
 }  // namespace

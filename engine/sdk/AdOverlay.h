@@ -18,7 +18,7 @@ class AdMediation;
 // banner. Clicking the ad or the banner counts as a click on it; the close button closes it.
 // While a full-screen ad is up it takes every touch, so nothing of the game is pressed through.
 class AdOverlay : public Behaviour {
-public:
+  public:
     static constexpr const char* kName = "Ad Overlay";
     static constexpr int kSortingOrder = 30000;
     // Banner sizes are given in density-independent points; a phone in landscape at the
@@ -32,7 +32,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void Build();
     void UpdateCountdown();
 

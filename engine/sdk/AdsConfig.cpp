@@ -21,7 +21,8 @@ void Check(T& value, T fallback, T lo, T hi, const std::string& name, const std:
     value = fallback;
 }
 
-void CheckFormat(AdsFormatConfig& f, const AdsFormatConfig& d, const std::string& prefix, const std::string& source) {
+void CheckFormat(AdsFormatConfig& f, const AdsFormatConfig& d, const std::string& prefix,
+                 const std::string& source) {
     Check(f.fillRate, d.fillRate, 0.0f, 1.0f, prefix + ".fillRate", source);
     Check(f.loadDelay, d.loadDelay, 0.0f, kLongest, prefix + ".loadDelay", source);
     Check(f.loadFailures, d.loadFailures, 0, 1000000, prefix + ".loadFailures", source);
@@ -30,7 +31,9 @@ void CheckFormat(AdsFormatConfig& f, const AdsFormatConfig& d, const std::string
     Check(f.revenue, d.revenue, 0.0, 1000.0, prefix + ".revenue", source);
 }
 
-bool Blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool Blank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 }  // namespace
 
 const AdsFormatConfig& AdsConfig::For(AdFormat format) const {
@@ -47,7 +50,9 @@ const AdsFormatConfig& AdsConfig::For(AdFormat format) const {
     return banner;
 }
 
-std::filesystem::path AdsConfig::DefaultPath() { return DataDirectory::Get() / "sdk" / "ads.json"; }
+std::filesystem::path AdsConfig::DefaultPath() {
+    return DataDirectory::Get() / "sdk" / "ads.json";
+}
 
 AdsConfig AdsConfig::Load(const std::filesystem::path& file) {
     std::error_code error;

@@ -12,19 +12,19 @@ namespace engine::sdk {
 
 // How the local mediation serves one format. Delays and lengths are seconds of real time.
 struct AdsFormatConfig {
-    float fillRate = 1;        // share of loads that get an ad, spread evenly over the loads
-    float loadDelay = 0.5f;    // from a load request to its answer
-    int32_t loadFailures = 0;  // the first N loads fail with a network error
+    float fillRate = 1;           // share of loads that get an ad, spread evenly over the loads
+    float loadDelay = 0.5f;       // from a load request to its answer
+    int32_t loadFailures = 0;     // the first N loads fail with a network error
     int32_t displayFailures = 0;  // the first N shows fail to display
-    float length = 5;          // a rewarded ad's countdown; when a headless run closes an ad
-    double revenue = 0.002;    // US dollars paid per impression
+    float length = 5;             // a rewarded ad's countdown; when a headless run closes an ad
+    double revenue = 0.002;       // US dollars paid per impression
 
     static auto JsonMembers() {
         using C = AdsFormatConfig;
         return std::make_tuple(JsonMember("fillRate", &C::fillRate), JsonMember("loadDelay", &C::loadDelay),
                                JsonMember("loadFailures", &C::loadFailures),
-                               JsonMember("displayFailures", &C::displayFailures), JsonMember("length", &C::length),
-                               JsonMember("revenue", &C::revenue));
+                               JsonMember("displayFailures", &C::displayFailures),
+                               JsonMember("length", &C::length), JsonMember("revenue", &C::revenue));
     }
 };
 
@@ -44,12 +44,12 @@ struct AdsConfig {
 
     static auto JsonMembers() {
         using C = AdsConfig;
-        return std::make_tuple(JsonMember("initDelay", &C::initDelay),
-                               JsonMember("headlessAutoClose", &C::headlessAutoClose),
-                               JsonMember("countryCode", &C::countryCode), JsonMember("tablet", &C::tablet),
-                               JsonMember("network", &C::network), JsonMember("interstitial", &C::interstitial),
-                               JsonMember("rewarded", &C::rewarded), JsonMember("appOpen", &C::appOpen),
-                               JsonMember("banner", &C::banner));
+        return std::make_tuple(
+            JsonMember("initDelay", &C::initDelay), JsonMember("headlessAutoClose", &C::headlessAutoClose),
+            JsonMember("countryCode", &C::countryCode), JsonMember("tablet", &C::tablet),
+            JsonMember("network", &C::network), JsonMember("interstitial", &C::interstitial),
+            JsonMember("rewarded", &C::rewarded), JsonMember("appOpen", &C::appOpen),
+            JsonMember("banner", &C::banner));
     }
 
     const AdsFormatConfig& For(AdFormat format) const;

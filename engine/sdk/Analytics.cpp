@@ -24,7 +24,9 @@ std::string Analytics::Parameter::ToString() const {
                value);
 }
 
-Analytics& Analytics::Get() { return Runtime::Current().Get<Analytics>(); }
+Analytics& Analytics::Get() {
+    return Runtime::Current().Get<Analytics>();
+}
 
 Analytics::Analytics() : runtime_(&Runtime::Current()) {}
 
@@ -45,7 +47,9 @@ void Analytics::SetUserProperty(const std::string& name, const std::string& valu
     Log::Info("analytics: user property " + name + " = " + value);
 }
 
-void Analytics::SetSessionTimeoutDuration(std::chrono::milliseconds timeout) { sessionTimeout_ = timeout; }
+void Analytics::SetSessionTimeoutDuration(std::chrono::milliseconds timeout) {
+    sessionTimeout_ = timeout;
+}
 
 void Analytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     if (!collectionEnabled_) {

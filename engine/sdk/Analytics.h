@@ -21,7 +21,7 @@ namespace engine::sdk {
 // <data dir>/analytics.jsonl, {"event": NAME, "params": {NAME: VALUE, ...}} with the parameters
 // in the order given. One per runtime; answers come later, on real time, on the main thread.
 class Analytics {
-public:
+  public:
     enum class DependencyStatus { Available, Unavailable };
 
     // A parameter holds a text, an integer or a floating-point number.
@@ -32,7 +32,8 @@ public:
         Parameter(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
         Parameter(std::string n, const char* v) : name(std::move(n)), value(std::string(v)) {}
         Parameter(std::string n, std::integral auto v) : name(std::move(n)), value(static_cast<int64_t>(v)) {}
-        Parameter(std::string n, std::floating_point auto v) : name(std::move(n)), value(static_cast<double>(v)) {}
+        Parameter(std::string n, std::floating_point auto v)
+            : name(std::move(n)), value(static_cast<double>(v)) {}
         // "name=value", for log lines.
         std::string ToString() const;
         bool operator==(const Parameter&) const = default;
@@ -60,7 +61,7 @@ public:
     std::chrono::milliseconds sessionTimeout() const { return sessionTimeout_; }
     std::filesystem::path EventsPath() const { return file_.Path(); }
 
-private:
+  private:
     Runtime* runtime_;
     EventFile file_{kFileName};
     bool collectionEnabled_ = true;

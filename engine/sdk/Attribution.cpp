@@ -7,7 +7,9 @@
 
 namespace engine::sdk {
 
-Attribution& Attribution::Get() { return Runtime::Current().Get<Attribution>(); }
+Attribution& Attribution::Get() {
+    return Runtime::Current().Get<Attribution>();
+}
 
 void Attribution::Say(LogLevel level, const std::string& text) const {
     if (level < config_.logLevel) return;

@@ -11,7 +11,7 @@ namespace engine::sdk {
 // record as one JSON line to <data dir>/attribution.jsonl. The privacy and delivery switches
 // of the configuration are kept as given; on this machine nothing leaves the device.
 class Attribution {
-public:
+  public:
     enum class Environment { Sandbox, Production };
     enum class LogLevel { Verbose, Debug, Info, Warn, Error, Assert, Suppress };
     enum class UrlStrategy { Default, India, China };
@@ -58,7 +58,7 @@ public:
     std::filesystem::path RecordsPath() const { return file_.Path(); }
     const Config& config() const { return config_; }
 
-private:
+  private:
     void Say(LogLevel level, const std::string& text) const;
 
     Config config_;

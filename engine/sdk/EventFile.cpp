@@ -7,7 +7,9 @@
 
 namespace engine::sdk {
 
-std::filesystem::path EventFile::Path() const { return DataDirectory::Get() / fileName_; }
+std::filesystem::path EventFile::Path() const {
+    return DataDirectory::Get() / fileName_;
+}
 
 bool EventFile::Append(const std::string& line) const {
     const std::filesystem::path path = Path();

@@ -16,11 +16,15 @@ std::optional<RemoteConfig::Values> Refuse(const std::string& why) {
 }
 }  // namespace
 
-RemoteConfig& RemoteConfig::Get() { return Runtime::Current().Get<RemoteConfig>(); }
+RemoteConfig& RemoteConfig::Get() {
+    return Runtime::Current().Get<RemoteConfig>();
+}
 
 RemoteConfig::RemoteConfig() : runtime_(&Runtime::Current()) {}
 
-void RemoteConfig::After(float seconds, std::function<void()> fn) { runtime_->AddTimer(seconds, std::move(fn)); }
+void RemoteConfig::After(float seconds, std::function<void()> fn) {
+    runtime_->AddTimer(seconds, std::move(fn));
+}
 
 std::filesystem::path RemoteConfig::ServerFile() const {
     return serverFile_.empty() ? DataDirectory::Get() / "sdk" / "remote.json" : serverFile_;
@@ -82,10 +86,12 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer(const std::filesyst
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) return Refuse(file.string() + " cannot be read");
+    if (!std::filesystem::is_regular_file(file, error) || !in)
+        return Refuse(file.string() + " cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    if (text.str().find_first_not_of(" \t\r\n") == std::string::npos) return Refuse(file.string() + " is empty");
+    if (text.str().find_first_not_of(" \t\r\n") == std::string::npos)
+        return Refuse(file.string() + " is empty");
     nlohmann::ordered_json root;
     try {
         root = nlohmann::ordered_json::parse(text.str());
@@ -99,9 +105,9 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer(const std::filesyst
             Log::Error("remote configuration: " + it.key() + " has no value (null) and is left out");
             continue;
         }
-        values[it.key()] = it.value().is_string() ? it.value().get<std::string>()
-                                                 : it.value().dump(-1, ' ', false,
-                                                                   nlohmann::json::error_handler_t::replace);
+        values[it.key()] = it.value().is_string()
+                               ? it.value().get<std::string>()
+                               : it.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     return values;
 }

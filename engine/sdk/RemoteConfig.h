@@ -18,7 +18,7 @@ namespace engine::sdk {
 // other value in its compact JSON form. One per runtime; answers come later, on real time,
 // on the main thread.
 class RemoteConfig {
-public:
+  public:
     using Values = std::map<std::string, std::string>;
     enum class FetchStatus { NoFetchYet, Success, Failure };
 
@@ -43,7 +43,7 @@ public:
     // Reads a server file; nothing (with a log line saying why) when it cannot serve.
     static std::optional<Values> ReadServer(const std::filesystem::path& file, bool named);
 
-private:
+  private:
     void After(float seconds, std::function<void()> fn);
 
     Runtime* runtime_;

@@ -78,21 +78,6 @@ double Tween::TotalLength() const {
     return delay_ + static_cast<double>(duration_) * std::max(1, loops_);
 }
 
-float Tween::FractionAt(double u, int64_t& cycle) const {
-    cycle = 0;
-    if (duration_ <= 0) return 1.0f;
-    if (loops_ == 1) return u >= duration_ ? 1.0f : static_cast<float>(u * invDuration_);
-    double c = std::floor(u * invDuration_);
-    double local = u - c * duration_;
-    if (loops_ > 0 && c >= loops_) {
-        c = loops_ - 1;
-        local = duration_;
-    }
-    cycle = static_cast<int64_t>(c);
-    float t = std::min(1.0f, static_cast<float>(local * invDuration_));
-    return loopType_ == LoopType::Yoyo && (cycle & 1) ? 1.0f - t : t;
-}
-
 void Tween::Seek(double, double toU, bool, bool) {
     Apply(EasedAt(toU));
 }
@@ -162,7 +147,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::Complete() {
     if (!active_ || parent_) return;
-    if (loops_ < 0) {
+    if (loops_ < 0 && duration_ > 0) {
         // Never ending: the cycle under way becomes the last one.
         double cycles = std::floor(std::max(0.0, position_ - delay_) / duration_) + 1.0;
         loops_ = static_cast<int>(std::min(cycles, 2147483647.0));

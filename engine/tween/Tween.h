@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -142,6 +144,21 @@ class Tween {
     std::unique_ptr<Callbacks> callbacks_;
     const Object* target_ = nullptr;
 };
+
+inline float Tween::FractionAt(double u, int64_t& cycle) const {
+    cycle = 0;
+    if (duration_ <= 0) return 1.0f;
+    if (loops_ == 1) return u >= duration_ ? 1.0f : static_cast<float>(u * invDuration_);
+    double c = std::floor(u * invDuration_);
+    double local = u - c * duration_;
+    if (loops_ > 0 && c >= loops_) {
+        c = loops_ - 1;
+        local = duration_;
+    }
+    cycle = static_cast<int64_t>(c);
+    float t = std::min(1.0f, static_cast<float>(local * invDuration_));
+    return loopType_ == LoopType::Yoyo && (cycle & 1) ? 1.0f - t : t;
+}
 
 using TweenPtr = std::shared_ptr<Tween>;
 

@@ -18,9 +18,13 @@ struct ApiState {
 };
 }  // namespace
 
-bool APIManager::isLoadAPI() { return engine::Runtime::Current().Get<ApiState>().loaded; }
+bool APIManager::isLoadAPI() {
+    return engine::Runtime::Current().Get<ApiState>().loaded;
+}
 
-const char* APIManager::DeclarationName() { return "android_Config"; }
+const char* APIManager::DeclarationName() {
+    return "android_Config";
+}
 
 void APIManager::CreateAdServices() {
     if (engine::GameObject* go = engine::Instantiate(kAdServices)) go->name = kAdServices;

@@ -5,7 +5,7 @@ class RemoteConfigController;
 // The service bootstrap. The ad and analytics services come first, at start-up; the object
 // carrying remote configuration follows once the first scene has loaded.
 class APIManager {
-public:
+  public:
     static constexpr const char* kServiceObject = "API Controller";
     // The template of the object carrying AdManager and LogEventManager.
     static constexpr const char* kAdServices = "Ad Services";

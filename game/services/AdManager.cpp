@@ -29,7 +29,7 @@ void Report(const std::function<void(LogEventManager&)>& report) {
 }
 
 template <class E, class H>
-void Listen(E& event, H handler, std::vector<std::function<void()>>& unsubscribe) {
+void Listen(std::vector<std::function<void()>>& unsubscribe, E& event, H handler) {
     int id = event.Add(std::move(handler));
     unsubscribe.push_back([&event, id] { event.Remove(id); });
 }
@@ -86,16 +86,19 @@ bool AdManager::ReadSetting(const std::string& text, const char* origin) {
     return true;
 }
 
-void AdManager::StoreSetting() { Preferences::SetString("AdsSetting", engine::Json::Write(curSetting)); }
+void AdManager::StoreSetting() {
+    Preferences::SetString("AdsSetting", engine::Json::Write(curSetting));
+}
 
 void AdManager::InitAds() {
-    Log::Info("InitAds " + curIdSetting.BANNER_ID + " " + curIdSetting.FULL_ID + " " + curIdSetting.REWARD_ID + " " +
-              curIdSetting.AOA_ID);
+    Log::Info("InitAds " + curIdSetting.BANNER_ID + " " + curIdSetting.FULL_ID + " " +
+              curIdSetting.REWARD_ID + " " + curIdSetting.AOA_ID);
     std::string stored = Preferences::GetString("LastTimeRefocusShow", kNone);
     std::optional<Clock::time_point> last;
     if (stored != kNone) {
         last = RoundTripDate::Parse(stored);
-        if (!last) Log::Error("AdManager: LastTimeRefocusShow \"" + stored + "\" is not a round-trip date; ignored");
+        if (!last)
+            Log::Error("AdManager: LastTimeRefocusShow \"" + stored + "\" is not a round-trip date; ignored");
     }
     lastTimeRefocusShow_ = last ? *last : WallNow() - std::chrono::hours(24);
     lastTimeShowFull_ = engine::Time::time() - static_cast<float>(curSetting.TimeBetweenShowFull);
@@ -108,48 +111,47 @@ void AdManager::InitAds() {
 void AdManager::Subscribe() {
     auto& a = *ads_;
     auto& u = unsubscribe_;
-    Listen(a.initialized, [this](engine::sdk::SdkConfiguration) { OnSdkInitialized(); }, u);
+    Listen(u, a.initialized, [this](engine::sdk::SdkConfiguration) { OnSdkInitialized(); });
 
     auto& full = a.interstitialEvents;
-    Listen(full.loaded, [this](const AdInfo& info) {
+    Listen(u, full.loaded, [this](const AdInfo& info) {
         curRetryFull_ = 0;
         Log::Info("AdLoaded " + info.adUnitIdentifier + " " + info.networkName + " " + info.format + " " +
                   info.adUnitIdentifier);
-    }, u);
-    Listen(full.displayed, [this](const AdInfo& info) {
+    });
+    Listen(u, full.displayed, [this](const AdInfo& info) {
         LogData.InterstitialShowNum++;
         Log::Info("AdDisplayed " + info.adUnitIdentifier + " " + info.networkName + " " + info.format + " " +
                   info.adUnitIdentifier);
-    }, u);
-    Listen(full.clicked, [this](const AdInfo&) {
+    });
+    Listen(u, full.clicked, [this](const AdInfo&) {
         isAdsLeaveApp_ = true;
         LogData.InterstitialClickNum++;
         if (!placementInterstitial.empty())
             Report([&](LogEventManager& l) { l.OnCallShowInterstitialAdsClick(placementInterstitial); });
-    }, u);
-    Listen(full.loadFailed, [this](const std::string&, const AdError& error) {
-        Log::Info("Interstitial failed to load: " + std::string(engine::sdk::AdErrorCodeName(error.code)) + " " +
-                  error.message);
+    });
+    Listen(u, full.loadFailed, [this](const std::string&, const AdError& error) {
+        Log::Info("Interstitial failed to load: " + std::string(engine::sdk::AdErrorCodeName(error.code)) +
+                  " " + error.message);
         curRetryFull_++;
         engine::StartSequence(this, RetryInterstitial(static_cast<float>(1 << std::min(6, curRetryFull_))));
-    }, u);
-    Listen(full.hidden, [this](const AdInfo&) {
+    });
+    Listen(u, full.hidden, [this](const AdInfo&) {
         placementInterstitial = "";
         if (isAutoLoadFull) RequestInterstitial();
         CompleteFull();
-        CountClosed(numInterShowed_, "NumInterShowed", [](int32_t n) {
-            Report([n](LogEventManager& l) { l.OnInterstitialNumReach(n); });
-        });
-    }, u);
-    Listen(full.displayFailed, [this](const AdError& error, const AdInfo&) {
+        CountClosed(numInterShowed_, "NumInterShowed",
+                    [](int32_t n) { Report([n](LogEventManager& l) { l.OnInterstitialNumReach(n); }); });
+    });
+    Listen(u, full.displayFailed, [this](const AdError& error, const AdInfo&) {
         Log::Error("Interstitial failed to display: " + error.message);
         if (isAutoLoadFull) RequestInterstitial();
         CompleteFull();
-    }, u);
+    });
 
     auto& reward = a.rewardedEvents;
-    Listen(reward.loaded, [this](const AdInfo&) { currentRetryRewardedVideo_ = 0; }, u);
-    Listen(reward.loadFailed, [this](const std::string&, const AdError& error) {
+    Listen(u, reward.loaded, [this](const AdInfo&) { currentRetryRewardedVideo_ = 0; });
+    Listen(u, reward.loadFailed, [this](const std::string&, const AdError& error) {
         placementReward = "";
         Log::Info("Rewarded ad failed to load with error code: " +
                   std::string(engine::sdk::AdErrorCodeName(error.code)));
@@ -157,32 +159,31 @@ void AdManager::Subscribe() {
             currentRetryRewardedVideo_++;
             ads_->LoadRewardedAd(curIdSetting.REWARD_ID);
         }
-    }, u);
-    Listen(reward.displayed, [this](const AdInfo&) {
+    });
+    Listen(u, reward.displayed, [this](const AdInfo&) {
         Log::Info("ShowReward");
         LogData.RewardShowNum++;
-    }, u);
-    Listen(reward.clicked, [this](const AdInfo&) {
+    });
+    Listen(u, reward.clicked, [this](const AdInfo&) {
         Log::Info("ClickRewardAds");
         isAdsLeaveApp_ = true;
         LogData.RewardClickNum++;
         if (!placementReward.empty())
             Report([&](LogEventManager& l) { l.OnCallShowRewardedVideoClick(placementReward); });
-    }, u);
-    Listen(reward.rewardReceived, [this](const engine::sdk::AdReward&, const AdInfo&) {
+    });
+    Listen(u, reward.rewardReceived, [this](const engine::sdk::AdReward&, const AdInfo&) {
         triggerCompleteMethod_ = false;
         RequestRewardedAd();
         CompleteReward(true);
-        CountClosed(numRewardShowed_, "NumRewardShowed", [](int32_t n) {
-            Report([n](LogEventManager& l) { l.OnRewardedVideoNumReach(n); });
-        });
-    }, u);
-    Listen(reward.hidden, [this](const AdInfo&) {
+        CountClosed(numRewardShowed_, "NumRewardShowed",
+                    [](int32_t n) { Report([n](LogEventManager& l) { l.OnRewardedVideoNumReach(n); }); });
+    });
+    Listen(u, reward.hidden, [this](const AdInfo&) {
         placementReward = "";
         RequestRewardedAd();
         if (triggerCompleteMethod_) CompleteReward(false);
-    }, u);
-    Listen(reward.displayFailed, [this](const AdError& error, const AdInfo&) {
+    });
+    Listen(u, reward.displayFailed, [this](const AdError& error, const AdInfo&) {
         Log::Info("Rewarded ad failed to display with error code: " +
                   std::string(engine::sdk::AdErrorCodeName(error.code)));
         RequestRewardedAd();
@@ -192,43 +193,43 @@ void AdManager::Subscribe() {
             placementReward = "";
             CompleteReward(false);
         }
-    }, u);
+    });
 
     auto& aoa = a.appOpenEvents;
-    Listen(aoa.loaded, [this](const AdInfo&) { OnAppOpenLoaded(); }, u);
-    Listen(aoa.hidden, [this](const AdInfo&) {
+    Listen(u, aoa.loaded, [this](const AdInfo&) { OnAppOpenLoaded(); });
+    Listen(u, aoa.hidden, [this](const AdInfo&) {
         placementAOA = "";
         RequestAppOpen();
         isAOAOff_ = true;
         engine::StartSequence(this, CompleteAppOpenNextFrame());
-    }, u);
-    Listen(aoa.displayed, [this](const AdInfo&) {
+    });
+    Listen(u, aoa.displayed, [this](const AdInfo&) {
         Log::Info("ShowAOA");
         LogData.AOAShowNum++;
-    }, u);
-    Listen(aoa.clicked, [this](const AdInfo&) {
+    });
+    Listen(u, aoa.clicked, [this](const AdInfo&) {
         LogData.AOAClickNum++;
         if (!placementAOA.empty()) Report([&](LogEventManager& l) { l.OnShowAoaAdsClick(placementAOA); });
-    }, u);
-    Listen(aoa.loadFailed, [this](const std::string&, const AdError& error) {
+    });
+    Listen(u, aoa.loadFailed, [this](const std::string&, const AdError& error) {
         Log::Info("LoadAOAFailed " + error.message);
         ads_->LoadAppOpenAd(curIdSetting.AOA_ID);
-    }, u);
-    Listen(aoa.displayFailed, [this](const AdError&, const AdInfo&) {
+    });
+    Listen(u, aoa.displayFailed, [this](const AdError&, const AdInfo&) {
         Log::Info("ShowAOAFailed");
         RequestAppOpen();
-    }, u);
+    });
 
     auto& banner = a.bannerEvents;
-    Listen(banner.clicked, [this](const AdInfo&) { OnBannerClicked(); }, u);
-    Listen(banner.loaded, [this](const AdInfo&) { bannerLoaded_ = true; }, u);
-    Listen(banner.loadFailed, [this](const std::string&, const AdError& error) {
+    Listen(u, banner.clicked, [this](const AdInfo&) { OnBannerClicked(); });
+    Listen(u, banner.loaded, [this](const AdInfo&) { bannerLoaded_ = true; });
+    Listen(u, banner.loadFailed, [this](const std::string&, const AdError& error) {
         Log::Info("FailLoadBanner " + error.message);
         bannerLoaded_ = false;
-    }, u);
+    });
 
     for (auto* paid : {&full.revenuePaid, &reward.revenuePaid, &aoa.revenuePaid, &banner.revenuePaid})
-        Listen(*paid, [this](const AdInfo& info) { OnRevenuePaid(info); }, u);
+        Listen(u, *paid, [this](const AdInfo& info) { OnRevenuePaid(info); });
 }
 
 void AdManager::OnSdkInitialized() {
@@ -270,11 +271,13 @@ void AdManager::InitAttribution() {
 
 engine::Sequence AdManager::WaitRemoteConfig() {
     co_await engine::WaitUntil{[] { return RemoteConfigController::Instance() != nullptr; }};
-    fetchSubscription_ = RemoteConfigController::Instance()->OnFetchComplete.Add([this] { OnRemoteConfigReady(); });
+    fetchSubscription_ =
+        RemoteConfigController::Instance()->OnFetchComplete.Add([this] { OnRemoteConfigReady(); });
 }
 
 void AdManager::OnRemoteConfigReady() {
-    std::string value = MyAPIExtention::CheckCorrect(engine::sdk::RemoteConfig::Get().GetString(androidRemoteKey));
+    std::string value =
+        MyAPIExtention::CheckCorrect(engine::sdk::RemoteConfig::Get().GetString(androidRemoteKey));
     Log::Info("Key " + androidRemoteKey + ": " + value);
     if (value == kNone) {
         std::string stored = Preferences::GetString("AdsSetting", kNone);
@@ -297,17 +300,26 @@ void AdManager::OnRemoteConfigReady() {
 
 // ---- queries ----
 
-bool AdManager::CanShowAds() const { return Preferences::GetInt("RemoveAds", 0) != 1 && !overrideRemoveAds; }
-
-bool AdManager::CanShowFull() const {
-    return IsAdsInited && engine::Time::time() - lastTimeShowFull_ >= static_cast<float>(curSetting.TimeBetweenShowFull);
+bool AdManager::CanShowAds() const {
+    return Preferences::GetInt("RemoveAds", 0) != 1 && !overrideRemoveAds;
 }
 
-bool AdManager::HaveShowFull() const { return IsAdsInited && ads_->IsInterstitialReady(curIdSetting.FULL_ID); }
+bool AdManager::CanShowFull() const {
+    return IsAdsInited &&
+           engine::Time::time() - lastTimeShowFull_ >= static_cast<float>(curSetting.TimeBetweenShowFull);
+}
 
-bool AdManager::IsRewardVideoAvailable() const { return ads_->IsRewardedAdReady(curIdSetting.REWARD_ID); }
+bool AdManager::HaveShowFull() const {
+    return IsAdsInited && ads_->IsInterstitialReady(curIdSetting.FULL_ID);
+}
 
-void AdManager::ResetShowFullTime() { lastTimeShowFull_ = engine::Time::time(); }
+bool AdManager::IsRewardVideoAvailable() const {
+    return ads_->IsRewardedAdReady(curIdSetting.REWARD_ID);
+}
+
+void AdManager::ResetShowFullTime() {
+    lastTimeShowFull_ = engine::Time::time();
+}
 
 void AdManager::RemoveAds() {
     Preferences::SetInt("RemoveAds", 1);
@@ -347,7 +359,9 @@ void AdManager::ShowFull(const std::string& location, std::function<void()> call
     CompleteFull();
 }
 
-void AdManager::CompleteFull() { engine::StartSequence(this, CompleteFullNextFrame()); }
+void AdManager::CompleteFull() {
+    engine::StartSequence(this, CompleteFullNextFrame());
+}
 
 engine::Sequence AdManager::CompleteFullNextFrame() {
     co_await engine::NextFrame{};
@@ -359,7 +373,8 @@ engine::Sequence AdManager::CompleteFullNextFrame() {
 // ---- rewarded ----
 
 void AdManager::RequestRewardedAd() {
-    if (LogData.RewardClickNum >= curSetting.MaxClickVideo || ads_->IsRewardedAdReady(curIdSetting.REWARD_ID)) return;
+    if (LogData.RewardClickNum >= curSetting.MaxClickVideo || ads_->IsRewardedAdReady(curIdSetting.REWARD_ID))
+        return;
     placementReward = "";
     ads_->LoadRewardedAd(curIdSetting.REWARD_ID);
 }
@@ -384,7 +399,9 @@ void AdManager::ShowRewardedVideo(const std::string& location, std::function<voi
     if (callback) callback(false);
 }
 
-void AdManager::CompleteReward(bool result) { engine::StartSequence(this, CompleteRewardNextFrame(result)); }
+void AdManager::CompleteReward(bool result) {
+    engine::StartSequence(this, CompleteRewardNextFrame(result));
+}
 
 engine::Sequence AdManager::CompleteRewardNextFrame(bool result) {
     co_await engine::NextFrame{};
@@ -466,7 +483,9 @@ void AdManager::ShowBanner() {
     ads_->ShowBanner(curIdSetting.BANNER_ID);
 }
 
-void AdManager::HideBanner() { ads_->HideBanner(curIdSetting.BANNER_ID); }
+void AdManager::HideBanner() {
+    ads_->HideBanner(curIdSetting.BANNER_ID);
+}
 
 void AdManager::OnBannerClicked() {
     LogEventManager::OnBannerClick();

@@ -22,7 +22,7 @@ class AdMediation;
 // are always answered through it (except where noted), so they never need to know whether an
 // ad was really shown. It also gates the analytics SDK behind its own start.
 class AdManager : public engine::Behaviour {
-public:
+  public:
     using Clock = std::chrono::system_clock;
 
     static AdManager* Ins() { return ins_.get(); }
@@ -76,7 +76,7 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool pause) override;
 
-private:
+  private:
     void InitAds();
     void OnSdkInitialized();
     void Subscribe();

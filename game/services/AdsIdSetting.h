@@ -17,10 +17,11 @@ struct AdsIdSetting {
 
     static auto JsonMembers() {
         using S = AdsIdSetting;
-        return std::make_tuple(engine::JsonMember("ATTRIBUTION_APP_TOKEN", &S::ATTRIBUTION_APP_TOKEN),
-                               engine::JsonMember("SDK_KEY", &S::SDK_KEY), engine::JsonMember("BANNER_ID", &S::BANNER_ID),
-                               engine::JsonMember("FULL_ID", &S::FULL_ID), engine::JsonMember("REWARD_ID", &S::REWARD_ID),
-                               engine::JsonMember("AOA_ID", &S::AOA_ID),
-                               engine::JsonMember("FULL_REWARD_ID", &S::FULL_REWARD_ID));
+        return std::make_tuple(
+            engine::JsonMember("ATTRIBUTION_APP_TOKEN", &S::ATTRIBUTION_APP_TOKEN),
+            engine::JsonMember("SDK_KEY", &S::SDK_KEY), engine::JsonMember("BANNER_ID", &S::BANNER_ID),
+            engine::JsonMember("FULL_ID", &S::FULL_ID), engine::JsonMember("REWARD_ID", &S::REWARD_ID),
+            engine::JsonMember("AOA_ID", &S::AOA_ID),
+            engine::JsonMember("FULL_REWARD_ID", &S::FULL_REWARD_ID));
     }
 };

@@ -35,13 +35,15 @@ struct AdsRemoteSetting {
 
     static auto JsonMembers() {
         using S = AdsRemoteSetting;
-        return std::make_tuple(
-            engine::JsonMember("IsUseAppOpenAd", &S::IsUseAppOpenAd), engine::JsonMember("IsShowBanner", &S::IsShowBanner),
-            engine::JsonMember("BannerColor", &S::BannerColor), engine::JsonMember("BannerPos", &S::BannerPos),
-            engine::JsonMember("MaxClickBanner", &S::MaxClickBanner),
-            engine::JsonMember("IsRefocusShowAds", &S::IsRefocusShowAds),
-            engine::JsonMember("TimeBetweenRefocusShow", &S::TimeBetweenRefocusShow),
-            engine::JsonMember("TimeBetweenShowFull", &S::TimeBetweenShowFull),
-            engine::JsonMember("MaxClickFull", &S::MaxClickFull), engine::JsonMember("MaxClickVideo", &S::MaxClickVideo));
+        return std::make_tuple(engine::JsonMember("IsUseAppOpenAd", &S::IsUseAppOpenAd),
+                               engine::JsonMember("IsShowBanner", &S::IsShowBanner),
+                               engine::JsonMember("BannerColor", &S::BannerColor),
+                               engine::JsonMember("BannerPos", &S::BannerPos),
+                               engine::JsonMember("MaxClickBanner", &S::MaxClickBanner),
+                               engine::JsonMember("IsRefocusShowAds", &S::IsRefocusShowAds),
+                               engine::JsonMember("TimeBetweenRefocusShow", &S::TimeBetweenRefocusShow),
+                               engine::JsonMember("TimeBetweenShowFull", &S::TimeBetweenShowFull),
+                               engine::JsonMember("MaxClickFull", &S::MaxClickFull),
+                               engine::JsonMember("MaxClickVideo", &S::MaxClickVideo));
     }
 };

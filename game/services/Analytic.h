@@ -7,7 +7,7 @@
 
 // The play-progress events, each with "level" (and "type" for the booster) and "time_played".
 class Analytic {
-public:
+  public:
     using Parameter = LogEventManager::Parameter;
 
     static void LogLevelStart(int level);
@@ -21,8 +21,9 @@ public:
     // Game time since start in whole minutes, rounded up: 1 for anything in (0, 60] s.
     static float GetTimePlayed();
     static Parameter TimePlayed();
-    static std::vector<Parameter> GetParameters(const std::vector<std::pair<std::string, std::string>>& texts);
+    static std::vector<Parameter> GetParameters(
+        const std::vector<std::pair<std::string, std::string>>& texts);
 
-private:
+  private:
     static void LogProgress(const char* name, std::vector<std::pair<std::string, std::string>> texts);
 };

@@ -52,11 +52,14 @@ engine::Sequence LogEventManager::IEWaitForAnalyticsInit(std::function<void()> f
 }
 
 void LogEventManager::Send(const std::string& name, std::vector<Parameter> parameters) {
-    WaitForAnalyticsInit(
-        [name, parameters = std::move(parameters)] { engine::sdk::Analytics::Get().LogEvent(name, parameters); });
+    WaitForAnalyticsInit([name, parameters = std::move(parameters)] {
+        engine::sdk::Analytics::Get().LogEvent(name, parameters);
+    });
 }
 
-void LogEventManager::LogAnalyticsEvent(const std::string& name) { Send(NormalizeEventName(name), {}); }
+void LogEventManager::LogAnalyticsEvent(const std::string& name) {
+    Send(NormalizeEventName(name), {});
+}
 
 void LogEventManager::LogAnalyticsEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     std::string normalized = NormalizeEventName(name);
@@ -82,7 +85,9 @@ engine::Sequence LogEventManager::IEWaitInitAttribution(std::function<void()> on
 // ---- ad reports ----
 
 namespace {
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 }  // namespace
 
 void LogEventManager::OnShowAoaAds(const std::string& placement) {
@@ -124,21 +129,23 @@ void LogEventManager::OnBannerClick() {
 }
 
 void LogEventManager::OnAdsRevenuePaid(const engine::sdk::AdInfo& info) {
-    Log::Info("AdsRevenuePaid at " + engine::Json::FormatFloat(engine::Time::time()) + " s: " +
-              engine::Json::FormatDouble(info.revenue) + " USD (" + info.revenuePrecision + ")");
-    LogAnalyticsEvent("ad_impression", {{"ad_platform", engine::sdk::AdMediation::kPlatformName},
-                                        {"ad_source", info.networkName},
-                                        {"ad_unit_name", info.adUnitIdentifier},
-                                        {"currency", "USD"},
-                                        {"value", info.revenue},
-                                        {"placement", info.placement},
-                                        {"country_code", engine::sdk::AdMediation::Get().GetSdkConfiguration().countryCode},
-                                        {"ad_format", info.format}});
+    Log::Info("AdsRevenuePaid at " + engine::Json::FormatFloat(engine::Time::time()) +
+              " s: " + engine::Json::FormatDouble(info.revenue) + " USD (" + info.revenuePrecision + ")");
+    LogAnalyticsEvent("ad_impression",
+                      {{"ad_platform", engine::sdk::AdMediation::kPlatformName},
+                       {"ad_source", info.networkName},
+                       {"ad_unit_name", info.adUnitIdentifier},
+                       {"currency", "USD"},
+                       {"value", info.revenue},
+                       {"placement", info.placement},
+                       {"country_code", engine::sdk::AdMediation::Get().GetSdkConfiguration().countryCode},
+                       {"ad_format", info.format}});
 }
 
 void LogEventManager::OnAdsRevenueAttribution(const engine::sdk::AdInfo& info) {
-    Log::Info("AdsRevenueAttribution at " + engine::Json::FormatFloat(engine::Time::time()) + " s: " +
-              engine::Json::FormatDouble(info.revenue) + " USD (" + info.revenuePrecision + ")");
-    engine::sdk::Attribution::Get().TrackAdRevenue({engine::sdk::Attribution::kSourceLocalMediation, info.revenue,
-                                                    "USD", info.networkName, info.adUnitIdentifier, info.placement});
+    Log::Info("AdsRevenueAttribution at " + engine::Json::FormatFloat(engine::Time::time()) +
+              " s: " + engine::Json::FormatDouble(info.revenue) + " USD (" + info.revenuePrecision + ")");
+    engine::sdk::Attribution::Get().TrackAdRevenue({engine::sdk::Attribution::kSourceLocalMediation,
+                                                    info.revenue, "USD", info.networkName,
+                                                    info.adUnitIdentifier, info.placement});
 }

@@ -14,7 +14,7 @@
 // configuration has completed its fetch (the analytics SDK is ready then), so events asked
 // for at start-up go out in order once it has. Callers never wait.
 class LogEventManager : public engine::Behaviour {
-public:
+  public:
     using Parameter = engine::sdk::Analytics::Parameter;
 
     static LogEventManager* Ins() { return ins_.get(); }
@@ -47,7 +47,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     engine::Sequence IEWaitForAnalyticsInit(std::function<void()> finish);
     engine::Sequence IEWaitInitAttribution(std::function<void()> onComplete);
     void Send(const std::string& name, std::vector<Parameter> parameters);

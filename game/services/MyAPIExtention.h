@@ -3,7 +3,7 @@
 #include <string_view>
 
 class MyAPIExtention {
-public:
+  public:
     // Remote texts are often pasted with Windows line ends; the carriage returns go.
     static std::string CheckCorrect(std::string_view input);
 };

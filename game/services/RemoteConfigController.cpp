@@ -55,14 +55,15 @@ void RemoteConfigController::Init(const std::string& json) {
 engine::Sequence RemoteConfigController::WaitInitAnalytics() {
     co_await engine::WaitUntil{[] { return AdManager::Ins() && AdManager::Ins()->CanInitAnalytics; }};
     engine::Ref<RemoteConfigController> self(this);
-    engine::sdk::Analytics::Get().CheckAndFixDependencies([self](engine::sdk::Analytics::DependencyStatus status) {
-        if (!self) return;
-        if (status != engine::sdk::Analytics::DependencyStatus::Available) {
-            Log::Error("Could not resolve all analytics dependencies; no remote configuration this run");
-            return;
-        }
-        self->OnAnalyticsInitCompleted();
-    });
+    engine::sdk::Analytics::Get().CheckAndFixDependencies(
+        [self](engine::sdk::Analytics::DependencyStatus status) {
+            if (!self) return;
+            if (status != engine::sdk::Analytics::DependencyStatus::Available) {
+                Log::Error("Could not resolve all analytics dependencies; no remote configuration this run");
+                return;
+            }
+            self->OnAnalyticsInitCompleted();
+        });
 }
 
 void RemoteConfigController::OnAnalyticsInitCompleted() {
@@ -83,7 +84,8 @@ engine::Sequence RemoteConfigController::IEWaitSetDefaultData() {
 
 void RemoteConfigController::AddDefault(const std::string& key, const std::string& value) {
     // A key declared twice is an authoring error; the first value stands and the fetch goes on.
-    if (!defaults_.emplace(key, value).second) Log::Error("RemoteConfig: the key " + key + " is declared twice");
+    if (!defaults_.emplace(key, value).second)
+        Log::Error("RemoteConfig: the key " + key + " is declared twice");
 }
 
 void RemoteConfigController::InitDefault() {

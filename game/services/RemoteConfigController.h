@@ -14,7 +14,7 @@
 // "RemoteConfigData_" + key, so an offline device uses what it fetched last. One fetch per
 // run, made once the ad service lets the analytics SDK start.
 class RemoteConfigController : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* kCachePrefix = "RemoteConfigData_";
 
     static RemoteConfigController* Instance() { return instance_.get(); }
@@ -44,7 +44,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     engine::Sequence WaitInitAnalytics();
     engine::Sequence IEWaitSetDefaultData();
     void AddDefault(const std::string& key, const std::string& value);

@@ -15,7 +15,8 @@ std::optional<nlohmann::json> ParseJson(std::string_view text) {
 std::optional<int64_t> RemoteConfigData::ParseInteger(std::string_view text) {
     auto value = ParseJson(text);
     if (!value || !value->is_number_integer()) return std::nullopt;
-    if (value->is_number_unsigned() && value->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    if (value->is_number_unsigned() && value->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return std::nullopt;
     return value->get<int64_t>();
 }
 

@@ -16,8 +16,8 @@ struct RemoteConfigData {
     // not such a number gives the declared default, with an error line; a default that is
     // not one either gives 0.
     template <class T>
-        requires((std::integral<T> && !std::same_as<T, bool>) || std::floating_point<T>)
-    T GetValue() const {
+    requires((std::integral<T> && !std::same_as<T, bool>) || std::floating_point<T>) T GetValue()
+    const {
         if constexpr (std::integral<T>) {
             return static_cast<T>(Read<int64_t>(&ParseInteger, std::numeric_limits<T>::min(),
                                                 std::numeric_limits<T>::max(), "an integer"));
@@ -30,10 +30,12 @@ struct RemoteConfigData {
     static std::optional<int64_t> ParseInteger(std::string_view text);
     static std::optional<double> ParseNumber(std::string_view text);
 
-private:
+  private:
     template <class N, class L>
     N Read(std::optional<N> (*parse)(std::string_view), L lo, L hi, const char* kind) const {
-        auto inRange = [&](std::optional<N> v) { return v && *v >= static_cast<N>(lo) && *v <= static_cast<N>(hi); };
+        auto inRange = [&](std::optional<N> v) {
+            return v && *v >= static_cast<N>(lo) && *v <= static_cast<N>(hi);
+        };
         std::optional<N> value = parse(Data);
         if (inRange(value)) return *value;
         std::optional<N> fallback = parse(Default);

@@ -20,7 +20,9 @@ bool Digits(std::string_view text, size_t pos, size_t count, int64_t& out) {
     return true;
 }
 
-bool At(std::string_view text, size_t pos, char c) { return pos < text.size() && text[pos] == c; }
+bool At(std::string_view text, size_t pos, char c) {
+    return pos < text.size() && text[pos] == c;
+}
 }  // namespace
 
 std::string RoundTripDate::Format(TimePoint time) {
@@ -35,8 +37,8 @@ std::string RoundTripDate::Format(TimePoint time) {
     offset = std::abs(offset);
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07d%c%02d:%02d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ticks),
-                  sign, offset / 60, offset % 60);
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(ticks), sign, offset / 60, offset % 60);
     return text;
 }
 
@@ -47,7 +49,8 @@ std::optional<RoundTripDate::TimePoint> RoundTripDate::Parse(std::string_view te
         !Digits(text, 14, 2, mi) || !At(text, 16, ':') || !Digits(text, 17, 2, s) || !At(text, 19, '.') ||
         !Digits(text, 20, 7, f))
         return std::nullopt;
-    year_month_day date{year(static_cast<int>(y)), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
+    year_month_day date{year(static_cast<int>(y)), month(static_cast<unsigned>(mo)),
+                        day(static_cast<unsigned>(d))};
     if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
     const auto clock = hours(h) + minutes(mi) + std::chrono::seconds(s) + Ticks(f);
     std::string_view zone = text.substr(27);
@@ -66,8 +69,8 @@ std::optional<RoundTripDate::TimePoint> RoundTripDate::Parse(std::string_view te
         return system_clock::from_time_t(t) + duration_cast<system_clock::duration>(Ticks(f));
     }
     int64_t oh, om;
-    if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !Digits(zone, 1, 2, oh) || !At(zone, 3, ':') ||
-        !Digits(zone, 4, 2, om) || oh > 14 || om > 59)
+    if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !Digits(zone, 1, 2, oh) ||
+        !At(zone, 3, ':') || !Digits(zone, 4, 2, om) || oh > 14 || om > 59)
         return std::nullopt;
     auto offset = hours(oh) + minutes(om);
     auto utc = sys_days(date) + clock - (zone[0] == '-' ? -offset : offset);

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/sequence/DelayedCall.h"
+#include "game/kernel/MotionExtensions.h"
+#include "game/kernel/ObjectExtensions.h"
 
 void PanelTransition::ShowTransition(const std::string& nameTransition, std::function<void()> comple) {
-    for (auto& t : lstTransitions)
-        if (auto* obj = t.ObjTransition.get()) obj->SetActive(false);
+    for (auto& t : lstTransitions) ObjectExtensions::ActiveObj(t.ObjTransition, false);
     float time = kUnknownTransitionTime;
     auto it = std::find_if(lstTransitions.begin(), lstTransitions.end(),
                            [&](const TransitionUI& t) { return t.NameTransition == nameTransition; });
     if (it != lstTransitions.end()) {
-        if (auto* obj = it->ObjTransition.get()) obj->SetActive(true);
+        ObjectExtensions::ActiveObj(it->ObjTransition, true);
         time = it->Timetransition;
     } else {
         // A caller waiting on the callback must never hang on a misspelt name.
@@ -20,7 +20,7 @@ void PanelTransition::ShowTransition(const std::string& nameTransition, std::fun
     }
     engine::Ref<PanelTransition> self(this);
     // Real time: the panel closes on time even while the game is paused.
-    engine::DelayedCall(time, [self, comple] {
+    MotionExtensions::DelayTime(time, [self, comple] {
         if (self) self->OnHide();
         if (comple) comple();
     });

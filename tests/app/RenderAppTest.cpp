@@ -7,12 +7,15 @@
 #include "engine/render/XvfbDisplay.h"
 
 namespace {
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 size_t DistinctColours(const std::vector<uint8_t>& rgba) {
     std::set<uint32_t> seen;
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        seen.insert(static_cast<uint32_t>(rgba[i]) << 16 | static_cast<uint32_t>(rgba[i + 1]) << 8 | rgba[i + 2]);
+        seen.insert(static_cast<uint32_t>(rgba[i]) << 16 | static_cast<uint32_t>(rgba[i + 1]) << 8 |
+                    rgba[i + 2]);
     return seen.size();
 }
 }  // namespace
@@ -36,8 +39,8 @@ TEST(RenderApp, TheWindowedGameWritesAScreenshotWithSomethingInIt) {
 
 TEST(RenderApp, WithoutADisplayItSaysSoAndPlaysHeadless) {
     ScratchDir dir("no-display");
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SHIVER_BINARY) + " --frames 30 --data-dir " +
-                      Quoted(dir.path / "data") + " 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SHIVER_BINARY) +
+                      " --frames 30 --data-dir " + Quoted(dir.path / "data") + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[512];
@@ -52,7 +55,8 @@ TEST(RenderApp, WithoutADisplayItSaysSoAndPlaysHeadless) {
 TEST(RenderApp, AScreenshotAskedOfAHeadlessRunIsAnError) {
     ScratchDir dir("headless-shot");
     auto shot = dir.path / "shot.png";
-    auto run = RunShiver("--headless --frames 5 --screenshot " + Quoted(shot) + " --data-dir " + Quoted(dir.path / "d"));
+    auto run = RunShiver("--headless --frames 5 --screenshot " + Quoted(shot) + " --data-dir " +
+                         Quoted(dir.path / "d"));
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
@@ -67,20 +71,24 @@ TEST(RenderApp, BadWindowSizesAreRefused) {
 TEST(RenderApp, TheScreenshotStepWritesInAWindowAndSaysSoHeadless) {
     ScratchDir dir("shot-step");
     auto shot = dir.path / "step.png";
-    auto scenario = dir.Write("s.json", R"({"steps": [{"frames": 3}, {"screenshot": ")" + shot.string() + R"("}]})");
-    auto headless = RunShiver("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
+    auto scenario =
+        dir.Write("s.json", R"({"steps": [{"frames": 3}, {"screenshot": ")" + shot.string() + R"("}]})");
+    auto headless =
+        RunShiver("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
     EXPECT_EQ(headless.exitCode, 0) << headless.out;
     EXPECT_NE(headless.out.find(R"("ok":true,"screenshot")"), std::string::npos) << headless.out;
     EXPECT_NE(headless.out.find(R"("written":false)"), std::string::npos) << headless.out;
     EXPECT_FALSE(std::filesystem::exists(shot));
-    EXPECT_EQ(RunShiver("--headless --scenario " + Quoted(dir.Write("bad.json", R"({"steps": [{"screenshot": 3}]})")))
+    EXPECT_EQ(RunShiver("--headless --scenario " +
+                        Quoted(dir.Write("bad.json", R"({"steps": [{"screenshot": 3}]})")))
                   .exitCode,
               2);
 
     XvfbDisplay xvfb;
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();
-    auto windowed = RunShiver("--window 320x200 --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
+    auto windowed = RunShiver("--window 320x200 --data-dir " + Quoted(dir.path / "d") + " --scenario " +
+                              Quoted(scenario));
     EXPECT_EQ(windowed.exitCode, 0) << windowed.out;
     EXPECT_NE(windowed.out.find(R"("written":true)"), std::string::npos) << windowed.out;
     int w = 0, h = 0;

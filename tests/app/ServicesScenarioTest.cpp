@@ -6,7 +6,9 @@
 #include "ShiverProcess.h"
 
 namespace {
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 // Standard error as well: the error lines are part of what these runs promise.
 ProcessResult RunWithErrors(const std::string& args) {
@@ -133,7 +135,8 @@ TEST(ServicesScenario, AdStepsActOnTheAdOnScreen) {
     ]})");
     auto run = RunShiver("--headless --data-dir " + Quoted(data) + " --scenario " + Quoted(scenario));
     EXPECT_EQ(run.exitCode, 1) << "closing with nothing on screen fails: " << run.out;
-    EXPECT_NE(run.out.find(R"({"step":10,"ok":false,"ad":"close","format":"none"})"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"({"step":10,"ok":false,"ad":"close","format":"none"})"), std::string::npos)
+        << run.out;
 }
 
 TEST(ServicesScenario, WatchSitsTheAdOutAndMismatchesSayWhatWasThere) {
@@ -149,8 +152,10 @@ TEST(ServicesScenario, WatchSitsTheAdOutAndMismatchesSayWhatWasThere) {
     ]})");
     auto run = RunShiver("--headless --data-dir " + Quoted(data) + " --scenario " + Quoted(scenario));
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_NE(run.out.find(R"({"step":1,"ok":true,"ad":"watch","format":"app-open"})"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(R"("actual":["show_aoa_ads","ad_impression","show_aoa_ads_sucess"])"), std::string::npos)
+    EXPECT_NE(run.out.find(R"({"step":1,"ok":true,"ad":"watch","format":"app-open"})"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(R"("actual":["show_aoa_ads","ad_impression","show_aoa_ads_sucess"])"),
+              std::string::npos)
         << run.out;
 }
 
@@ -168,7 +173,8 @@ TEST(ServicesScenario, MalformedServiceStepsAreRefusedBeforeAnythingRuns) {
     for (const char* step : steps) {
         SCOPED_TRACE(step);
         auto path = dir.Write("bad.json", std::string(R"({"steps": [{"frames": 1}, )") + step + "]}");
-        auto run = RunWithErrors("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(path));
+        auto run =
+            RunWithErrors("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(path));
         EXPECT_EQ(run.exitCode, 2) << run.out;
         EXPECT_NE(run.out.find("step 1"), std::string::npos) << run.out;
     }

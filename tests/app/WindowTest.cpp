@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 class WindowTest : public RenderTest {
-protected:
+  protected:
     // The window's events come from the X server a moment after they are asked for.
     template <class Done>
     bool FramesUntil(Done done) {
@@ -71,4 +71,17 @@ TEST(Window, WithoutADisplayNoWindowOpensAndTheReasonIsGiven) {
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
     if (old) setenv("DISPLAY", saved.c_str(), 1);
     if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
+
+TEST_F(WindowTest, FullscreenFillsTheDisplayAndBackAgain) {
+    Frames(1);
+    window().SetFullscreen(true);
+    EXPECT_TRUE(window().fullscreen());
+    // Xvfb's screen is 1280 x 720.
+    EXPECT_TRUE(FramesUntil([&] { return Screen::width() == 1280 && Screen::height() == 720; }))
+        << Screen::width() << "x" << Screen::height();
+    window().SetFullscreen(false);
+    EXPECT_FALSE(window().fullscreen());
+    EXPECT_TRUE(FramesUntil([&] { return Screen::width() == kWidth && Screen::height() == kHeight; }))
+        << Screen::width() << "x" << Screen::height();
 }

@@ -150,7 +150,7 @@ TEST_F(CharacterControllerTest, WhileDisabledItDoesNotMoveAndCodeMayPlaceItAnywh
     cc->transform()->SetPosition({20, 10, 0});
     cc->set_enabled(true);
     Walk(cc, Vector3::zero(), 60);
-    EXPECT_EQ(cc->transform()->position(), Vector3(20, kStandY, 0));
+    EXPECT_LT(Vector3::Distance(cc->transform()->position(), {20, kStandY, 0}), 0.01f) << "fell from where it was put";
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({20, 5, 0}, Vector3::down(), hit));
     EXPECT_EQ(hit.collider, cc);

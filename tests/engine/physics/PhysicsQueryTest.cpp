@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Objects.h"
@@ -223,4 +226,74 @@ TEST_F(PhysicsQueryTest, RaysDoNotReportTheColliderTheyStartIn) {
     Box("room", Vector3::zero(), {4, 4, 4});
     Box("beyond", {0, 0, 5}, Vector3::one());
     EXPECT_EQ(NearestAlongZ(Vector3::zero()), "beyond");
+}
+
+TEST_F(PhysicsQueryTest, ShapesStandWhereTheirFieldsAndTheirObjectPutThem) {
+    struct Case {
+        const char* shape;
+        std::function<void(GameObject*)> build;
+        Vector3 origin;  // a ray straight down from here
+        float hitY;      // negative: no hit
+    };
+    auto capsule = [](int direction) {
+        return [direction](GameObject* go) {
+            auto* c = go->AddComponent<CapsuleCollider>();
+            c->direction = direction;
+            c->height = 4;
+            c->radius = 0.5f;
+        };
+    };
+    const Case cases[] = {
+        {"capsule along x reaches x 2", capsule(CapsuleCollider::X), {1.9f, 5, 0}, 0.5f},
+        {"capsule along y is thin in x", capsule(CapsuleCollider::Y), {1.9f, 5, 0}, -1},
+        {"capsule along y is tall", capsule(CapsuleCollider::Y), {0, 5, 0}, 2},
+        {"capsule along z reaches z 2", capsule(CapsuleCollider::Z), {0, 5, 1.9f}, 0.5f},
+        {"sphere off centre",
+         [](GameObject* go) { go->AddComponent<SphereCollider>()->center = {3, 0, 0}; }, {3, 5, 0}, 0.5f},
+        {"sphere scaled by its largest axis",
+         [](GameObject* go) {
+             go->transform()->SetLocalScale({1, 1, 4});
+             go->AddComponent<SphereCollider>();
+         },
+         {0, 5, 0}, 2},
+        {"box turned a quarter about z",
+         [](GameObject* go) {
+             go->transform()->SetEulerAngles({0, 0, 90});
+             go->AddComponent<BoxCollider>()->size = {6, 1, 1};
+         },
+         {0, 5, 0}, 3},
+        {"box centre turned with its object",
+         [](GameObject* go) {
+             go->transform()->SetEulerAngles({0, 90, 0});
+             go->AddComponent<BoxCollider>()->center = {0, 0, 3};  // local z is world x
+         },
+         {3, 5, 0}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        auto* go = GameObject::Create("shape");
+        c.build(go);
+        RaycastHit hit;
+        bool found = Physics::Raycast(c.origin, Vector3::down(), hit, 10);
+        ASSERT_EQ(found, c.hitY >= 0);
+        if (found) {
+            EXPECT_NEAR(hit.point.y, c.hitY, 1e-3f);
+        }
+        DestroyImmediate(go);
+    }
+}
+
+TEST_F(PhysicsQueryTest, AMeshCountsOnceForRaycastAllAtItsNearestCrossing) {
+    // A closed unit cube of twelve triangles: a ray crosses its surface twice.
+    std::vector<Vector3> v;
+    for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, (i & 4 ? 0.5f : -0.5f) + 5});
+    std::vector<int> t = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                          2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    auto* cube = GameObject::Create("cube");
+    cube->AddComponent<MeshCollider>()->SetMesh(v, t);
+    auto all = Physics::RaycastAll(Vector3::zero(), Vector3::forward());
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NEAR(all[0].distance, 4.5f, 1e-4f);
+    cube->GetComponent<MeshCollider>()->SetMesh({}, {});
+    EXPECT_TRUE(Physics::RaycastAll(Vector3::zero(), Vector3::forward()).empty()) << "an empty mesh is nothing";
 }

@@ -11,13 +11,14 @@ namespace {
 constexpr int kRate = 48000;
 
 std::shared_ptr<AudioClip> Constant(float value, int frames, int channels = 1) {
-    return AudioClip::Create("tone", std::vector<float>(static_cast<size_t>(frames) * channels, value), channels, kRate);
+    return AudioClip::Create("tone", std::vector<float>(static_cast<size_t>(frames) * channels, value),
+                             channels, kRate);
 }
 
 // The sound device replaced by a buffer: the mixer pulls the published voices into it as
 // SDL's callback would.
 class AudioMixerTest : public EngineTest {
-protected:
+  protected:
     AudioSource* Source(float value, int frames = kRate) {
         auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();
         s->playOnAwake = false;
@@ -99,7 +100,8 @@ TEST(AudioMixer, GainPanPitchAndLoopsShapeTheMix) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AudioMixer m(kRate);
-        std::vector<AudioVoice> voices{{Constant(0.5f, 4800, c.channels), 1, 0, c.gain, c.pan, c.pitch, c.loop}};
+        std::vector<AudioVoice> voices{
+            {Constant(0.5f, 4800, c.channels), 1, 0, c.gain, c.pan, c.pitch, c.loop}};
         std::vector<float> out(64);
         m.Mix(voices, out.data(), 32);
         EXPECT_NEAR(out[0], c.left, 1e-5f);
@@ -117,7 +119,8 @@ TEST(AudioMixer, GainPanPitchAndLoopsShapeTheMix) {
     }
     // Loud sums are held at full scale rather than wrapping round.
     AudioMixer m(kRate);
-    std::vector<AudioVoice> loud{{Constant(0.9f, 4800), 1, 0, 1, 0, 1, false}, {Constant(0.9f, 4800), 2, 0, 1, 0, 1, false}};
+    std::vector<AudioVoice> loud{{Constant(0.9f, 4800), 1, 0, 1, 0, 1, false},
+                                 {Constant(0.9f, 4800), 2, 0, 1, 0, 1, false}};
     std::vector<float> out(8);
     m.Mix(loud, out.data(), 4);
     EXPECT_EQ(out[0], 1.0f);

@@ -20,12 +20,14 @@ Image* Disc() {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             float dx = x + 0.5f - kSide / 2.0f, dy = y + 0.5f - kSide / 2.0f;
-            picture->SetPixel(x, y, dx * dx + dy * dy < kSide * kSide / 4.0f ? Color::white() : Color::clear());
+            picture->SetPixel(x, y,
+                              dx * dx + dy * dy < kSide * kSide / 4.0f ? Color::white() : Color::clear());
         }
     auto* canvas = GameObject::CreateWith<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();
     auto* go = GameObject::CreateWith<RectTransform>("Disc", canvas->transform());
-    dynamic_cast<RectTransform*>(go->transform())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kSide, kSide});
+    dynamic_cast<RectTransform*>(go->transform())
+        ->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kSide, kSide});
     auto* image = go->AddComponent<Image>();
     image->sprite = picture;
     image->type = Image::Type::Filled;
@@ -48,12 +50,12 @@ TEST_F(RenderTest, FilledImagesShowTheirPartOfTheDisc) {
     } cases[] = {
         {"radial 0.5 from the bottom, clockwise: the left half", Image::FillMethod::Radial360, 0, true, 0.5f,
          [](float x, float) { return x < 0; }, 0.5f},
-        {"radial 0.5 from the bottom, anticlockwise: the right half", Image::FillMethod::Radial360, 0, false, 0.5f,
-         [](float x, float) { return x > 0; }, 0.5f},
-        {"radial 0.25 from the top, clockwise: the top right quarter", Image::FillMethod::Radial360, 2, true, 0.25f,
-         [](float x, float y) { return x > 0 && y > 0; }, 0.25f},
-        {"radial 0.75 from the right, clockwise: all but the top right", Image::FillMethod::Radial360, 1, true, 0.75f,
-         [](float x, float y) { return !(x > 0 && y > 0); }, 0.75f},
+        {"radial 0.5 from the bottom, anticlockwise: the right half", Image::FillMethod::Radial360, 0, false,
+         0.5f, [](float x, float) { return x > 0; }, 0.5f},
+        {"radial 0.25 from the top, clockwise: the top right quarter", Image::FillMethod::Radial360, 2, true,
+         0.25f, [](float x, float y) { return x > 0 && y > 0; }, 0.25f},
+        {"radial 0.75 from the right, clockwise: all but the top right", Image::FillMethod::Radial360, 1,
+         true, 0.75f, [](float x, float y) { return !(x > 0 && y > 0); }, 0.75f},
         {"horizontal 0.5 from the left: the left half", Image::FillMethod::Horizontal, 0, true, 0.5f,
          [](float x, float) { return x < 0; }, 0.5f},
         {"horizontal 0.5 from the right: the right half", Image::FillMethod::Horizontal, 1, true, 0.5f,
@@ -85,10 +87,10 @@ TEST_F(RenderTest, FilledImagesShowTheirPartOfTheDisc) {
                 bool on = lit(s.At(x, y));
                 shown += on;
                 // One pixel of slack along the part's straight edges.
-                bool surelyIn = c.inside(cx - 1, cy - 1) && c.inside(cx + 1, cy + 1) && c.inside(cx - 1, cy + 1) &&
-                                c.inside(cx + 1, cy - 1);
-                bool surelyOut = !c.inside(cx - 1, cy - 1) && !c.inside(cx + 1, cy + 1) && !c.inside(cx - 1, cy + 1) &&
-                                 !c.inside(cx + 1, cy - 1);
+                bool surelyIn = c.inside(cx - 1, cy - 1) && c.inside(cx + 1, cy + 1) &&
+                                c.inside(cx - 1, cy + 1) && c.inside(cx + 1, cy - 1);
+                bool surelyOut = !c.inside(cx - 1, cy - 1) && !c.inside(cx + 1, cy + 1) &&
+                                 !c.inside(cx - 1, cy + 1) && !c.inside(cx + 1, cy - 1);
                 if (on && surelyOut) ++stray;
                 if (!on && surelyIn && cx * cx + cy * cy < (kSide / 2.0f - 2) * (kSide / 2.0f - 2)) ++missing;
             }

@@ -14,7 +14,8 @@ float SignedVolume(const Mesh& m) {
     float v = 0;
     const auto& p = m.vertices();
     const auto& t = m.triangles();
-    for (size_t i = 0; i + 2 < t.size(); i += 3) v += Vector3::Dot(p[t[i]], Vector3::Cross(p[t[i + 1]], p[t[i + 2]]));
+    for (size_t i = 0; i + 2 < t.size(); i += 3)
+        v += Vector3::Dot(p[t[i]], Vector3::Cross(p[t[i + 1]], p[t[i + 2]]));
     return v / 6;
 }
 }  // namespace
@@ -48,7 +49,8 @@ TEST(Mesh, PrimitivesHaveTheirSizeFaceOutwardsAndEncloseTheirVolume) {
         int against = 0;
         for (size_t i = 0; i < t.size(); i += 3) {
             Vector3 face = Vector3::Cross(p[t[i + 1]] - p[t[i]], p[t[i + 2]] - p[t[i]]);
-            if (face.sqrMagnitude() > 1e-12f && Vector3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) <= 0) ++against;
+            if (face.sqrMagnitude() > 1e-12f && Vector3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) <= 0)
+                ++against;
         }
         EXPECT_EQ(against, 0);
         if (c.volume > 0) {

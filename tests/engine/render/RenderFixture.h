@@ -14,7 +14,7 @@
 // An engine with a real GL window, hidden, on a private Xvfb: screenshots are the GPU's
 // pixels, read back from the PNG the renderer writes.
 class RenderTest : public EngineTest {
-protected:
+  protected:
     static constexpr int kWidth = 320, kHeight = 240;
 
     void SetUp() override {
@@ -42,7 +42,8 @@ protected:
         }
     };
     Shot Screenshot() {
-        auto path = std::filesystem::temp_directory_path() / ("shiver-shot-" + std::to_string(::getpid()) + ".png");
+        auto path =
+            std::filesystem::temp_directory_path() / ("shiver-shot-" + std::to_string(::getpid()) + ".png");
         Shot s;
         EXPECT_TRUE(engine::Renderer::Current().SaveScreenshot(path.string()));
         EXPECT_TRUE(engine::PngFile::Read(path.string(), s.width, s.height, s.rgba));
@@ -50,12 +51,13 @@ protected:
         return s;
     }
 
-private:
+  private:
     XvfbDisplay xvfb_;
     std::unique_ptr<engine::Desktop> desktop_;
 };
 
 // Colours compared as the 0..255 bytes of a picture.
 inline bool Near(engine::Color a, engine::Color b, float tolerance = 4 / 255.0f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance;
 }

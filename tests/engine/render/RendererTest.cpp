@@ -25,7 +25,7 @@ using namespace engine;
 namespace {
 // Headless: the frame the renderer would hand a GPU, read directly.
 class RendererTest : public EngineTest {
-protected:
+  protected:
     RendererTest() {
         auto* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
@@ -61,13 +61,30 @@ TEST_F(RendererTest, OnlyActiveEnabledRenderersWithAMeshInViewAreDrawn) {
         bool drawn;
     } cases[] = {
         {"in front of the camera", [](GameObject*) {}, true},
-        {"renderer disabled", [](GameObject* g) { g->GetComponent<MeshRenderer>()->set_enabled(false); }, false},
+        {"renderer disabled", [](GameObject* g) { g->GetComponent<MeshRenderer>()->set_enabled(false); },
+         false},
         {"object inactive", [](GameObject* g) { g->SetActive(false); }, false},
         {"no mesh", [](GameObject* g) { g->GetComponent<MeshFilter>()->mesh.reset(); }, false},
-        {"behind the camera", [](GameObject* g) { g->transform()->SetPosition({0, 0, -20}); }, false},
-        {"far off to the side", [](GameObject* g) { g->transform()->SetPosition({200, 0, 0}); }, false},
-        {"partly in view at the edge", [](GameObject* g) { g->transform()->SetPosition({6.2f, 0, 0}); }, true},
-        {"beyond the far plane", [](GameObject* g) { g->transform()->SetPosition({0, 0, 2000}); }, false},
+        {"behind the camera",
+         [](GameObject* g) {
+             g->transform()->SetPosition({0, 0, -20});
+         },
+         false},
+        {"far off to the side",
+         [](GameObject* g) {
+             g->transform()->SetPosition({200, 0, 0});
+         },
+         false},
+        {"partly in view at the edge",
+         [](GameObject* g) {
+             g->transform()->SetPosition({6.2f, 0, 0});
+         },
+         true},
+        {"beyond the far plane",
+         [](GameObject* g) {
+             g->transform()->SetPosition({0, 0, 2000});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,9 +270,9 @@ TEST(MonsterLook, TriggerNamesPickThePose) {
     struct Case {
         const char* trigger;
         P pose;
-    } cases[] = {{"", P::Idle},        {"Idle", P::Idle},     {"Walk", P::Walk},   {"isMoving", P::Walk},
-                 {"Run", P::Run},      {"Chase", P::Run},     {"Attack", P::Attack}, {"JumpScare", P::Attack},
-                 {"Scream", P::Scream}, {"roar", P::Scream}, {"Die", P::Dead},    {"Death", P::Dead}};
+    } cases[] = {{"", P::Idle},         {"Idle", P::Idle},   {"Walk", P::Walk},     {"isMoving", P::Walk},
+                 {"Run", P::Run},       {"Chase", P::Run},   {"Attack", P::Attack}, {"JumpScare", P::Attack},
+                 {"Scream", P::Scream}, {"roar", P::Scream}, {"Die", P::Dead},      {"Death", P::Dead}};
     for (auto& c : cases) EXPECT_EQ(MonsterLook::PoseFor(c.trigger), c.pose) << c.trigger;
 }
 

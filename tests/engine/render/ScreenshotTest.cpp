@@ -20,7 +20,8 @@ namespace {
 const Color kFog{0.25f, 0.35f, 0.55f, 1};
 
 RectTransform* UiChild(GameObject* parent, const char* name) {
-    return dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent->transform())->transform());
+    return dynamic_cast<RectTransform*>(
+        GameObject::CreateWith<RectTransform>(name, parent->transform())->transform());
 }
 
 // A camera looking along +z at a red cube, over a floor that runs far into the fog; an image
@@ -64,7 +65,9 @@ void BuildTestScene() {
     text->alignment = TextAnchor::UpperRight;
 }
 
-bool Reddish(Color c) { return c.r > 0.5f && c.g < 0.15f && c.b < 0.15f; }
+bool Reddish(Color c) {
+    return c.r > 0.5f && c.g < 0.15f && c.b < 0.15f;
+}
 }  // namespace
 
 TEST_F(RenderTest, ScreenshotShowsTheLitCubeTheFogTheImageAndTheText) {
@@ -78,11 +81,16 @@ TEST_F(RenderTest, ScreenshotShowsTheLitCubeTheFogTheImageAndTheText) {
         int x, y;
         bool (*holds)(Color);
     } probes[] = {
-        {"the cube in the middle is red and lit", kWidth / 2, kHeight / 2, [](Color c) { return Reddish(c) && c.r > 0.55f; }},
-        {"the floor at the far edge is the fog colour", 3, kHeight / 2 + 2, [](Color c) { return Near(c, kFog); }},
-        {"the floor near the eye is not", 3, kHeight - 3, [](Color c) { return !Near(c, kFog, 0.1f) && c.r > 0.2f; }},
-        {"the image fills the bottom left corner", 8 + 20, kHeight - 8 - 20, [](Color c) { return Near(c, Color::green()); }},
-        {"outside the image is scene", 8 + 45, kHeight - 8 - 20, [](Color c) { return !Near(c, Color::green(), 0.2f); }},
+        {"the cube in the middle is red and lit", kWidth / 2, kHeight / 2,
+         [](Color c) { return Reddish(c) && c.r > 0.55f; }},
+        {"the floor at the far edge is the fog colour", 3, kHeight / 2 + 2,
+         [](Color c) { return Near(c, kFog); }},
+        {"the floor near the eye is not", 3, kHeight - 3,
+         [](Color c) { return !Near(c, kFog, 0.1f) && c.r > 0.2f; }},
+        {"the image fills the bottom left corner", 8 + 20, kHeight - 8 - 20,
+         [](Color c) { return Near(c, Color::green()); }},
+        {"outside the image is scene", 8 + 45, kHeight - 8 - 20,
+         [](Color c) { return !Near(c, Color::green(), 0.2f); }},
     };
     for (auto& p : probes) {
         Color c = s.At(p.x, p.y);
@@ -115,7 +123,9 @@ TEST_F(RenderTest, ATextureRepeatsByItsTilingAndMovesByItsOffset) {
     auto picture = std::make_shared<Picture>(64, 64, "quadrants");
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            picture->SetPixel(x, y, y < 32 ? (x < 32 ? Color::red() : Color::green()) : (x < 32 ? Color::blue() : Color::white()));
+            picture->SetPixel(x, y,
+                              y < 32 ? (x < 32 ? Color::red() : Color::green())
+                                     : (x < 32 ? Color::blue() : Color::white()));
     CameraAt({0, 0, -1});
     auto* quad = GameObject::Create("Quad");
     MeshRenderer* r = MeshRenderer::AddPrimitive(quad, PrimitiveType::Quad);
@@ -132,8 +142,14 @@ TEST_F(RenderTest, ATextureRepeatsByItsTilingAndMovesByItsOffset) {
     } cases[] = {
         {"as painted", {1, 1}, {0, 0}, {Color::red(), Color::red(), Color::green(), Color::green()}},
         {"twice across", {2, 1}, {0, 0}, {Color::red(), Color::green(), Color::red(), Color::green()}},
-        {"moved half across", {1, 1}, {0.5f, 0}, {Color::green(), Color::green(), Color::red(), Color::red()}},
-        {"moved half up: the bottom row comes to the top", {1, 1}, {0, 0.5f}, {Color::blue(), Color::blue(), Color::white(), Color::white()}},
+        {"moved half across",
+         {1, 1},
+         {0.5f, 0},
+         {Color::green(), Color::green(), Color::red(), Color::red()}},
+        {"moved half up: the bottom row comes to the top",
+         {1, 1},
+         {0, 0.5f},
+         {Color::blue(), Color::blue(), Color::white(), Color::white()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,7 +190,8 @@ TEST_F(RenderTest, AHighlightOutlinesTheSilhouetteAndGlowsInside) {
         h->outline = c.outline;
         h->innerGlow = c.glow;
         Shot s = Screenshot();
-        EXPECT_EQ(Near(s.At(justOutside, cy), Color::yellow(), 0.05f), c.yellowRim) << s.At(justOutside, cy).ToHex();
+        EXPECT_EQ(Near(s.At(justOutside, cy), Color::yellow(), 0.05f), c.yellowRim)
+            << s.At(justOutside, cy).ToHex();
         float centre = s.At(cx, cy).r + s.At(cx, cy).g;
         if (!c.outline && c.glow == 0) plainCentre = centre;
         EXPECT_EQ(centre > plainCentre + 0.2f, c.brighter);

@@ -6,7 +6,9 @@
 using namespace engine;
 
 namespace {
-std::vector<TextRun> Plain(const std::string& s) { return {{s, Color::white()}}; }
+std::vector<TextRun> Plain(const std::string& s) {
+    return {{s, Color::white()}};
+}
 }  // namespace
 
 TEST(TextLayout, WordsWrapAtTheWidthAndNewlinesAlwaysBreak) {
@@ -67,7 +69,9 @@ TEST(TextLayout, Utf8DecodesAndMalformedBytesBecomeReplacementCharacters) {
         {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
         {"\xE2\x80\xA6", U"\u2026"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"a\xFF" "b", U"a\uFFFDb"},
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},
         {"\xC3", U"\uFFFD"},
         {"\xE2\x28\xA1", U"\uFFFD(\uFFFD"},
     };

@@ -11,7 +11,7 @@
 // writes it once it accepts clients, so tests running side by side never share one. DISPLAY
 // points at it while it lives. Killed, and DISPLAY restored, at the end.
 class XvfbDisplay {
-public:
+  public:
     XvfbDisplay() {
         const char* old = std::getenv("DISPLAY");
         if (old) saved_ = old, hadDisplay_ = true;
@@ -34,8 +34,8 @@ public:
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
             std::string fd = std::to_string(fds[1]);
-            execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                  "-noreset", static_cast<char*>(nullptr));
+            execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
+                  "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -70,7 +70,7 @@ public:
     const std::string& why() const { return why_; }
     const std::string& display() const { return display_; }
 
-private:
+  private:
     static std::string Find() {
         for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
             std::string p = std::string(dir) + "Xvfb";

@@ -16,14 +16,15 @@ struct DrawingBackend : engine::RenderBackend {
 
 // Records every event of the mediation as one line of text, in order.
 class AdMediationTest : public SdkTest {
-protected:
+  protected:
     AdMediationTest() {
         script.headlessAutoClose = false;
         ads().SetConfig(script);
         Record(ads().interstitialEvents, "inter");
         Record(ads().rewardedEvents, "reward");
         Record(ads().appOpenEvents, "aoa");
-        ads().rewardedEvents.rewardReceived.Add([this](AdReward, AdInfo) { seen.push_back("reward rewarded"); });
+        ads().rewardedEvents.rewardReceived.Add(
+            [this](AdReward, AdInfo) { seen.push_back("reward rewarded"); });
         auto& b = ads().bannerEvents;
         b.loaded.Add([this](AdInfo) { seen.push_back("banner loaded"); });
         b.loadFailed.Add([this](std::string, AdError e) { seen.push_back("banner failed " + Name(e)); });
@@ -34,9 +35,11 @@ protected:
     static std::string Name(const AdError& e) { return std::string(AdErrorCodeName(e.code)); }
     void Record(FullscreenAdEvents& e, std::string tag) {
         e.loaded.Add([this, tag](AdInfo) { seen.push_back(tag + " loaded"); });
-        e.loadFailed.Add([this, tag](std::string, AdError er) { seen.push_back(tag + " failed " + Name(er)); });
+        e.loadFailed.Add(
+            [this, tag](std::string, AdError er) { seen.push_back(tag + " failed " + Name(er)); });
         e.displayed.Add([this, tag](AdInfo i) { seen.push_back(tag + " displayed " + i.placement); });
-        e.displayFailed.Add([this, tag](AdError er, AdInfo) { seen.push_back(tag + " not displayed " + Name(er)); });
+        e.displayFailed.Add(
+            [this, tag](AdError er, AdInfo) { seen.push_back(tag + " not displayed " + Name(er)); });
         e.clicked.Add([this, tag](AdInfo) { seen.push_back(tag + " clicked"); });
         e.hidden.Add([this, tag](AdInfo) { seen.push_back(tag + " hidden"); });
         e.revenuePaid.Add([this, tag](AdInfo) { seen.push_back(tag + " paid"); });
@@ -91,7 +94,8 @@ TEST_F(AdMediationTest, FillRateAndScriptedFailuresDecideEachLoad) {
         float fillRate;
         int failures;
         std::string outcomes;  // one letter per load: F filled, N no fill, E network error
-    } cases[] = {{1, 0, "FFFF"}, {0, 0, "NNNN"}, {0.5f, 0, "FNFN"}, {0.25f, 0, "FNNNF"}, {1, 2, "EEFF"}, {0.5f, 1, "EFNF"}};
+    } cases[] = {{1, 0, "FFFF"},      {0, 0, "NNNN"}, {0.5f, 0, "FNFN"},
+                 {0.25f, 0, "FNNNF"}, {1, 2, "EEFF"}, {0.5f, 1, "EFNF"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outcomes);
         engine::Runtime fresh;
@@ -144,8 +148,8 @@ TEST_F(AdMediationTest, AShownAdPaysAndClosesWithItsButton) {
     EXPECT_TRUE(ads().CloseAd());
     EXPECT_FALSE(ads().CloseAd());
     EXPECT_EQ(ads().AdOnScreen(), nullptr);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"inter displayed button_continue_lv1", "inter paid", "inter clicked",
-                                                "inter hidden"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"inter displayed button_continue_lv1", "inter paid",
+                                                "inter clicked", "inter hidden"}));
 }
 
 TEST_F(AdMediationTest, ARewardedAdPaysItsRewardWhenItsCountdownEnds) {
@@ -209,9 +213,10 @@ TEST_F(AdMediationTest, ShowingFailsWhenNothingIsLoadedAnotherAdIsUpOrTheScriptS
     Seconds(1);
     ads().ShowInterstitial("full", "a");
     ads().ShowAppOpenAd("aoa", "b");
-    EXPECT_EQ(Take(), (std::vector<std::string>{"aoa not displayed FullscreenAdNotReady", "aoa loaded", "inter loaded",
-                                                "aoa not displayed DisplayFailed", "aoa loaded", "inter displayed a",
-                                                "inter paid", "aoa not displayed FullscreenAdAlreadyShowing"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"aoa not displayed FullscreenAdNotReady", "aoa loaded",
+                                                "inter loaded", "aoa not displayed DisplayFailed",
+                                                "aoa loaded", "inter displayed a", "inter paid",
+                                                "aoa not displayed FullscreenAdAlreadyShowing"}));
     EXPECT_TRUE(ads().IsAppOpenAdReady("aoa")) << "refused while another ad is up, the ad stays loaded";
 }
 
@@ -236,5 +241,6 @@ TEST_F(AdMediationTest, ABannerPaysEachTimeItComesOnScreenAndCanBeClicked) {
     EXPECT_EQ(ads().VisibleBanner(), nullptr);
     EXPECT_FALSE(ads().ClickAd());
     ads().ShowBanner("banner");
-    EXPECT_EQ(Take(), (std::vector<std::string>{"banner loaded", "banner paid", "banner clicked", "banner paid"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"banner loaded", "banner paid", "banner clicked", "banner paid"}));
 }

@@ -19,13 +19,14 @@ namespace {
 // A game canvas with one full-screen button under the ads, and a mediation whose ads wait
 // for the player.
 class AdOverlayTest : public SdkTest {
-protected:
+  protected:
     AdOverlayTest() {
         auto* root = GameObject::CreateWith<RectTransform>("UI ROOT");
         root->AddComponent<Canvas>()->sortingOrder = 15;
         root->AddComponent<CanvasScaler>();
         root->AddComponent<GraphicRaycaster>();
-        auto* r = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("btnGame", root->transform())->transform());
+        auto* r = static_cast<RectTransform*>(
+            GameObject::CreateWith<RectTransform>("btnGame", root->transform())->transform());
         r->Stretch();
         r->gameObject()->AddComponent<Image>();
         r->gameObject()->AddComponent<Button>()->onClick.Add([this] { ++gameClicks; });
@@ -57,7 +58,9 @@ protected:
         ads().ShowRewardedAd("reward", "button_revive_lv1");
         rt.Step();
     }
-    std::string Countdown() { return ObjectPath::Find("Ad Overlay/txtCountdown")->GetComponent<Text>()->text; }
+    std::string Countdown() {
+        return ObjectPath::Find("Ad Overlay/txtCountdown")->GetComponent<Text>()->text;
+    }
 
     int gameClicks = 0, adClicks = 0, closes = 0, bannerClicks = 0;
 };

@@ -13,7 +13,8 @@ TEST_F(SdkTest, AdsConfigWithoutAFileIsTheBuiltInScriptQuietly) {
 }
 
 TEST_F(SdkTest, AdsConfigReadsWhatTheFileGivesAndKeepsTheRest) {
-    Write("sdk/ads.json", R"({"initDelay": 2, "rewarded": {"fillRate": 0.5, "length": 3}, "tablet": true, "extra": 1})");
+    Write("sdk/ads.json",
+          R"({"initDelay": 2, "rewarded": {"fillRate": 0.5, "length": 3}, "tablet": true, "extra": 1})");
     AdsConfig c = AdsConfig::Load(AdsConfig::DefaultPath());
     const AdsConfig d;
     EXPECT_FLOAT_EQ(c.initDelay, 2);
@@ -47,7 +48,8 @@ TEST_F(SdkTest, AnUnusableAdsConfigIsReportedAndTheBuiltInScriptServes) {
         EXPECT_TRUE(read.headlessAutoClose);
         ASSERT_EQ(engine::Log::Lines().size(), 1u);
         EXPECT_EQ(engine::Log::Lines()[0].level, engine::Log::Level::Error);
-        EXPECT_NE(engine::Log::Lines()[0].text.find(c.mentions), std::string::npos) << engine::Log::Lines()[0].text;
+        EXPECT_NE(engine::Log::Lines()[0].text.find(c.mentions), std::string::npos)
+            << engine::Log::Lines()[0].text;
     }
 }
 

@@ -8,12 +8,14 @@ using engine::sdk::Attribution;
 TEST_F(SdkTest, AnalyticsWritesOneLinePerEventWithTypedParametersInOrder) {
     auto& a = Analytics::Get();
     a.LogEvent("clickbanner");
-    a.LogEvent("ad_impression", {{"ad_source", "House"}, {"value", 0.002}, {"ImpdauPassed", 3}, {"time_played", 1.0f}});
+    a.LogEvent("ad_impression",
+               {{"ad_source", "House"}, {"value", 0.002}, {"ImpdauPassed", 3}, {"time_played", 1.0f}});
     auto lines = Lines(Analytics::kFileName);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].dump(), R"({"event":"clickbanner","params":{}})");
-    EXPECT_EQ(lines[1].dump(),
-              R"({"event":"ad_impression","params":{"ad_source":"House","value":0.002,"ImpdauPassed":3,"time_played":1.0}})");
+    EXPECT_EQ(
+        lines[1].dump(),
+        R"({"event":"ad_impression","params":{"ad_source":"House","value":0.002,"ImpdauPassed":3,"time_played":1.0}})");
     EXPECT_EQ(a.EventsPath(), dir.path() / Analytics::kFileName);
 }
 
@@ -32,7 +34,8 @@ TEST_F(SdkTest, AnalyticsAnswersTheDependencyCheckLater) {
     struct Case {
         bool available;
         Analytics::DependencyStatus status;
-    } cases[] = {{true, Analytics::DependencyStatus::Available}, {false, Analytics::DependencyStatus::Unavailable}};
+    } cases[] = {{true, Analytics::DependencyStatus::Available},
+                 {false, Analytics::DependencyStatus::Unavailable}};
     for (const Case& c : cases) {
         engine::Runtime fresh;
         auto& a = Analytics::Get();
@@ -53,7 +56,8 @@ TEST_F(SdkTest, AnUnwritableEventFileIsReportedAndTheGameGoesOn) {
 
 TEST_F(SdkTest, AttributionRecordsAdRevenueOnlyOnceStartedWithAToken) {
     auto& a = Attribution::Get();
-    Attribution::AdRevenue revenue{Attribution::kSourceLocalMediation, 0.01, "USD", "House", "reward", "button_revive_lv1"};
+    Attribution::AdRevenue revenue{
+        Attribution::kSourceLocalMediation, 0.01, "USD", "House", "reward", "button_revive_lv1"};
     a.TrackAdRevenue(revenue);
     a.Start({});
     EXPECT_FALSE(a.IsEnabled());
@@ -70,7 +74,8 @@ TEST_F(SdkTest, AttributionRecordsAdRevenueOnlyOnceStartedWithAToken) {
     a.TrackAdRevenue(revenue);
     auto lines = Lines(Attribution::kFileName);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].dump(),
-              R"({"environment":"production","source":"shiver_local_mediation","revenue":0.01,"currency":"USD",)"
-              R"("network":"House","ad_unit":"reward","placement":"button_revive_lv1"})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"environment":"production","source":"shiver_local_mediation","revenue":0.01,"currency":"USD",)"
+        R"("network":"House","ad_unit":"reward","placement":"button_revive_lv1"})");
 }

@@ -5,7 +5,7 @@ using engine::sdk::RemoteConfig;
 
 namespace {
 class RemoteConfigSdkTest : public SdkTest {
-protected:
+  protected:
     RemoteConfig& remote() { return RemoteConfig::Get(); }
     // One fetch, and activation when it succeeded; the status it ended with.
     RemoteConfig::FetchStatus FetchAndActivate() {
@@ -24,7 +24,8 @@ protected:
 }  // namespace
 
 TEST_F(RemoteConfigSdkTest, ValuesInForceAreTheActivatedOnesThenTheDefaults) {
-    Write("sdk/remote.json", R"({"a": "remote", "n": 45, "f": 2.5, "b": true, "o": {"x": [1, "y"]}, "none": null})");
+    Write("sdk/remote.json",
+          R"({"a": "remote", "n": 45, "f": 2.5, "b": true, "o": {"x": [1, "y"]}, "none": null})");
     bool defaultsSet = false;
     remote().SetDefaults({{"a", "default"}, {"z", "only a default"}}, [&] { defaultsSet = true; });
     EXPECT_EQ(remote().GetString("a"), "default");

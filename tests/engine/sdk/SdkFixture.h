@@ -11,7 +11,7 @@
 
 // An engine with the data directory in a scratch folder.
 class SdkTest : public EngineTest {
-protected:
+  protected:
     SdkTest() { engine::DataDirectory::Set(dir.path()); }
     ~SdkTest() override { engine::DataDirectory::Set({}); }
 

@@ -11,7 +11,7 @@ using engine::sdk::AdFormat;
 
 namespace {
 class AdManagerTest : public ServiceTest {
-protected:
+  protected:
     // Ads plus remote configuration, so that analytics records what was reported.
     AdManager* BootWithAnalytics(AdsRemoteSetting setting = {}) {
         AdManager* ads = BootAds(setting);
@@ -171,7 +171,8 @@ TEST_F(AdManagerTest, ClickLimitsStopRequestsForTheRestOfTheRun) {
         std::function<bool(AdManager*)> loaded;
     } cases[] = {
         {"interstitial", [](AdsRemoteSetting& s) { s.MaxClickFull = 1; },
-         [](AdManager* a) { a->ShowFull("button_continue_lv1", {}); }, [](AdManager* a) { return a->HaveShowFull(); }},
+         [](AdManager* a) { a->ShowFull("button_continue_lv1", {}); },
+         [](AdManager* a) { return a->HaveShowFull(); }},
         {"rewarded", [](AdsRemoteSetting& s) { s.MaxClickVideo = 1; },
          [](AdManager* a) { a->ShowRewardedVideo("button_revive_lv1", {}); },
          [](AdManager* a) { return a->IsRewardVideoAvailable(); }},
@@ -281,7 +282,8 @@ TEST_F(AdManagerTest, TheThirdClosedInterstitialAndTheThirdRewardAreReportedOnce
         const char* key;
         const char* event;
         bool rewarded;
-    } cases[] = {{"NumInterShowed", "impdau_inter_passed", false}, {"NumRewardShowed", "impdau_reward_passed", true}};
+    } cases[] = {{"NumInterShowed", "impdau_inter_passed", false},
+                 {"NumRewardShowed", "impdau_reward_passed", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         engine::Runtime fresh;
@@ -347,15 +349,16 @@ TEST_F(AdManagerTest, TheRemoteSettingReplacesTheOneInForceOnlyWhenItReads) {
         std::string cached;  // "AdsSetting" afterwards
         bool error;
     } cases[] = {
-        {"a remote text", R"({"test_android": "{\"TimeBetweenShowFull\":7}"})", "", 7, R"({"TimeBetweenShowFull":7})",
-         false},
-        {"a remote object", R"({"test_android": {"TimeBetweenShowFull": 8}})", "", 8, R"({"TimeBetweenShowFull":8})",
-         false},
+        {"a remote text", R"({"test_android": "{\"TimeBetweenShowFull\":7}"})", "", 7,
+         R"({"TimeBetweenShowFull":7})", false},
+        {"a remote object", R"({"test_android": {"TimeBetweenShowFull": 8}})", "", 8,
+         R"({"TimeBetweenShowFull":8})", false},
         {"carriage returns", R"({"test_android": "{\"TimeBetweenShowFull\":6}\r\n"})", "", 6,
          "{\"TimeBetweenShowFull\":6}\n", false},
         {"remote none keeps the stored", R"({"test_android": "O"})", R"({"TimeBetweenShowFull":4})", 4,
          R"({"TimeBetweenShowFull":4})", false},
-        {"no server keeps the stored", "", R"({"TimeBetweenShowFull":5})", 5, R"({"TimeBetweenShowFull":5})", false},
+        {"no server keeps the stored", "", R"({"TimeBetweenShowFull":5})", 5, R"({"TimeBetweenShowFull":5})",
+         false},
         {"garbage keeps the one in force", R"({"test_android": "{oops"})", R"({"TimeBetweenShowFull":3})", 3,
          R"({"TimeBetweenShowFull":3})", true},
     };
@@ -413,13 +416,13 @@ TEST_F(AdManagerTest, EveryPaidImpressionGoesToAnalyticsAndAttribution) {
     for (auto& e : Events())
         if (e["event"] == "ad_impression") impression = e["params"];
     nlohmann::ordered_json expected = {{"ad_platform", engine::sdk::AdMediation::kPlatformName},
-                               {"ad_source", script.network},
-                               {"ad_unit_name", "full"},
-                               {"currency", "USD"},
-                               {"value", script.interstitial.revenue},
-                               {"placement", "button_back_home_lose_lv3"},
-                               {"country_code", script.countryCode},
-                               {"ad_format", "INTER"}};
+                                       {"ad_source", script.network},
+                                       {"ad_unit_name", "full"},
+                                       {"currency", "USD"},
+                                       {"value", script.interstitial.revenue},
+                                       {"placement", "button_back_home_lose_lv3"},
+                                       {"country_code", script.countryCode},
+                                       {"ad_format", "INTER"}};
     EXPECT_EQ(impression, expected) << "the same parameters in the same order";
     auto records = ReadLines(dir.path() / engine::sdk::Attribution::kFileName);
     ASSERT_EQ(records.size(), 1u);
@@ -459,7 +462,8 @@ TEST_F(AdManagerTest, RewardedLoadFailuresRetryAtOnceThreeTimesThenWaitForTheNex
         ads->ShowRewardedVideo("button_revive_lv1", [&](bool r) { answers.push_back(r); });
         if (!c.loadsBySelf) {
             EXPECT_EQ(answers, std::vector<bool>{false});
-            EXPECT_TRUE(Until([&] { return ads->IsRewardVideoAvailable(); })) << "the show asked for a new one";
+            EXPECT_TRUE(Until([&] { return ads->IsRewardVideoAvailable(); }))
+                << "the show asked for a new one";
         }
     }
 }

@@ -5,7 +5,7 @@
 
 namespace {
 class LogEventTest : public ServiceTest {
-protected:
+  protected:
     void Boot() {
         BootAds();
         BootRemote();
@@ -82,15 +82,17 @@ TEST_F(LogEventTest, ProgressEventsCarryTheirLevelAndTheAdEventsTheirPlacement) 
     std::vector<std::string> lines;
     for (auto& e : events)
         if (e["event"] != "ad_impression") lines.push_back(e.dump());
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"({"event":"level_failed","params":{"level":"4","time_played":1.0}})",
-                         R"({"event":"failed_by_bird","params":{"level":"4","time_played":1.0}})",
-                         R"({"event":"unlock_stage","params":{"level":"5","time_played":1.0}})",
-                         R"({"event":"show_interstitial_ads","params":{"has_ads":"True","placement":"button_continue_lv4"}})",
-                         R"({"event":"show_rewarded_ads","params":{"has_ads":"False","placement":"button_revive_lv4"}})",
-                         R"({"event":"show_interstitial_ads_suscces","params":{"placement":"button_continue_lv4"}})",
-                         R"({"event":"show_aoa_ads_click","params":{"placement":"app_unpause"}})",
-                     }));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"({"event":"level_failed","params":{"level":"4","time_played":1.0}})",
+            R"({"event":"failed_by_bird","params":{"level":"4","time_played":1.0}})",
+            R"({"event":"unlock_stage","params":{"level":"5","time_played":1.0}})",
+            R"({"event":"show_interstitial_ads","params":{"has_ads":"True","placement":"button_continue_lv4"}})",
+            R"({"event":"show_rewarded_ads","params":{"has_ads":"False","placement":"button_revive_lv4"}})",
+            R"({"event":"show_interstitial_ads_suscces","params":{"placement":"button_continue_lv4"}})",
+            R"({"event":"show_aoa_ads_click","params":{"placement":"app_unpause"}})",
+        }));
 }
 
 TEST_F(LogEventTest, AReportWithoutTheServiceIsDropped) {

@@ -1,11 +1,10 @@
 #include <memory>
 
-#include "engine/scene/Resources.h"
-
 #include "ServiceFixture.h"
 #include "content/services/ServiceContent.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Resources.h"
 #include "game/services/APIManager.h"
 #include "game/services/StaticClass.h"
 
@@ -13,7 +12,7 @@ using engine::Preferences;
 
 namespace {
 class RemoteConfigTest : public ServiceTest {
-protected:
+  protected:
     // The whole service layer with the resource declaration, app-open ads off.
     RemoteConfigController* Boot(const std::string& declaration = kDeclaration) {
         BootAds();
@@ -38,7 +37,8 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsAndAreCached) {
     ASSERT_TRUE(UntilFetched());
     EXPECT_EQ(remote->GetValue<int>("Time_Show_Suggest"), 45);
     EXPECT_FLOAT_EQ(remote->GetValue<float>("Time_Load_AOA"), 2.5f);
-    EXPECT_FLOAT_EQ(remote->GetValue<float>("Cooldown_Clawmachine"), 30.5f) << "not on the server: the default";
+    EXPECT_FLOAT_EQ(remote->GetValue<float>("Cooldown_Clawmachine"), 30.5f)
+        << "not on the server: the default";
     EXPECT_EQ(Preferences::GetString("RemoteConfigData_Time_Show_Suggest"), "45");
     EXPECT_FALSE(Preferences::HasKey("RemoteConfigData_Unknown")) << "only declared keys are cached";
 }
@@ -60,14 +60,11 @@ TEST_F(RemoteConfigTest, ValuesReadAsTheirDeclaredTypeOrTheDeclaredDefault) {
         float asFloat;
         bool error;
     } cases[] = {
-        {"7", "60", 7, 7, false},
-        {"30", "60", 30, 30, false},
+        {"7", "60", 7, 7, false},      {"30", "60", 30, 30, false},
         {"2.5", "60", 60, 2.5f, true},  // not an integer: the declared default for int
-        {"abc", "60", 60, 60, true},
-        {"\"7\"", "60", 60, 60, true},  // a quoted text is not a number
-        {"", "60", 60, 60, true},
-        {"99999999999", "60", 60, 99999999999.0f, true},  // beyond int
-        {"abc", "soon", 0, 0, true},                        // a bad default as well: 0
+        {"abc", "60", 60, 60, true},   {"\"7\"", "60", 60, 60, true},  // a quoted text is not a number
+        {"", "60", 60, 60, true},      {"99999999999", "60", 60, 99999999999.0f, true},  // beyond int
+        {"abc", "soon", 0, 0, true},  // a bad default as well: 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
@@ -162,9 +159,9 @@ TEST_F(RemoteConfigTest, TheStartUpChainRunsInItsOrderAfterTheAdSdk) {
     Seconds(1.4);
     EXPECT_FALSE(engine::Log::Contains("Enabling data collection."));
     ASSERT_TRUE(UntilFetched());
-    const std::vector<std::string> chain = {"Enabling data collection.", "Set user properties.", "WaitAds",
-                                            "InitDefault",  "SetDefaultData",         "EndInitDefaultData",
-                                            "StartFetchData"};
+    const std::vector<std::string> chain = {
+        "Enabling data collection.", "Set user properties.", "WaitAds", "InitDefault", "SetDefaultData",
+        "EndInitDefaultData",        "StartFetchData"};
     size_t next = 0;
     for (auto& line : engine::Log::Lines())
         if (next < chain.size() && line.text == chain[next]) ++next;
@@ -197,6 +194,8 @@ TEST_F(RemoteConfigTest, TheShippedDeclarationDeclaresTheThreeKeysWithPositiveDe
     RemoteConfigController* remote = BootRemote(*text);
     EXPECT_GT(remote->GetValue<int>("Time_Show_Suggest"), 0);
     EXPECT_GT(remote->GetValue<float>("Cooldown_Clawmachine"), 0.0f);
-    EXPECT_GT(remote->GetValue<float>("Time_Load_AOA"), 3.0f) << "the loading screen's first stage alone takes 3 s";
-    for (const auto& data : remote->RemoteData()) EXPECT_EQ(data.Key.rfind("test_android", 0), std::string::npos);
+    EXPECT_GT(remote->GetValue<float>("Time_Load_AOA"), 3.0f)
+        << "the loading screen's first stage alone takes 3 s";
+    for (const auto& data : remote->RemoteData())
+        EXPECT_EQ(data.Key.rfind("test_android", 0), std::string::npos);
 }

@@ -38,7 +38,7 @@ inline AdsIdSetting LocalIds() {
 // The service objects as the content builds them, on a mediation that leaves ads on screen
 // until the test closes them, with the data directory in a scratch folder.
 class ServiceTest : public EngineTest {
-protected:
+  protected:
     ServiceTest() {
         engine::DataDirectory::Set(dir.path());
         script.headlessAutoClose = false;
@@ -90,7 +90,10 @@ protected:
     }
     bool UntilFetched(double seconds = 30) {
         return Until(
-            [] { return RemoteConfigController::Instance() && RemoteConfigController::Instance()->IsFetchComplete(); },
+            [] {
+                return RemoteConfigController::Instance() &&
+                       RemoteConfigController::Instance()->IsFetchComplete();
+            },
             seconds);
     }
     // The SDK is ready and the interstitial and rewarded ads have loaded.
@@ -111,7 +114,9 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
         return lines;
     }
-    std::vector<nlohmann::ordered_json> Events() { return ReadLines(dir.path() / engine::sdk::Analytics::kFileName); }
+    std::vector<nlohmann::ordered_json> Events() {
+        return ReadLines(dir.path() / engine::sdk::Analytics::kFileName);
+    }
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
         for (auto& e : Events()) names.push_back(e["event"]);

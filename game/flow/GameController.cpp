@@ -1,0 +1,213 @@
+#include "game/flow/GameController.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/time/Time.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainCamController.h"
+#include "game/flow/MapController.h"
+#include "game/player/CamPlayer.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
+#include "game/services/Analytic.h"
+#include "game/ui/PanelGamePlay.h"
+#include "game/ui/PanelHome.h"
+#include "game/ui/PanelLoadScene.h"
+#include "game/ui/PanelTransition.h"
+#include "game/ui/PanelWin.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+constexpr const char* kEyesOpen = "EyesOpen";
+
+engine::Sequence AfterLoad(engine::SequenceHandle load, std::function<void()> then) {
+    co_await load;
+    then();
+}
+
+std::string MapScene(int idChapter) { return "Map" + std::to_string(idChapter); }
+
+// The map controller of the most recently loaded scene of that name.
+::MapController* FindMapIn(const std::string& sceneName) {
+    for (int i = engine::SceneManager::sceneCount() - 1; i >= 0; --i) {
+        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
+        if (!scene || scene->name() != sceneName) continue;
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            if (auto* map = root->GetComponentInChildren<::MapController>()) return map;
+        return nullptr;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void GameController::Awake() {
+    Singleton<GameController>::Awake();
+    if (!instance) instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void GameController::Start() {
+    Singleton<GameController>::Start();
+    engine::Time::SetTargetFrameRate(60);
+}
+
+void GameController::PlayGame() {
+    GameManager* manager = GameManager::Instance();
+    LoadGame(manager ? manager->Level() : 1, kEyesOpen);
+}
+
+void GameController::ChooseChapter(int chapter) { LoadGame(chapter + 1, kEyesOpen); }
+
+void GameController::NextMapInGame() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    engine::Ref<GameController> self(this);
+    engine::Ref<GameManager> managerRef(manager);
+    manager->IncreaseLevelCurrent(
+        [self, managerRef] {
+            if (self && managerRef) self->LoadGame(managerRef->Level(), kEyesOpen);
+        },
+        [] { UIManager::ShowPanel<PanelWin>(0); });
+}
+
+void GameController::LoadGame(int idChapter, const std::string& nameTransition) {
+    if (loading_.IsRunning()) {
+        // A second tap while the curtain is up: the chapter already on its way wins.
+        engine::Log::Info("GameController: " + MapScene(idChapter) + " asked for while a chapter loads; ignored");
+        return;
+    }
+    Analytic::LogLevelStart(idChapter);
+    // The hint panel's reset and the hint schedule join the chapter start with the hint system.
+    PanelLoadScene* curtain = UIManager::ShowPanel<PanelLoadScene>(1);
+    started_ = false;
+    loading_ = engine::StartSequence(this, LoadMap(idChapter));
+    engine::Ref<GameController> self(this);
+    auto onDark = [self, nameTransition] {
+        if (!self) return;
+        if (!self->started_) {
+            // Nothing to play: the chapter list lets the player choose again.
+            UIManager::ShowPanel<PanelHome>(0);
+            return;
+        }
+        UIManager::ShowPanel<PanelGamePlay>(0);
+        if (PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(0))
+            transition->ShowTransition(nameTransition, nullptr);
+    };
+    if (curtain) {
+        curtain->OnShow(loading_, onDark, nullptr);
+    } else {
+        engine::Log::Error("GameController: no scene-load curtain; the chapter starts uncovered");
+        engine::StartSequence(this, AfterLoad(loading_, onDark));
+    }
+}
+
+engine::Sequence GameController::LoadMap(int idChapter) {
+    const std::string name = MapScene(idChapter);
+    std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(name);
+    auto loaded = [op] { return op->isDone; };
+    co_await engine::WaitUntil(loaded);
+    if (op->failed) {
+        engine::Log::Error(name + ": the chapter has no scene; chapter " + std::to_string(idChapter) +
+                           " does not start");
+        co_return;
+    }
+    MapController = FindMapIn(name);
+    if (!MapController) {
+        engine::Log::Error(name + ": the scene has no MapController; the chapter does not start");
+        // The old player would be left falling through an empty scene.
+        if (PlayerController) engine::Destroy(PlayerController->gameObject());
+        co_return;
+    }
+    started_ = Init();
+}
+
+bool GameController::Init() {
+    ::MapController* map = MapController.get();
+    engine::Transform* spawn = map ? map->SpawnPlayer.get() : nullptr;
+    if (!spawn) {
+        if (map) engine::Log::Error(map->MapName() + ": the MapController has no SpawnPlayer point");
+        if (PlayerController) engine::Destroy(PlayerController->gameObject());
+        return false;
+    }
+    if (PlayerController) engine::Destroy(PlayerController->gameObject());
+    engine::GameObject* player =
+        engine::Instantiate(playerPrefab, spawn->position(), engine::Quaternion::identity());
+    if (!player) {
+        engine::Log::Error(map->MapName() + ": the player template \"" + playerPrefab + "\" could not be made");
+        return false;
+    }
+    PlayerMovement = player->GetComponent<::PlayerMovement>();
+    PlayerController = player->GetComponent<::PlayerController>();
+    CamPlayer = player->GetComponent<::CamPlayer>();
+    if (!PlayerMovement || !PlayerController || !CamPlayer) {
+        engine::Log::Error("GameController: the player template \"" + playerPrefab +
+                           "\" lacks PlayerMovement, PlayerController or CamPlayer");
+        engine::Destroy(player);
+        return false;
+    }
+    PlacePlayer(spawn);
+    return true;
+}
+
+void GameController::PlacePlayer(engine::Transform* point) {
+    // A player caught while riding a platform must not stay its child at the new point.
+    SetParentDefaultPlayer();
+    const engine::Vector3 euler = point->eulerAngles();
+    CamPlayer->SetRotCamFirstGame(euler, engine::Quaternion::Euler(0, euler.y, 0));
+    PlayerController->OnStartPlayer(point);
+}
+
+void GameController::ReviveGame() {
+    ::MapController* map = MapController.get();
+    if (!map || !PlayerController || !CamPlayer) {
+        engine::Log::Error("GameController: revive with no map or no player loaded");
+        return;
+    }
+    engine::Transform* point = map->PosSpawnRevive();
+    if (!point) {
+        // The revive was paid for: the start of the map is better than none.
+        point = map->SpawnPlayer.get();
+        if (!point) {
+            engine::Log::Error(map->MapName() + ": no revive point and no SpawnPlayer point; no revive");
+            return;
+        }
+        engine::Log::Error(map->MapName() + ": reviving at the SpawnPlayer point instead");
+    }
+    PlacePlayer(point);
+    PlayerController->gameObject()->SetActive(true);
+    map->gameObject()->SetActive(true);
+}
+
+void GameController::EndGame() {
+    if (PlayerController) PlayerController->gameObject()->SetActive(false);
+    if (MapController) MapController->gameObject()->SetActive(false);
+}
+
+void GameController::ChangeCam(bool stateCam, float timeChangeCam, std::function<void()> acChangeCam) {
+    if (mainCamController) mainCamController->SetTimeChangeCam(timeChangeCam);
+    if (CamPlayer) CamPlayer->SetCamPlayer(stateCam);
+    if (PlayerMovement) PlayerMovement->canMove = stateCam;
+    DelayTime(timeChangeCam, std::move(acChangeCam));
+}
+
+void GameController::SetParentDefaultPlayer() {
+    if (!PlayerController) return;
+    engine::Transform* player = PlayerController->transform();
+    if (!player->parent()) return;
+    player->SetParent(nullptr, true);
+    // Riding a platform made the player part of the map's scene; it lives across loads.
+    engine::DontDestroyOnLoad(player->gameObject());
+}
+
+void GameController::DelayTime(float timeDelay, std::function<void()> comple) {
+    if (comple) engine::StartSequence(this, Delay(timeDelay, std::move(comple)));
+}
+
+engine::Sequence GameController::Delay(float timeDelay, std::function<void()> comple) {
+    co_await engine::WaitForSeconds{timeDelay};
+    comple();
+}

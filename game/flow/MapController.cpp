@@ -1,0 +1,32 @@
+#include "game/flow/MapController.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+engine::Transform* MapController::PosSpawnRevive() const {
+    const int32_t count = static_cast<int32_t>(spawnRevivePlayer.size());
+    if (locationSpawnRevive < 0 || locationSpawnRevive >= count) {
+        engine::Log::Error(MapName() + ": revive point " + std::to_string(locationSpawnRevive) +
+                           " is missing (the map has " + std::to_string(count) + ")");
+        return nullptr;
+    }
+    engine::Transform* point = spawnRevivePlayer[static_cast<size_t>(locationSpawnRevive)].get();
+    if (!point)
+        engine::Log::Error(MapName() + ": revive point " + std::to_string(locationSpawnRevive) + " is empty");
+    return point;
+}
+
+void MapController::SetMinigameSuggest(const std::string& namePop, engine::Ref<::MiniGameInMap> miniGameInMap) {
+    if (SuggestInMap* link = FindSuggest(namePop)) link->MiniGameInMap = std::move(miniGameInMap);
+}
+
+SuggestInMap* MapController::FindSuggest(const std::string& nameSuggest) {
+    for (auto& link : lstSuggestInMap)
+        if (link.SuggestedDisplayPreparation == nameSuggest) return &link;
+    return nullptr;
+}
+
+std::string MapController::MapName() const {
+    const engine::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    return scene ? scene->name() : std::string("(no scene)");
+}

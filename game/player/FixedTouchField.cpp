@@ -1,0 +1,34 @@
+#include "game/player/FixedTouchField.h"
+
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/ui/PointerEventData.h"
+
+void FixedTouchField::StopTouch() {
+    pressed = false;
+    TouchDist = engine::Vector2::zero();
+}
+
+void FixedTouchField::OnUpdate() {
+    TickBehaviour::OnUpdate();
+    if (!pressed || engine::Time::timeScale() == 0) {
+        TouchDist = engine::Vector2::zero();
+        return;
+    }
+    // The finger is looked up by its id as an index into this frame's touches, as the touch
+    // list keeps the first finger first; anything else (the mouse, a finger since lifted)
+    // reads the pointer position.
+    engine::Vector2 current = pointerId >= 0 && pointerId < engine::Input::touchCount()
+                                  ? engine::Input::GetTouch(pointerId).position
+                                  : engine::Input::mousePosition();
+    TouchDist = current - pointerOld;
+    pointerOld = current;
+}
+
+void FixedTouchField::OnPointerDown(engine::PointerEventData& eventData) {
+    pressed = true;
+    pointerId = eventData.pointerId;
+    pointerOld = eventData.position;
+}
+
+void FixedTouchField::OnPointerUp(engine::PointerEventData&) { pressed = false; }
