@@ -7,8 +7,8 @@
 #include "game/data/DataManager.h"
 #include "game/kernel/AppPauseHandler.h"
 #include "game/kernel/TickUpdateManager.h"
-#include "game/ui/UIManager.h"
 #include "game/services/APIManager.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 bool afterFirstScene = false;

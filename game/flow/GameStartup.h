@@ -1,7 +1,8 @@
 #pragma once
 
-// The game's start-up order: the save system and the tick dispatcher before the first scene,
-// then the first scene "Boot", then what needs a loaded scene (the pause relay).
+// The game's start-up order: the save system, the tick dispatcher, the panels and the ad and
+// analytics services before the first scene; then the first scene "Boot"; then what needs a
+// loaded scene (the pause relay, the remote-configuration service).
 class GameStartup {
 public:
     static constexpr const char* kFirstScene = "Boot";

@@ -43,8 +43,6 @@ void Items::ClickItems() {
 
 void Items::OnValidate() {
     highlightEffect = GetComponent<engine::HighlightEffect>();
-    // The pulse below drives the glow; the renderer must not pulse it a second time.
-    if (highlightEffect) highlightEffect->glowPulseSpeed = 0;
 }
 
 bool Items::PickUpItem() {
