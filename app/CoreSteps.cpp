@@ -14,6 +14,12 @@ namespace app {
 void RegisterServiceScenarioSteps();
 // In app/RenderSteps.cpp.
 void RegisterRenderScenarioSteps();
+// In app/AudioSteps.cpp.
+void RegisterAudioScenarioSteps();
+// In app/ItemSteps.cpp.
+void RegisterItemScenarioSteps();
+// In app/PlayerSteps.cpp; after the UI steps, whose "dump" it widens.
+void RegisterPlayerScenarioSteps();
 
 namespace {
 using Json = Scenario::Json;
@@ -128,6 +134,9 @@ void RegisterCoreScenarioSteps() {
     RegisterUiScenarioSteps();
     RegisterServiceScenarioSteps();
     RegisterRenderScenarioSteps();
+    RegisterAudioScenarioSteps();
+    RegisterItemScenarioSteps();
+    RegisterPlayerScenarioSteps();
 }
 
 }  // namespace app

@@ -53,6 +53,14 @@ void Scenario::RegisterStep(const std::string& kind, Check check, Run run) {
     Steps()[kind] = {std::move(check), std::move(run)};
 }
 
+bool Scenario::FindStep(const std::string& kind, Check& check, Run& run) {
+    auto it = Steps().find(kind);
+    if (it == Steps().end()) return false;
+    check = it->second.check;
+    run = it->second.run;
+    return true;
+}
+
 void Scenario::RegisterExpectation(const std::string& kind, Check check, Run run) {
     Expectations()[kind] = {std::move(check), std::move(run)};
 }

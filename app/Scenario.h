@@ -27,6 +27,9 @@ public:
     // Step kinds and expectation kinds are registered by the systems that provide them.
     static void RegisterStep(const std::string& kind, Check check, Run run);
     static void RegisterExpectation(const std::string& kind, Check check, Run run);
+    // The check and run registered for a step kind, so that a later system can widen a kind
+    // another registered ({"dump": "player"} beside the dump of a UI path). False if none.
+    static bool FindStep(const std::string& kind, Check& check, Run& run);
 
     // Parses and validates; on a malformed file returns nothing and fills `error`, naming
     // the step at fault.

@@ -1,6 +1,11 @@
 #include "content/Content.h"
 
+#include "content/audio/AudioContent.h"
+#include "content/items/ItemTemplates.h"
+#include "content/kit/Layers.h"
+#include "content/player/PlayerTemplates.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/ChapterScenes.h"
 #include "content/ui/PanelTemplates.h"
 #include "content/services/ServiceContent.h"
 #include "engine/scene/SceneManager.h"
@@ -8,9 +13,14 @@
 namespace content {
 
 void RegisterAll() {
+    kit::RegisterLayers();
     engine::SceneManager::Register("Boot", BuildBootScene);
+    RegisterChapterScenes();
+    RegisterPlayerTemplates();
+    items::RegisterItemTemplates();
     RegisterPanelTemplates();
     RegisterServiceContent();
+    RegisterAudioContent();
 }
 
 }  // namespace content

@@ -1,29 +1,20 @@
 #include "content/player/PlayerTemplates.h"
 
 #include "content/kit/Layers.h"
-#include "content/ui/UiKit.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/FloatingJoystick.h"
-#include "engine/ui/Picture.h"
-#include "engine/ui/PictureKit.h"
 #include "game/player/CamPlayer.h"
 #include "game/player/CameraShake.h"
-#include "game/player/FixedTouchField.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHud.h"
 #include "game/player/PlayerMovement.h"
 
 namespace content {
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 
 // The body: a 2 m capsule centred on the object, so the feet are 1 m below it.
@@ -70,48 +61,10 @@ GameObject* BuildPlayer(Transform* parent) {
     return player;
 }
 
-std::shared_ptr<engine::Picture> Disc(const char* name, float ringWidth) {
-    if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
-    using Kit = engine::PictureKit;
-    Kit kit(128, 128);
-    if (ringWidth > 0) {
-        kit.Fill(Kit::Shape::Circle({64, 64}, 62), Kit::Paint::Solid(Color::FromBytes(255, 255, 255, 40)));
-        kit.Outline(Kit::Shape::Circle({64, 64}, 62), ringWidth, Kit::Paint::Solid(Color::white()));
-    } else {
-        kit.Fill(Kit::Shape::Circle({64, 64}, 62),
-                 Kit::Paint::Radial({56, 72}, 70, Color::white(), Color::FromBytes(180, 180, 180)));
-    }
-    return kit.Register(name);
-}
-
-// A stick in the lower left of a landscape phone and a look area over the whole screen below
-// it (every other HUD control lies on top of both).
-GameObject* BuildControls(Transform* parent) {
-    GameObject* group = ui::FullScreen(PlayerHud::kControlsGroup, parent);
-    GameObject* look = ui::FullScreen("fixedTouchField", group->transform());
-    ui::AddImage(look, Color::clear());
-    look->AddComponent<FixedTouchField>();
-
-    GameObject* area = ui::Placed("floatingJoystick", group->transform(), {0, 0}, {0, 0}, {760, 640});
-    ui::AddImage(area, Color::clear());
-    Disc("JoystickBase", 6);
-    Disc("JoystickKnob", 0);
-    GameObject* base = ui::Placed("Background", area->transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
-    ui::AddImage(base, Color::FromBytes(255, 255, 255, 150), "JoystickBase")->raycastTarget = false;
-    GameObject* knob = ui::Placed("Handle", base->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130});
-    ui::AddImage(knob, Color::FromBytes(255, 255, 255, 200), "JoystickKnob")->raycastTarget = false;
-    auto* stick = area->AddComponent<engine::FloatingJoystick>();
-    stick->background = ui::Rect(base);
-    stick->handle = ui::Rect(knob);
-    stick->handleRange = 1;
-    stick->deadZone = 0.1f;
-    return group;
-}
 }  // namespace
 
 void RegisterPlayerTemplates() {
     engine::Templates::Register("Player", BuildPlayer);
-    engine::Templates::Register(PlayerHud::kControlsTemplate, BuildControls);
 }
 
 }  // namespace content

@@ -2,8 +2,8 @@
 
 namespace content {
 
-// The "Player" template and, until the HUD template carries them, the "PlayerControls"
-// template the HUD seam puts into the HUD (game/player/PlayerHud).
+// The "Player" template: the body, the look object with its virtual camera, the hand slot and
+// the ground check.
 void RegisterPlayerTemplates();
 
 }  // namespace content

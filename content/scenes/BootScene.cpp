@@ -1,13 +1,59 @@
 #include "content/scenes/BootScene.h"
 
+#include "content/scenes/ChapterScenes.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/scene/GameObject.h"
+#include "engine/sequence/Sequence.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainCamController.h"
+#include "game/kernel/TickBehaviour.h"
 
 namespace content {
+namespace {
+// The usual hand-over between the player's view and a scripted one.
+constexpr float kBlendTime = 0.5f;
+// Stands in for the loading screen's time, so the first scene is seen before the chapter.
+constexpr float kPlaceholderLoadSeconds = 0.5f;
+
+// Holds the place of the loading screen: after a moment it starts the saved chapter, as the
+// loading screen does when it completes.
+class StartSavedChapter : public TickBehaviour {
+protected:
+    void Start() override {
+        TickBehaviour::Start();
+        engine::StartSequence(this, Run());
+    }
+
+private:
+    engine::Sequence Run() {
+        co_await engine::WaitForSecondsRealtime{kPlaceholderLoadSeconds};
+        if (GameController* game = GameController::Instance()) game->PlayGame();
+        gameObject()->SetActive(false);
+    }
+};
+}  // namespace
 
 void BuildBootScene() {
-    // The game manager, controller, main camera and loading screen join this scene as their
-    // systems arrive; until then the scene marks where start-up hands over to play.
-    engine::GameObject::Create("Boot");
+    auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->MapMax = kChapterCount;
+
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+    auto* brain = camera->AddComponent<engine::CameraBrain>();
+    brain->defaultBlendTime = kBlendTime;
+    camera->AddComponent<engine::AudioListener>();
+    auto* camController = camera->AddComponent<MainCamController>();
+    camController->cameraBrain = brain;
+
+    auto* controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+    controller->playerPrefab = "Player";
+    controller->mainCamController = camController;
+
+    engine::GameObject::Create("Loading")->AddComponent<StartSavedChapter>();
 }
 
 }  // namespace content

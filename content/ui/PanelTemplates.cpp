@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "content/ui/CurtainTemplates.h"
+#include "content/ui/HomeTemplates.h"
+#include "content/ui/HudTemplates.h"
+#include "content/ui/ResultPanelTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
@@ -41,11 +44,6 @@ GameObject* TitledPanel(Transform* parent, const char* title) {
     return go;
 }
 
-GameObject* GamePlayPanel(Transform* parent) {
-    // The HUD draws over the 3-D view: no backdrop.
-    return ui::PanelRoot<PanelGamePlay>(parent)->gameObject();
-}
-
 template <class T>
 void Add(PanelConfig& config, const std::string& templateName, engine::Templates::Builder builder) {
     engine::Templates::Register(templateName, std::move(builder));
@@ -55,16 +53,16 @@ void Add(PanelConfig& config, const std::string& templateName, engine::Templates
 
 void RegisterPanelTemplates() {
     auto config = std::make_shared<PanelConfig>();
-    Add<PanelLoading>(*config, "PanelLoading",
-                      [](Transform* p) { return TitledPanel<PanelLoading>(p, "SHIVER"); });
-    Add<PanelHome>(*config, "PanelHome", [](Transform* p) { return TitledPanel<PanelHome>(p, "CHAPTERS"); });
+    Add<PanelLoading>(*config, "PanelLoading", BuildPanelLoading);
+    RegisterChapterCardTemplates();
+    Add<PanelHome>(*config, "PanelHome", BuildPanelHome);
     Add<PanelSetting>(*config, "PanelSetting", [](Transform* p) { return TitledPanel<PanelSetting>(p, "SETTINGS"); });
     Add<PanelLoadScene>(*config, "PanelLoadScene", BuildPanelLoadScene);
     Add<PanelTransition>(*config, "PanelTransition", BuildPanelTransition);
-    Add<PanelGamePlay>(*config, "PanelGamePlay", GamePlayPanel);
-    Add<PanelPauseGame>(*config, "PanelPauseGame", [](Transform* p) { return TitledPanel<PanelPauseGame>(p, "PAUSED"); });
-    Add<PanelWin>(*config, "PanelWin", [](Transform* p) { return TitledPanel<PanelWin>(p, "YOU ESCAPED"); });
-    Add<PanelLose>(*config, "PanelLose", [](Transform* p) { return TitledPanel<PanelLose>(p, "CAUGHT"); });
+    Add<PanelGamePlay>(*config, "PanelGamePlay", BuildPanelGamePlay);
+    Add<PanelPauseGame>(*config, "PanelPauseGame", BuildPanelPauseGame);
+    Add<PanelWin>(*config, "PanelWin", BuildPanelWin);
+    Add<PanelLose>(*config, "PanelLose", BuildPanelLose);
     Add<PanelRateGame>(*config, "PanelRateGame", [](Transform* p) { return TitledPanel<PanelRateGame>(p, "RATE US"); });
     Add<PanelSuggestIngame>(*config, "PanelSuggestIngame",
                             [](Transform* p) { return TitledPanel<PanelSuggestIngame>(p, "HINT"); });

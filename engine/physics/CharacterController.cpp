@@ -117,9 +117,9 @@ Vector3 CharacterController::MoveOnce(const Capsule& capsule, Vector3 start, Vec
 
 bool CharacterController::Walkable(const Capsule& capsule, const Pass& pass, Vector3 center, Vector3 normal,
                                    Vector3 point) const {
-    // Sideways, only what is within a step of the feet is ground; higher up, a rounded
-    // ledge would otherwise lift the capsule over it.
-    if (pass.kind == Pass::Side && point.y - pass.footY > capsule.stepOffset + 1e-3f) return false;
+    // Only what is within a step of where the feet started is ground: higher up, the rounded
+    // capsule would otherwise ride over a ledge's edge, or come to rest on it.
+    if (point.y - pass.footY > capsule.stepOffset + 1e-3f) return false;
     float flattest = std::cos(slopeLimit * Mathf::Deg2Rad) - 1e-4f;
     if (normal.y >= flattest) return true;
     // The rounded capsule meets an edge at a slant whatever the surfaces beside it; the

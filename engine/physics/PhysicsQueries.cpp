@@ -1,7 +1,11 @@
 // The queries of PhysicsWorld: rays, sphere casts and overlaps for game code, capsule sweeps
 // and overlap recovery for the character controller.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,6 +19,9 @@ namespace {
 // Bullet wants finite segments; a query "to infinity" stops this far away.
 constexpr float kMaxQueryDistance = 1e5f;
 constexpr float kMinRadius = 1e-4f;
+// Bullet's default ray caster stops up to 4 mm short of curved surfaces; its GJK caster is
+// within a fraction of a millimetre for half as much time again.
+constexpr unsigned kAccurateRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
 Vector3 WorldNormal(const btCollisionObject* o, const btVector3& n, bool inWorld) {
     btVector3 w = inWorld ? n : o->getWorldTransform().getBasis() * n;
@@ -31,6 +38,95 @@ btTransform At(Vector3 p) { return btTransform(btQuaternion::getIdentity(), ToBt
 std::unique_ptr<btCapsuleShape> UprightCapsule(float radius, float height) {
     radius = std::max(radius, kMinRadius);
     return std::make_unique<btCapsuleShape>(radius, std::max(height - 2.0f * radius, 0.0f));
+}
+
+// Where a ray (origin o, unit direction d) enters a box or a sphere, in closed form: exact and
+// several times quicker than Bullet's general caster, and boxes and spheres make up most of a
+// level. An origin inside the shape enters nothing, as with Bullet's caster.
+bool EnterBox(const btBoxShape& box, const btTransform& t, const btVector3& o, const btVector3& d, float& at,
+              btVector3& normal) {
+    btVector3 lo = t.invXform(o), ld = t.getBasis().transpose() * d;
+    btVector3 half = box.getHalfExtentsWithMargin();
+    float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(ld[i]) < 1e-12f) {
+            if (std::fabs(lo[i]) > half[i]) return false;
+            continue;
+        }
+        float a = (-half[i] - lo[i]) / ld[i], b = (half[i] - lo[i]) / ld[i];
+        if (a > b) std::swap(a, b);
+        if (a > enter) enter = a, axis = i;
+        leave = std::min(leave, b);
+    }
+    if (axis < 0 || enter <= 0 || enter > leave) return false;
+    btVector3 n(0, 0, 0);
+    n[axis] = ld[axis] > 0 ? -1.0f : 1.0f;
+    normal = t.getBasis() * n;
+    at = enter;
+    return true;
+}
+
+bool EnterSphere(const btSphereShape& sphere, const btTransform& t, const btVector3& o, const btVector3& d, float& at,
+                 btVector3& normal) {
+    btVector3 rel = o - t.getOrigin();
+    float r = sphere.getRadius();
+    float c = rel.length2() - r * r;
+    if (c <= 0) return false;
+    float b = rel.dot(d);
+    float disc = b * b - c;
+    if (b >= 0 || disc < 0) return false;
+    at = -b - std::sqrt(disc);
+    normal = (rel + d * at) / r;
+    return true;
+}
+
+// Bullet's ray test, with boxes and spheres standing alone done in closed form.
+void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& cb) {
+    struct Visitor : btBroadphaseRayCallback {
+        btTransform fromT, toT;
+        btVector3 origin, dir;
+        float length;
+        btCollisionWorld::RayResultCallback& cb;
+        Visitor(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& c)
+            : fromT(btQuaternion::getIdentity(), f), toT(btQuaternion::getIdentity(), t), origin(f), cb(c) {
+            dir = t - f;
+            length = dir.length();
+            dir /= length;
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0;
+            }
+            m_lambda_max = length;
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (cb.m_closestHitFraction == 0) return false;
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!cb.needsCollision(o->getBroadphaseHandle())) return true;
+            const btCollisionShape* shape = o->getCollisionShape();
+            const btTransform& t = o->getWorldTransform();
+            float at = 0;
+            btVector3 normal;
+            bool entered;
+            if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                entered = EnterBox(*static_cast<const btBoxShape*>(shape), t, origin, dir, at, normal);
+            } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+                entered = EnterSphere(*static_cast<const btSphereShape*>(shape), t, origin, dir, at, normal);
+            } else {
+                btCollisionWorld::rayTestSingle(fromT, toT, o, shape, t, cb);
+                return true;
+            }
+            float fraction = at / length;
+            if (entered && fraction < cb.m_closestHitFraction) {
+                btCollisionWorld::LocalRayResult r(o, nullptr, normal, fraction);
+                cb.addSingleResult(r, true);
+            }
+            return true;
+        }
+    };
+    Visitor visitor(from, to, cb);
+    world.getBroadphase()->rayTest(from, to, visitor);
 }
 
 }  // namespace
@@ -89,7 +185,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         }
     };
     Callback cb(*impl_, layerMask, triggers, all != nullptr);
-    impl_->world.rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+    cb.m_flags |= kAccurateRays;
+    CastRay(impl_->world, ToBt(origin), ToBt(origin + dir * length), cb);
     std::sort(cb.found.begin(), cb.found.end(), [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
     auto hitOf = [&](const Found& f) {
         float d = f.fraction * length;
@@ -273,7 +370,8 @@ bool PhysicsWorld::SurfaceBelow(const CharacterController& self, Vector3 from, f
         }
     };
     Callback cb(*impl_, self);
-    impl_->world.rayTest(ToBt(from), ToBt(from + Vector3::down() * depth), cb);
+    cb.m_flags |= kAccurateRays;
+    CastRay(impl_->world, ToBt(from), ToBt(from + Vector3::down() * depth), cb);
     if (!cb.hasHit()) return false;
     normal = cb.normal;
     return true;

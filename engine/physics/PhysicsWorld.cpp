@@ -17,8 +17,10 @@ namespace {
 constexpr float kTouchSlop = 0.005f;
 // Shapes never shrink below this, so a zero size stays a valid (tiny) Bullet shape.
 constexpr float kMinExtent = 1e-4f;
-// Bullet rounds boxes by their margin; thin boxes get a thinner one so walls stay flat.
-constexpr float kBoxMargin = 0.04f;
+// Bullet rounds a box's edges by its margin (4 cm by default). Rounded edges are small ramps
+// that let a controller creep over a ledge higher than its step, and put sphere casts off by
+// as much near edges, so boxes keep a thin one.
+constexpr float kBoxMargin = 0.005f;
 
 btTransform MakeTransform(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
 
@@ -280,7 +282,8 @@ void PhysicsWorld::Impl::Sync(bool forStep) {
             if (b->inWorld) world.refreshBroadphaseProxy(b->body.get());
         filterDirty = false;
     }
-    bool moved = forStep || posesDirty || Transform::changeCount() != seenChanges;
+    // Every change of placement, a body's write-back included, counts as a transform change.
+    bool moved = posesDirty || Transform::changeCount() != seenChanges;
     for (auto& e : colliders) {
         // Fields are cheap to compare; poses are read only when some transform moved.
         const Collider& c = *e->collider;

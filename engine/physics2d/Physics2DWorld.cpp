@@ -168,7 +168,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
         }
     }
 
-    void Sync(bool forStep) {
+    void Sync() {
         if (topologyDirty) {
             for (auto& e : colliders) {
                 Rigidbody2D* rb = AttachedBody(*e->collider);
@@ -176,7 +176,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
             }
             topologyDirty = false;
         }
-        bool moved = forStep || posesDirty || Transform::changeCount() != seenChanges;
+        bool moved = posesDirty || Transform::changeCount() != seenChanges;
         for (auto& e : colliders) {
             const Collider2D& c = *e->collider;
             bool changed = !e->fixture || e->placedBody != e->body || c.isTrigger != e->trigger ||
@@ -283,7 +283,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
     }
 
     void Step(float dt) {
-        Sync(true);
+        Sync();
         world.Step(dt, 8, 3);
         for (auto& b : bodies) {
             if (b->type == RigidbodyType2D::Static) continue;
@@ -457,7 +457,7 @@ RaycastHit2D Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float di
     Vector2 dir = direction.normalized();
     float length = std::min(distance, kMaxQueryDistance);
     if (dir.sqrMagnitude() == 0 || !(length > 0)) return {};
-    impl_->Sync(false);
+    impl_->Sync();
     struct Callback : b2RayCastCallback {
         int mask;
         Collider2DEntry* entry = nullptr;
@@ -485,7 +485,7 @@ RaycastHit2D Physics2DWorld::CircleCast(Vector2 origin, float radius, Vector2 di
     Vector2 dir = direction.normalized();
     float length = std::min(distance, kMaxQueryDistance);
     if (dir.sqrMagnitude() == 0 || !(length > 0)) return {};
-    impl_->Sync(false);
+    impl_->Sync();
     radius = std::max(radius, kMinExtent);
     Vector2 to = origin + dir * length;
 

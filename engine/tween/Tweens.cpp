@@ -93,7 +93,9 @@ Vector3 Within(Vector3 dir, Vector3 strength) {
 // with a fade-out each is smaller than the one before.
 std::vector<Vector3> ShakePath(float duration, Vector3 strength, int vibrato, float randomness,
                                bool fadeOut) {
-    int kicks = std::max(1, static_cast<int>(std::lround(std::max(0, vibrato) * duration)));
+    // A kick a frame is already more than the eye can follow; the cap keeps a mistyped vibrato sane.
+    float rate = std::clamp(static_cast<float>(vibrato) * duration, 1.0f, 10000.0f);
+    int kicks = static_cast<int>(std::lround(rate));
     std::vector<Vector3> path{Vector3::zero()};
     Vector3 dir = Within(RandomDirection(), strength);
     for (int i = 0; i < kicks; ++i) {

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics2d/Physics2D.h"
 #include "game/ballistics/Maths.h"
 
 using engine::Mathf;
@@ -226,6 +228,86 @@ bool AimAtAngle(V projectile, V target, float angle, float gravity, float& speed
     return false;
 }
 
+// ---- stepped casts ----
+
+// What a walk is asked to do; `ignored` (the start collider) does not count as a hit until the
+// walk is `radius` from the start.
+template <class V, class C>
+struct Walk {
+    V start, velocity, acceleration;
+    float resolution = 0, maxLength = 0;
+    bool limitByLength = false;  // the length walked, else the straight distance from the start
+    const C* ignored = nullptr;
+    float radius = 0;
+};
+
+// Where the cast shape's centre is when it touches what it hit.
+Vector3 ImpactOf(Vector3 origin, Vector3 direction, const engine::RaycastHit& hit) {
+    return origin + direction * hit.distance;
+}
+Vector2 ImpactOf(Vector2, Vector2, const engine::RaycastHit2D& hit) {
+    return hit.centroid;
+}
+
+// The seconds one step of `resolution` takes at the current speed. Near the top of a lob the
+// speed passes close to zero, where that time would grow without bound and throw the next
+// point far off the curve (or to NaN at a standstill); no step takes longer than covering the
+// same length from rest under the acceleration.
+template <class V>
+float StepTime(float resolution, V velocity, V acceleration) {
+    float atSpeed = resolution / velocity.magnitude();
+    float fromRest = std::sqrt(2.0f * resolution / acceleration.magnitude());
+    return std::min(atSpeed, fromRest);
+}
+
+// How far each query of a walk reaches past the next point. A query that starts touching a
+// surface does not report it (Box2D counts a circle within a few millimetres as touching), so a
+// surface met right where one query ends and the next begins would be lost between the two.
+constexpr float kQueryOverlap = 0.01f;
+
+// The walk all stepped casts share: `cast(origin, direction, length, hit)` is the query.
+template <class V, class C, class Hit, class Entry, class Cast>
+bool Stepped(const Walk<V, C>& w, Cast cast, Hit& hit, std::vector<Entry>& path, float& distance) {
+    path.clear();
+    distance = 0.0f;
+    hit = Hit{};
+    if (Maths::IsNearZero(w.velocity) || !(w.resolution > 0.0f)) return false;
+    path.push_back({w.start, w.velocity, 0.0f});
+    V p = w.start, v = w.velocity, direction;
+    float t = 0.0f;
+    bool ignoring = w.ignored != nullptr;
+    auto query = [&] {
+        direction = Maths::Normalize(v);
+        Hit found{};
+        if (!cast(p, direction, w.resolution + kQueryOverlap, found) || (ignoring && found.collider == w.ignored))
+            return false;
+        hit = found;
+        return true;
+    };
+    auto walked = [&] { return w.limitByLength ? distance : V::Distance(w.start, p); };
+    bool struck = query();
+    // Written so that a NaN length ends the walk too.
+    while (!struck && walked() < w.maxLength) {
+        float dt = StepTime(w.resolution, v, w.acceleration);
+        v = v + w.acceleration * dt;
+        V next = p + v * dt;
+        float step = V::Distance(next, p);
+        // Far enough from the origin a step no longer changes a float position, and the walk
+        // would never reach its limit.
+        if (step == 0.0f) break;
+        t += dt;
+        distance += step;
+        p = next;
+        path.push_back({p, v, t});
+        struck = query();
+        if (ignoring && distance > w.radius) ignoring = false;
+    }
+    if (!struck) return false;
+    V impact = ImpactOf(p, direction, hit);
+    path.push_back({impact, v, t + V::Distance(impact, p) / v.magnitude()});
+    return true;
+}
+
 }  // namespace
 
 float Ballistics::MaxRange(float speed, float gravity, float height) {
@@ -317,4 +399,74 @@ Vector2 Ballistics::Solution2D(Vector2 projectile, Vector2 target, float gravity
 
 bool Ballistics::Solution2D(Vector2 projectile, Vector2 target, float angle, float gravity, float& speed) {
     return AimAtAngle(projectile, target, angle, gravity, speed);
+}
+
+bool Ballistics::Raycast(Vector3 start, Vector3 velocity, Vector3 constantAcceleration, float resolution,
+                         float maxLength, engine::LayerMask collisionLayers, engine::RaycastHit& hit,
+                         std::vector<PathEntry>& path, float& distance) {
+    Walk<Vector3, engine::Collider> w{start, velocity, constantAcceleration, resolution, maxLength};
+    auto ray = [&](Vector3 origin, Vector3 direction, float length, engine::RaycastHit& found) {
+        return engine::Physics::Raycast(origin, direction, found, length, collisionLayers);
+    };
+    return Stepped(w, ray, hit, path, distance);
+}
+
+bool Ballistics::SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity,
+                            Vector3 constantAcceleration, float radius, float resolution, float maxLength,
+                            engine::LayerMask collisionLayers, engine::RaycastHit& hit, std::vector<PathEntry>& path,
+                            float& distance) {
+    Walk<Vector3, engine::Collider> w{start,     velocity, constantAcceleration, resolution, maxLength, false,
+                                      startCollider, radius};
+    auto sphere = [&](Vector3 origin, Vector3 direction, float length, engine::RaycastHit& found) {
+        return engine::Physics::SphereCast(origin, radius, direction, found, length, collisionLayers);
+    };
+    return Stepped(w, sphere, hit, path, distance);
+}
+
+bool Ballistics::SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity, float radius,
+                            float resolution, float maxLength, engine::LayerMask collisionLayers,
+                            engine::RaycastHit& hit, std::vector<PathEntry>& path, float& distance) {
+    path.clear();
+    distance = 0.0f;
+    hit = engine::RaycastHit{};
+    if (Maths::IsNearZero(velocity)) return false;
+    path.push_back({start, velocity, 0.0f});
+    Vector3 direction = Maths::Normalize(velocity);
+    engine::RaycastHit found;
+    bool struck = engine::Physics::SphereCast(start, radius, direction, found, maxLength, collisionLayers) &&
+                  found.collider != startCollider;
+    if (struck) hit = found;
+    // With nothing hit the shot still flies its whole reach, which the path shows.
+    distance = struck ? found.distance : maxLength;
+    if (!std::isfinite(distance)) {
+        distance = 0.0f;
+        return false;
+    }
+    Vector3 end = start + direction * distance;
+    path.push_back({end, velocity, distance / velocity.magnitude()});
+    return struck;
+}
+
+bool Ballistics::Raycast2D(Vector2 start, Vector2 velocity, Vector2 constantAcceleration, float resolution,
+                           float maxLength, engine::LayerMask collisionLayers, engine::RaycastHit2D& hit,
+                           std::vector<PathEntry2D>& path, float& distance) {
+    Walk<Vector2, engine::Collider2D> w{start, velocity, constantAcceleration, resolution, maxLength};
+    auto ray = [&](Vector2 origin, Vector2 direction, float length, engine::RaycastHit2D& found) {
+        found = engine::Physics2D::Raycast(origin, direction, length, collisionLayers);
+        return static_cast<bool>(found);
+    };
+    return Stepped(w, ray, hit, path, distance);
+}
+
+bool Ballistics::CircleCast(Vector2 start, const engine::Collider2D* startCollider, Vector2 velocity,
+                            Vector2 constantAcceleration, float radius, float resolution, float maxLength,
+                            engine::LayerMask collisionLayers, engine::RaycastHit2D& hit,
+                            std::vector<PathEntry2D>& path, float& distance) {
+    Walk<Vector2, engine::Collider2D> w{start,        velocity, constantAcceleration, resolution, maxLength, true,
+                                        startCollider, radius};
+    auto circle = [&](Vector2 origin, Vector2 direction, float length, engine::RaycastHit2D& found) {
+        found = engine::Physics2D::CircleCast(origin, radius, direction, length, collisionLayers);
+        return static_cast<bool>(found);
+    };
+    return Stepped(w, circle, hit, path, distance);
 }

@@ -1,7 +1,19 @@
 #pragma once
+#include <vector>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics2d/RaycastHit2D.h"
+#include "game/ballistics/PathEntry.h"
+#include "game/ballistics/PathEntry2D.h"
+
+namespace engine {
+class Collider;
+class Collider2D;
+}  // namespace engine
 
 // Closed-form aiming for projectiles under constant acceleration. Rotations returned are firing
 // rotations: in 3-D the look rotation of the firing velocity (up = world up); in 2-D the rotation
@@ -59,4 +71,33 @@ class Ballistics {
                            float arcCeiling, Vector2& firingVelocity, float& gravity, Vector2& impactPoint);
     static Vector2 Solution2D(Vector2 projectile, Vector2 target, float gravity, float flightTime);
     static bool Solution2D(Vector2 projectile, Vector2 target, float angle, float gravity, float& speed);
+
+    // Stepped casts: a query of `resolution` units along the current velocity, then one step of
+    // the curve under `constantAcceleration`, until a query hits or the walk reaches
+    // `maxLength`, measured as the straight distance from `start` (CircleCast: as the length
+    // walked). `path` gets the points walked in time order and, on a hit, the impact: where the
+    // shape's centre is at contact. `distance` gets the length walked. A zero velocity or a
+    // resolution that is not positive walks nowhere: no path, false.
+    static bool Raycast(Vector3 start, Vector3 velocity, Vector3 constantAcceleration, float resolution,
+                        float maxLength, engine::LayerMask collisionLayers, engine::RaycastHit& hit,
+                        std::vector<PathEntry>& path, float& distance);
+    // `startCollider` (may be null) does not count as a hit until the walk is `radius` from the
+    // start, so a shot leaving the shooter or a surface does not stop on it.
+    static bool SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity,
+                           Vector3 constantAcceleration, float radius, float resolution, float maxLength,
+                           engine::LayerMask collisionLayers, engine::RaycastHit& hit, std::vector<PathEntry>& path,
+                           float& distance);
+    // One straight sphere cast over `maxLength` (`resolution` is not used) that never stops on
+    // `startCollider`. The path is the start and then the impact, or the end of the reach when
+    // nothing is hit; `distance` is how far the sphere went.
+    static bool SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity, float radius,
+                           float resolution, float maxLength, engine::LayerMask collisionLayers,
+                           engine::RaycastHit& hit, std::vector<PathEntry>& path, float& distance);
+    static bool Raycast2D(Vector2 start, Vector2 velocity, Vector2 constantAcceleration, float resolution,
+                          float maxLength, engine::LayerMask collisionLayers, engine::RaycastHit2D& hit,
+                          std::vector<PathEntry2D>& path, float& distance);
+    static bool CircleCast(Vector2 start, const engine::Collider2D* startCollider, Vector2 velocity,
+                           Vector2 constantAcceleration, float radius, float resolution, float maxLength,
+                           engine::LayerMask collisionLayers, engine::RaycastHit2D& hit,
+                           std::vector<PathEntry2D>& path, float& distance);
 };

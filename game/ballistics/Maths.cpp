@@ -4,7 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/camera/Camera.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 using engine::Mathf;
 
@@ -307,6 +312,11 @@ float Maths::InterceptTime(float speed, Vector3 localPosition, Vector3 closingVe
     return std::max(t, 0.0f);
 }
 
+std::optional<Maths::Vector3> Maths::SafeIntercept(Vector3 position, float speed,
+                                                   const engine::Rigidbody& targetSubject) {
+    return SafeIntercept(position, speed, targetSubject.position(), targetSubject.velocity());
+}
+
 std::optional<Maths::Vector3> Maths::SafeIntercept(Vector3 position, float speed, Vector3 targetPosition,
                                                    Vector3 targetVelocity) {
     Vector3 toShooter = Normalize(position - targetPosition);
@@ -322,6 +332,10 @@ std::optional<Maths::Vector3> Maths::SafeIntercept(Vector3 position, float speed
     float t = InterceptTime(speed, targetPosition - position, velocity - toShooter * speed);
     if (!(t > 0.0f)) return std::nullopt;
     return ValidateNaN(targetPosition + velocity * t);
+}
+
+Maths::Vector3 Maths::FastIntercept(Vector3 position, float speed, const engine::Rigidbody& targetSubject) {
+    return FastIntercept(position, speed, targetSubject.position(), targetSubject.velocity());
 }
 
 Maths::Vector3 Maths::FastIntercept(Vector3 position, float speed, Vector3 targetPosition,
@@ -369,6 +383,58 @@ Maths::Quaternion Maths::LerpTo(Quaternion rotation, Quaternion targetRotation, 
     // Already there: nothing to interpolate (and step / angle would be 0 / 0 for a zero step).
     if (angle < step || angle == 0.0f) return targetRotation;
     return Quaternion::Lerp(rotation, targetRotation, step / angle);
+}
+
+Maths::Vector3 Maths::ForceToReachLinearVelocity(const engine::Rigidbody& body, Vector3 targetVelocity) {
+    return ValidateNaN((targetVelocity - body.velocity()) * (body.mass / engine::Time::fixedDeltaTime()));
+}
+
+Maths::Vector3 Maths::ForceToReachAngularVelocity(const engine::Rigidbody& body, Vector3 targetVelocity) {
+    return ValidateNaN((targetVelocity - body.angularVelocity()) * (body.mass / engine::Time::fixedDeltaTime()));
+}
+
+Maths::Vector3 Maths::TorqueToReachDirection(const engine::Rigidbody& body, Vector3 targetDirection) {
+    Quaternion rotation = body.rotation();
+    Vector3 axis = Vector3::Cross(rotation * Vector3::forward(), Normalize(targetDirection));
+    float angle = std::asin(std::min(axis.magnitude(), 1.0f));
+    Vector3 turn = Normalize(axis) * (angle / engine::Time::fixedDeltaTime());
+    // The inertia tensor lies along the body's own axes: take the turn there, weigh it, and
+    // bring it back.
+    Vector3 weighed = rotation * Vector3::Scale(body.inertiaTensor(), Quaternion::Inverse(rotation) * turn);
+    return ValidateNaN((weighed - body.angularVelocity()) * body.mass);
+}
+
+float Maths::TorqueToReachDirection2D(const engine::Rigidbody2D& body, Vector2 targetDirection) {
+    Vector2 right(body.transform()->right());
+    Vector2 target = Normalize(targetDirection);
+    // The sign of the cross product says which way round is shorter.
+    float cross = right.x * target.y - right.y * target.x;
+    float angle = std::asin(Mathf::Clamp(cross, -1.0f, 1.0f));
+    return ValidateNaN((angle / engine::Time::fixedDeltaTime() - body.angularVelocity()) * body.mass *
+                       body.angularDrag);
+}
+
+Maths::Vector3 Maths::TorqueToReachRotation(const engine::Rigidbody& body, Quaternion targetRotation) {
+    return TorqueToReachDirection(body, targetRotation * Vector3::forward());
+}
+
+Maths::Vector3 Maths::LerpTo(const engine::Rigidbody& subject, Vector3 targetVelocity, float acceleration,
+                             float deltaTime) {
+    return ForceToReachLinearVelocity(subject, LerpTo(subject.velocity(), targetVelocity, acceleration, deltaTime));
+}
+
+Maths::Vector3 Maths::LerpTo(const engine::Rigidbody& subject, Quaternion targetRotation, float speed,
+                             float deltaTime) {
+    return TorqueToReachRotation(subject, LerpTo(subject.rotation(), targetRotation, speed, deltaTime));
+}
+
+float Maths::ScreenSizeAtDistance(const engine::Camera& camera, float distance) {
+    // The engine's cameras are all perspective.
+    return 2.0f * distance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+}
+
+float Maths::ScalarByDistance(const engine::Camera& camera, float naturalDistance, float testDistance) {
+    return ScreenSizeAtDistance(camera, testDistance) / ScreenSizeAtDistance(camera, naturalDistance);
 }
 
 Maths::Vector3 Maths::RotatePointAroundPivot(Vector3 point, Vector3 pivot, Vector3 angles) {

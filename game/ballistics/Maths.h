@@ -5,6 +5,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Camera;
+class Rigidbody;
+class Rigidbody2D;
+}  // namespace engine
+
 // Root solvers, intercept estimates and the small physics and geometry helpers the
 // ballistics library is built from. Everything is stateless.
 class Maths {
@@ -34,10 +40,13 @@ class Maths {
     // Time for a shot of `speed` to meet a target at `localPosition` closing at `closingVelocity`;
     // 0 when there is none.
     static float InterceptTime(float speed, Vector3 localPosition, Vector3 closingVelocity);
+    // The target's place and velocity read from its body.
+    static std::optional<Vector3> SafeIntercept(Vector3 position, float speed, const engine::Rigidbody& targetSubject);
     static std::optional<Vector3> SafeIntercept(Vector3 position, float speed, Vector3 targetPosition,
                                                 Vector3 targetVelocity);
     static std::optional<Vector3> SafeIntercept(Vector3 position, float speed, Vector3 targetPosition,
                                                 Vector3 targetHeading, float targetSpeed);
+    static Vector3 FastIntercept(Vector3 position, float speed, const engine::Rigidbody& targetSubject);
     static Vector3 FastIntercept(Vector3 position, float speed, Vector3 targetPosition,
                                  Vector3 targetVelocity);
     static Vector3 FastIntercept(Vector3 position, float speed, Vector3 targetPosition, Vector3 targetHeading,
@@ -52,8 +61,31 @@ class Maths {
     static float QuadraticDrag(float dragCoefficient, float fluidDensity, float speed,
                                float crossSectionArea);
 
+    // Forces and torques that reach a target over one physics step (angular values in radians
+    // per second, as the body reports them).
+    static Vector3 ForceToReachLinearVelocity(const engine::Rigidbody& body, Vector3 targetVelocity);
+    static Vector3 ForceToReachAngularVelocity(const engine::Rigidbody& body, Vector3 targetVelocity);
+    // Turns the body's forward axis toward the direction; a direction more than 90° away is
+    // turned toward no faster than one 90° away.
+    static Vector3 TorqueToReachDirection(const engine::Rigidbody& body, Vector3 targetDirection);
+    // Turns the body's right axis toward the direction, counter-clockwise for a direction on its
+    // left and clockwise for one on its right.
+    static float TorqueToReachDirection2D(const engine::Rigidbody2D& body, Vector2 targetDirection);
+    static Vector3 TorqueToReachRotation(const engine::Rigidbody& body, Quaternion targetRotation);
+
     static Vector3 LerpTo(Vector3 position, Vector3 targetPosition, float speed, float deltaTime);
     static Quaternion LerpTo(Quaternion rotation, Quaternion targetRotation, float speed, float deltaTime);
+    // The force that takes the body's velocity one LerpTo step toward the target, and the torque
+    // that takes its rotation one step.
+    static Vector3 LerpTo(const engine::Rigidbody& subject, Vector3 targetVelocity, float acceleration,
+                          float deltaTime);
+    static Vector3 LerpTo(const engine::Rigidbody& subject, Quaternion targetRotation, float speed, float deltaTime);
+
+    // The height of the camera's view at that distance; and the scale that keeps a thing's size
+    // on screen when it moves from naturalDistance to testDistance (naturalDistance must not
+    // be 0).
+    static float ScreenSizeAtDistance(const engine::Camera& camera, float distance);
+    static float ScalarByDistance(const engine::Camera& camera, float naturalDistance, float testDistance);
 
     static Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, Vector3 angles);
     static Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, Quaternion rotation);

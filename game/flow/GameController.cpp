@@ -90,6 +90,7 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
         if (!self) return;
         if (!self->started_) {
             // Nothing to play: the chapter list lets the player choose again.
+            UIManager::HidePanel<PanelGamePlay>();
             UIManager::ShowPanel<PanelHome>(0);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/kernel/AppPauseHandler.h"
 #include "game/kernel/TickUpdateManager.h"
@@ -25,6 +26,7 @@ void GameStartup::Begin() {
     *hook = engine::SceneManager::sceneLoaded().Add([hook](engine::Scene& scene) {
         if (afterFirstScene || scene.name() != kFirstScene) return;
         afterFirstScene = true;
+        AudioManager::Init();
         AppPauseHandler::Init();
         APIManager::Init();
     });

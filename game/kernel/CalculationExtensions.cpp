@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 std::mt19937& Generator() {
@@ -136,5 +137,5 @@ engine::Vector3 CalculationExtensions::VelocityFlyToTarget(engine::Vector3 targe
 }
 
 engine::Vector3 CalculationExtensions::PhysicsGravity() {
-    return {0, -9.81f, 0};
+    return engine::Physics::gravity();
 }

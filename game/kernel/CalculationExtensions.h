@@ -35,7 +35,6 @@ class CalculationExtensions {
     // under the physics gravity. A time of 0 or less is logged and gives zero.
     static engine::Vector3 VelocityFlyToTarget(engine::Vector3 target, engine::Vector3 origin, float time);
 
-    // The physics world's gravity. Physics is not there yet; until it is, this is the default
-    // gravity, and this is the one place to read the world's value from.
+    // The physics world's gravity, which mini-games change (the basketball duel raises it).
     static engine::Vector3 PhysicsGravity();
 };

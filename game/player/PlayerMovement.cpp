@@ -5,8 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/player/PlayerHud.h"
-#include "game/player/PlayerSounds.h"
 
 namespace {
 constexpr const char* kFootstep = "Footstep";
@@ -55,7 +55,7 @@ void PlayerMovement::OnUpdate() {
     TickBehaviour::OnUpdate();
     if (!canMove) {
         // Frozen under a scripted camera: no steps, no fall, no walk.
-        PlayerSounds::StopSound(kFootstep);
+        AudioManager::StopSounds(kFootstep);
         return;
     }
     engine::Vector2 input = ReadInput();
@@ -71,17 +71,17 @@ void PlayerMovement::OnUpdate() {
     const bool paused = engine::Time::timeScale() == 0;
     if (isGrounded) {
         if (move.x != 0 || move.z != 0) {
-            if (!PlayerSounds::IsPlaying(kFootstep) && !paused) {
-                PlayerSounds::PlaySoundOne(kFootstep);
+            if (!AudioManager::GetSoundIsPlaying(kFootstep) && !paused) {
+                AudioManager::PlaySoundOne(kFootstep);
             } else if (paused) {
-                PlayerSounds::StopSound(kFootstep);
+                AudioManager::StopSounds(kFootstep);
             }
-        } else if (PlayerSounds::IsPlaying(kFootstep)) {
-            PlayerSounds::StopSound(kFootstep);
+        } else if (AudioManager::GetSoundIsPlaying(kFootstep)) {
+            AudioManager::StopSounds(kFootstep);
         }
         if (engine::Input::GetKeyDown(engine::KeyCode::Space)) Jump();
     } else {
-        if (PlayerSounds::IsPlaying(kFootstep)) PlayerSounds::StopSound(kFootstep);
+        if (AudioManager::GetSoundIsPlaying(kFootstep)) AudioManager::StopSounds(kFootstep);
         // Falling keeps whatever vertical speed the last landing left, from the start -40.
         velocity.y += gravity * engine::Time::deltaTime();
     }
@@ -95,7 +95,7 @@ void PlayerMovement::OnUpdate() {
 
 void PlayerMovement::Jump() {
     if (!isGrounded || jumpHeight <= 0) return;
-    PlayerSounds::PlaySoundOne(kJump);
+    AudioManager::PlaySoundOne(kJump);
     velocity.y = std::sqrt(jumpHeight * -2 * gravity);
 }
 

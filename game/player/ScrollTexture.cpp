@@ -1,6 +1,7 @@
 #include "game/player/ScrollTexture.h"
 
 #include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 void ScrollTexture::Start() {

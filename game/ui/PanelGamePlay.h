@@ -1,7 +1,69 @@
 #pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sequence/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Picture.h"
 #include "game/ui/BaseUI.h"
 
+class FixedTouchField;
+class ItemUIControl;
+class SpeedUpX2;
+
+// The in-game screen, up for the whole time a chapter is played: the walking stick and the
+// touch-look area, jump, speed boost and pause, and the carried-item strip. During the first
+// chapter's tutorial it hides its controls and gets them back step by step.
 class PanelGamePlay : public BaseUI {
 public:
     static constexpr const char* kClassName = "PanelGamePlay";
+    // The look tutorial comes up this long (game time) after a chapter starts.
+    static constexpr float kTutorialDelay = 4.6f;
+
+    engine::Ref<engine::Button> btnActiveUI;
+    engine::Ref<engine::GameObject> mainUI;
+    engine::Ref<engine::Button> btnPauseGame;
+    engine::Ref<engine::Button> btnJump;
+    engine::Ref<engine::Button> btnSpeedUp;
+    // The in-game controls; hidden while a scene camera has the view.
+    engine::Ref<engine::GameObject> uiGame;
+    engine::Ref<SpeedUpX2> speedUpX2;
+    engine::Ref<FixedTouchField> fixedTouchField;
+    engine::Ref<engine::FloatingJoystick> floatingJoystick;
+    engine::Ref<ItemUIControl> itemUIControl;
+    engine::SequenceHandle corActiveTutorial;
+    // The stick's base as laid out, for the tutorial to put it back.
+    engine::Vector2 localPosJoyStick;
+
+    void SetInfo() override;
+    void ActiveUIGame(bool state);
+    void StopJoystickAndTouchField();
+
+    // The carried-item strip.
+    void ResetItemPickUp();
+    // False when the strip has no room for the item (or there is no strip).
+    bool SetItemPickUp(const std::shared_ptr<engine::Picture>& spriteItem);
+    void SetItemRelease(const std::shared_ptr<engine::Picture>& spriteItem, const std::function<void()>& haveItem,
+                        const std::function<void()>& haventItem);
+
+    // The tutorial's steps giving the controls back.
+    void TutorialDragToMove();
+    void EndTutorial();
+
+    void BtnJump();
+    void BtnSpeedUp();
+    void BtnPauseGame();
+    void BtnActiveUI();
+
+protected:
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void ActiveTutorial();
+    engine::Sequence ActiveTutorialSequence();
 };

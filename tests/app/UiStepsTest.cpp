@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,6 +45,8 @@ class UiStepsTest : public ::testing::Test {
 
     void Build() {
         auto* root = GameObject::CreateWith<RectTransform>("TEST ROOT");
+        // The game loads its chapter behind the test's back; the test UI must outlive that.
+        DontDestroyOnLoad(root);
         root->AddComponent<Canvas>()->sortingOrder = 1000;
         root->AddComponent<CanvasScaler>();
         root->AddComponent<GraphicRaycaster>();

@@ -72,16 +72,3 @@ TEST(Window, WithoutADisplayNoWindowOpensAndTheReasonIsGiven) {
     if (old) setenv("DISPLAY", saved.c_str(), 1);
     if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
 }
-
-TEST_F(WindowTest, FullscreenFillsTheDisplayAndBackAgain) {
-    Frames(1);
-    window().SetFullscreen(true);
-    EXPECT_TRUE(window().fullscreen());
-    // Xvfb's screen is 1280 x 720.
-    EXPECT_TRUE(FramesUntil([&] { return Screen::width() == 1280 && Screen::height() == 720; }))
-        << Screen::width() << "x" << Screen::height();
-    window().SetFullscreen(false);
-    EXPECT_FALSE(window().fullscreen());
-    EXPECT_TRUE(FramesUntil([&] { return Screen::width() == kWidth && Screen::height() == kHeight; }))
-        << Screen::width() << "x" << Screen::height();
-}

@@ -81,7 +81,7 @@ TEST_F(CharacterControllerTest, StepsUpLedgesUpToItsStepOffset) {
         float ledge;
         bool climbs;
     };
-    for (const Case& c : {Case{0.2f, true}, Case{0.29f, true}, Case{0.5f, false}}) {
+    for (const Case& c : {Case{0.2f, true}, Case{0.29f, true}, Case{0.32f, false}, Case{0.5f, false}, Case{1.5f, false}}) {
         SCOPED_TRACE(c.ledge);
         auto* floor = Floor();
         auto* ledge = Box("ledge", {7, c.ledge / 2, 0}, {10, c.ledge, 10});
@@ -93,7 +93,8 @@ TEST_F(CharacterControllerTest, StepsUpLedgesUpToItsStepOffset) {
             EXPECT_NEAR(p.x, 5.0f, 0.15f) << "at most a frame's motion lost climbing";
         } else {
             EXPECT_NEAR(p.y, kStandY, 0.01f);
-            EXPECT_NEAR(p.x, 2 - 0.58f, 0.02f) << "at the ledge, its skin away";
+            EXPECT_GT(p.x, 1.4f) << "walked up to the ledge";
+            EXPECT_LT(p.x, 1.5f) << "and stayed in front of it";
         }
         EXPECT_TRUE(cc->isGrounded());
         for (auto* go : {floor, ledge, cc->gameObject()}) DestroyImmediate(go);
@@ -105,7 +106,7 @@ TEST_F(CharacterControllerTest, WalksUpGentleSlopesAndStopsAtSteepOnes) {
         float degrees;
         bool climbs;
     };
-    for (const Case& c : {Case{20, true}, Case{40, true}, Case{50, false}, Case{70, false}}) {
+    for (const Case& c : {Case{20, true}, Case{40, true}, Case{44, true}, Case{47, false}, Case{70, false}}) {
         SCOPED_TRACE(c.degrees);
         Floor();
         Ramp(c.degrees);

@@ -126,7 +126,7 @@ TEST_F(PhysicsQueryTest, SphereCastMeetsWhatTheSphereSweeps) {
         bool found = Physics::SphereCast(c.origin, c.radius, c.direction, hit, 20);
         ASSERT_EQ(found, c.distance >= 0) << "radius " << c.radius << " towards z " << c.direction.z;
         if (found) {
-            EXPECT_NEAR(hit.distance, c.distance, 0.03f) << "radius " << c.radius;
+            EXPECT_NEAR(hit.distance, c.distance, 0.01f) << "radius " << c.radius;
         }
     }
     RaycastHit hit;
@@ -244,10 +244,10 @@ TEST_F(PhysicsQueryTest, ShapesStandWhereTheirFieldsAndTheirObjectPutThem) {
         };
     };
     const Case cases[] = {
-        {"capsule along x reaches x 2", capsule(CapsuleCollider::X), {1.9f, 5, 0}, 0.5f},
+        {"capsule along x: the cap, 0.4 past its centre", capsule(CapsuleCollider::X), {1.9f, 5, 0}, 0.3f},
         {"capsule along y is thin in x", capsule(CapsuleCollider::Y), {1.9f, 5, 0}, -1},
         {"capsule along y is tall", capsule(CapsuleCollider::Y), {0, 5, 0}, 2},
-        {"capsule along z reaches z 2", capsule(CapsuleCollider::Z), {0, 5, 1.9f}, 0.5f},
+        {"capsule along z", capsule(CapsuleCollider::Z), {0, 5, 1.9f}, 0.3f},
         {"sphere off centre",
          [](GameObject* go) { go->AddComponent<SphereCollider>()->center = {3, 0, 0}; }, {3, 5, 0}, 0.5f},
         {"sphere scaled by its largest axis",

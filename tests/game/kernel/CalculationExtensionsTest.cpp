@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "game/kernel/CalculationExtensions.h"
 
 using engine::Vector3;
@@ -118,21 +119,22 @@ TEST_F(CalculationExtensionsTest, NonDuplicateDigitsAreDistinctNonZeroAndAsMany)
     EXPECT_TRUE(engine::Log::Contains("only nine distinct digits exist, asked for 10"));
 }
 
-TEST_F(CalculationExtensionsTest, FlyVelocityLandsOnTheTargetUnderGravity) {
-    const float g = CalculationExtensions::PhysicsGravity().y;
+TEST_F(CalculationExtensionsTest, FlyVelocityLandsOnTheTargetUnderTheWorldsGravity) {
     struct Case {
+        float gravity;
         Vector3 origin, target;
         float time;
     };
-    for (Case c : {Case{{0, 0, 0}, {0, 0, 0}, 2}, Case{{1, 2, 3}, {1, 2, 3}, 0.5f},
-                   Case{{0, 1, 0}, {6, -2, 8}, 1.5f}, Case{{-3, 0, 2}, {5, 7, -4}, 0.8f}}) {
+    for (Case c : {Case{-9.81f, {0, 0, 0}, {0, 0, 0}, 2}, Case{-9.81f, {1, 2, 3}, {1, 2, 3}, 0.5f},
+                   Case{-9.81f, {0, 1, 0}, {6, -2, 8}, 1.5f}, Case{-25, {-3, 0, 2}, {5, 7, -4}, 0.8f}}) {
+        engine::Physics::SetGravity({0, c.gravity, 0});
         Vector3 v = CalculationExtensions::VelocityFlyToTarget(c.target, c.origin, c.time);
-        Vector3 landed = c.origin + v * c.time + Vector3(0, 0.5f * g * c.time * c.time, 0);
-        EXPECT_NEAR((landed - c.target).magnitude(), 0, 1e-4f) << c.time;
+        Vector3 landed = c.origin + v * c.time + Vector3(0, 0.5f * c.gravity * c.time * c.time, 0);
+        EXPECT_NEAR((landed - c.target).magnitude(), 0, 1e-4f) << c.gravity << " " << c.time;
     }
     // Target = origin: straight up, as fast as gravity takes back in the time.
-    EXPECT_TRUE(CalculationExtensions::VelocityFlyToTarget({4, 4, 4}, {4, 4, 4}, 2) ==
-                Vector3(0, 0.5f * std::fabs(g) * 2, 0));
+    engine::Physics::SetGravity({0, -9.81f, 0});
+    EXPECT_TRUE(CalculationExtensions::VelocityFlyToTarget({4, 4, 4}, {4, 4, 4}, 2) == Vector3(0, 9.81f, 0));
     EXPECT_TRUE(CalculationExtensions::VelocityFlyToTarget({1, 0, 0}, {}, 0) == Vector3::zero());
     EXPECT_TRUE(engine::Log::Contains("VelocityFlyToTarget: the flight time must be above 0"));
 }

@@ -1,0 +1,50 @@
+// Scenario steps of the sound:
+//   {"expect": {"playing": NAME}}              a music, sound or speech source of that name plays
+//   {"expect": {"playing": NAME, "is": false}} none of them plays
+#include <optional>
+#include <string>
+
+#include "app/Scenario.h"
+#include "game/audio/AudioManager.h"
+
+namespace app {
+namespace {
+using Json = Scenario::Json;
+using Outcome = Scenario::Outcome;
+
+// The channel on which the name plays, if any.
+std::optional<std::string> PlayingOn(const std::string& name) {
+    auto playing = [&name](const AudioManager::Pool& pool) {
+        auto it = pool.find(name);
+        if (it == pool.end()) return false;
+        for (auto& source : it->second)
+            if (source && source->isPlaying()) return true;
+        return false;
+    };
+    if (playing(AudioManager::MusicSources())) return "music";
+    if (playing(AudioManager::SoundSources())) return "sound";
+    if (playing(AudioManager::SoundSpeechSources())) return "speech";
+    return std::nullopt;
+}
+}  // namespace
+
+void RegisterAudioScenarioSteps() {
+    Scenario::RegisterExpectation(
+        "playing",
+        [](const Json& e) -> std::optional<std::string> {
+            if (!e["playing"].is_string() || e["playing"].get<std::string>().empty())
+                return "\"playing\" needs a sound name";
+            if (e.contains("is") && !e["is"].is_boolean()) return "\"is\" needs true or false";
+            return std::nullopt;
+        },
+        [](Session&, const Json& e) {
+            Outcome o;
+            std::optional<std::string> channel = PlayingOn(e["playing"].get<std::string>());
+            const bool wanted = !e.contains("is") || e["is"].get<bool>();
+            o.ok = channel.has_value() == wanted;
+            o.details["channel"] = channel ? Json(*channel) : Json(nullptr);
+            return o;
+        });
+}
+
+}  // namespace app

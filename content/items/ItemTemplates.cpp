@@ -1,0 +1,190 @@
+#include "content/items/ItemTemplates.h"
+
+#include "content/items/ItemIcons.h"
+#include "content/ui/ItemStripTemplates.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "game/items/Key.h"
+#include "game/items/MagicDoor.h"
+#include "game/player/CameraShake.h"
+
+namespace content::items {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Transform;
+using engine::Vector3;
+
+const Color kWood = Color::FromBytes(82, 56, 38);
+const Color kFrame = Color::FromBytes(48, 36, 30);
+const Color kBrass = Color::FromBytes(196, 160, 70);
+const Color kPortal = Color::FromBytes(150, 200, 255);
+
+constexpr float kLeafThickness = 0.12f;
+constexpr float kPost = 0.2f;
+constexpr float kLintel = 0.3f;
+// The exit's scripted view: eye height, in front of the door, and where it is pulled to.
+constexpr Vector3 kCamDoor{0, 1.6f, -2.6f};
+constexpr Vector3 kPosMoveCam{0, 1.6f, 3.5f};
+
+GameObject* Part(const std::string& name, Transform* parent, Vector3 localPosition, Vector3 size, Color color,
+                 PrimitiveType type = PrimitiveType::Cube) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(localPosition);
+    go->transform()->SetLocalScale(size);
+    engine::MeshRenderer::AddPrimitive(go, type, color);
+    return go;
+}
+
+GameObject* Solid(const std::string& name, Transform* parent, Vector3 localPosition, Vector3 size, Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(localPosition);
+    go->AddComponent<engine::BoxCollider>()->size = size;
+    Part("Mesh", go->transform(), {}, size, color);
+    return go;
+}
+
+GameObject* Placed(const std::string& name, Transform* parent, Vector3 position, float yaw) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(position);
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    return go;
+}
+
+engine::HighlightEffect* Highlight(GameObject* go) {
+    auto* highlight = go->AddComponent<engine::HighlightEffect>();
+    // The item's own pulse drives the glow.
+    highlight->glowPulseSpeed = 0;
+    return highlight;
+}
+
+// The key that shows in the lock when the door is unlocked: its shaft along its local y,
+// which points out of the door, so turning it about y turns it in the lock.
+Transform* KeyInLock(Transform* leaf) {
+    GameObject* hole = GameObject::Create("KeyHole", leaf);
+    hole->transform()->SetLocalPosition({kDoorWidth - 0.16f, 1.15f, -kLeafThickness / 2});
+    hole->transform()->SetLocalRotation(engine::Quaternion::Euler(-90, 0, 0));
+    GameObject* key = GameObject::Create("Key", hole->transform());
+    Part("Shaft", key->transform(), {0, 0.06f, 0}, {0.02f, 0.12f, 0.02f}, kBrass);
+    Part("Bow", key->transform(), {0, 0.15f, 0}, {0.1f, 0.07f, 0.02f}, kBrass);
+    key->SetActive(false);
+    return key->transform();
+}
+
+// The frame and the hinged leaf; the Door component sits on the leaf, whose collider the
+// aim meets and which turns with it.
+template <class T>
+T* BuildDoor(const std::string& name, Transform* parent, Vector3 position, float yaw) {
+    GameObject* root = Placed(name, parent, position, yaw);
+    Transform* r = root->transform();
+    const float half = kDoorWidth / 2;
+    Solid("PostLeft", r, {-half - kPost / 2, kDoorHeight / 2, 0}, {kPost, kDoorHeight, 0.3f}, kFrame);
+    Solid("PostRight", r, {half + kPost / 2, kDoorHeight / 2, 0}, {kPost, kDoorHeight, 0.3f}, kFrame);
+    Solid("Lintel", r, {0, kDoorHeight + kLintel / 2, 0}, {kDoorWidth + 2 * kPost, kLintel, 0.3f}, kFrame);
+
+    GameObject* leaf = GameObject::Create("Door", r);
+    leaf->transform()->SetLocalPosition({-half, 0, 0});
+    auto* box = leaf->AddComponent<engine::BoxCollider>();
+    box->center = {half, kDoorHeight / 2, 0};
+    box->size = {kDoorWidth, kDoorHeight, kLeafThickness};
+    Part("Leaf", leaf->transform(), box->center, box->size, kWood);
+    Part("Handle", leaf->transform(), {kDoorWidth - 0.16f, 1.0f, -kLeafThickness / 2 - 0.03f}, {0.07f, 0.07f, 0.07f},
+         kBrass, PrimitiveType::Sphere);
+    Highlight(leaf);
+
+    T* door = leaf->AddComponent<T>();
+    door->typeItem = TypeItem::Interact;
+    door->door = leaf->transform();
+    door->key = KeyInLock(leaf->transform());
+    door->rotAndDistanceMoveDoor = kDoorOpenAngle;
+    door->timeRotOrMoveDoor = kDoorOpenTime;
+    door->OnValidate();
+    return door;
+}
+
+void SetType(Door* door, Door::TypeDoor type) {
+    door->typeDoor = type;
+    door->gameObject()->tag = type == Door::TypeDoor::None ? "Untagged" : "Items";
+}
+}  // namespace
+
+Door* PlaceDoor(const std::string& name, Transform* parent, Vector3 position, float yaw, Door::TypeDoor type,
+                const std::string& keyIcon) {
+    Door* door = BuildDoor<Door>(name, parent, position, yaw);
+    SetType(door, type);
+    if (!keyIcon.empty()) door->SpriteItem = Icon(keyIcon);
+    return door;
+}
+
+Key* PlaceKey(const std::string& name, Transform* parent, Vector3 position, const std::string& icon) {
+    GameObject* go = Placed(name, parent, position, 0);
+    go->tag = "Items";
+    // Bigger than the key itself: a small thing on the floor is hard to aim at.
+    go->AddComponent<engine::BoxCollider>()->size = {0.6f, 0.3f, 0.6f};
+    const Color c = IconColour(icon);
+    Part("Bow", go->transform(), {-0.12f, 0, 0}, {0.16f, 0.012f, 0.16f}, c, PrimitiveType::Cylinder);
+    Part("Shaft", go->transform(), {0.06f, 0, 0}, {0.22f, 0.03f, 0.035f}, c);
+    Part("Tooth 0", go->transform(), {0.12f, 0, -0.04f}, {0.03f, 0.03f, 0.06f}, c);
+    Part("Tooth 1", go->transform(), {0.16f, 0, -0.035f}, {0.03f, 0.03f, 0.05f}, c);
+    Highlight(go);
+    Key* key = go->AddComponent<Key>();
+    key->typeItem = TypeItem::PickUp;
+    key->SpriteItem = Icon(icon);
+    key->OnValidate();
+    return key;
+}
+
+MagicDoor* PlaceExitDoor(const std::string& name, Transform* parent, Vector3 position, float yaw) {
+    MagicDoor* door = BuildDoor<MagicDoor>(name, parent, position, yaw);
+    SetType(door, Door::TypeDoor::DoorEndMap);
+    Transform* root = door->transform()->parent();
+
+    GameObject* cam = GameObject::Create("CamDoor", root);
+    cam->transform()->SetLocalPosition(kCamDoor);
+    auto* shaker = cam->AddComponent<CameraShake>();
+    GameObject* view = GameObject::Create("CamView", cam->transform());
+    view->AddComponent<engine::VirtualCamera>();
+    shaker->shake = view->transform();
+    cam->SetActive(false);
+    door->cam = shaker;
+
+    GameObject* travel = GameObject::Create("PosMoveCam", root);
+    travel->transform()->SetLocalPosition(kPosMoveCam);
+    door->posMoveCam = travel->transform();
+
+    // Light beyond the doorway that the view is pulled into.
+    GameObject* vfx = GameObject::Create("Vfx", root);
+    vfx->transform()->SetLocalPosition({0, kDoorHeight / 2, 1.2f});
+    GameObject* glow = Part("Glow", vfx->transform(), {}, {1.2f, 2.2f, 0.2f}, kPortal, PrimitiveType::Sphere);
+    auto* material = glow->GetComponent<engine::MeshRenderer>()->material.get();
+    material->emission = kPortal;
+    material->unlit = true;
+    auto* light = vfx->AddComponent<engine::Light>();
+    light->color = kPortal;
+    light->intensity = 2.5f;
+    light->range = 9;
+    vfx->SetActive(false);
+    door->vfx = vfx;
+    return door;
+}
+
+void RegisterItemTemplates() {
+    RegisterItemIcons();
+    RegisterItemStripTemplates();
+    engine::Templates::Register("Door", [](Transform* parent) {
+        return PlaceDoor("Door", parent, {}, 0, Door::TypeDoor::None)->transform()->parent()->gameObject();
+    });
+    engine::Templates::Register("Key", [](Transform* parent) { return PlaceKey("Key", parent, {}, kKeyGold)->gameObject(); });
+    engine::Templates::Register("ExitDoor", [](Transform* parent) {
+        return PlaceExitDoor("ExitDoor", parent, {}, 0)->transform()->parent()->gameObject();
+    });
+}
+
+}  // namespace content::items

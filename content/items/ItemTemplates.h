@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "game/items/Door.h"
+
+class Key;
+class MagicDoor;
+
+namespace engine {
+class Transform;
+}
+
+// Doors, keys and the exit door, as maps place them. A door stands in its own frame on the
+// centre of its threshold, its front (where the player comes from) towards local -z; `yaw`
+// turns the whole doorway about y. The leaf is hinged at the left post and swings away from
+// the front.
+namespace content::items {
+
+inline constexpr float kDoorWidth = 1.4f;
+inline constexpr float kDoorHeight = 2.5f;
+// Opening away from the front.
+inline constexpr float kDoorOpenAngle = -90;
+inline constexpr float kDoorOpenTime = 1.2f;
+
+// A door of `type`; a key door opens with the key of icon `keyIcon`. Tagged "Items" unless
+// its type is None.
+Door* PlaceDoor(const std::string& name, engine::Transform* parent, engine::Vector3 position, float yaw,
+                Door::TypeDoor type, const std::string& keyIcon = "");
+// A key lying at `position`, painted in its icon's colour.
+Key* PlaceKey(const std::string& name, engine::Transform* parent, engine::Vector3 position, const std::string& icon);
+// The map's exit: a door that opens without a key, with the scripted view that is pulled
+// through it ("CamDoor"), where that view travels ("PosMoveCam") and the glow beyond ("Vfx").
+MagicDoor* PlaceExitDoor(const std::string& name, engine::Transform* parent, engine::Vector3 position, float yaw);
+
+// The icons, the templates "Door", "Key" and "ExitDoor" (at the origin, untyped, for a
+// builder to set up) and the HUD's item templates.
+void RegisterItemTemplates();
+
+}  // namespace content::items

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace content {
+
+// How many chapter scenes ("Map1" .. "Map<n>") are built; the first scene's GameManager
+// gets it as MapMax.
+constexpr int kChapterCount = 1;
+
+// Registers the chapter scenes and their solutions.
+void RegisterChapterScenes();
+
+// One builder per chapter.
+void BuildMap1();
+
+}  // namespace content

@@ -1,0 +1,75 @@
+#include "game/ui/PanelLose.h"
+
+#include <string>
+
+#include "game/audio/AudioManager.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/Analytic.h"
+#include "game/ui/PanelGamePlay.h"
+#include "game/ui/PanelHome.h"
+#include "game/ui/PanelTextSpeech.h"
+#include "game/ui/UIManager.h"
+
+void PanelLose::Start() {
+    BaseUI::Start();
+    engine::Ref<PanelLose> self(this);
+    if (btnRevive) btnRevive->onClick.Add([self] {
+        if (self) self->OnClickRevive();
+    });
+    if (btnNoThanks) btnNoThanks->onClick.Add([self] {
+        if (self) self->OnClickNoThanks();
+    });
+}
+
+void PanelLose::SetInfo() {
+    BaseUI::SetInfo();
+    AudioManager::StopAll();
+    AudioManager::PlayMusic("BGLose");
+    UIManager::HidePanel<PanelGamePlay>();
+    UIManager::HidePanel<PanelTextSpeech>();
+    if (GameController* controller = GameController::Instance()) controller->EndGame();
+}
+
+void PanelLose::OnShow() {
+    BaseUI::OnShow();
+    if (GameManager* manager = GameManager::Instance()) Analytic::LogLevelFail(manager->Level());
+}
+
+void PanelLose::OnClickRevive() {
+    AudioManager::AudioClickBtn();
+    AudioManager::StopMusic("BGLose");
+    AdManager* ads = AdManager::Ins();
+    GameManager* manager = GameManager::Instance();
+    if (!ads || !manager) return;
+    engine::Ref<PanelLose> self(this);
+    // A refused or failed ad leaves the screen up, silent, for another try.
+    ads->ShowRewardedVideo("button_revive_lv" + std::to_string(manager->Level()), [self](bool rewarded) {
+        if (rewarded && self) self->ReviveGame();
+    });
+}
+
+void PanelLose::ReviveGame() {
+    OnHide();
+    if (GameController* controller = GameController::Instance()) controller->ReviveGame();
+    UIManager::ShowPanel<PanelGamePlay>(0);
+}
+
+void PanelLose::OnClickNoThanks() {
+    AudioManager::AudioClickBtn();
+    AdManager* ads = AdManager::Ins();
+    GameManager* manager = GameManager::Instance();
+    engine::Ref<PanelLose> self(this);
+    auto home = [self] {
+        if (self) self->BackHome();
+    };
+    if (!ads || !manager) return home();
+    ads->ShowFull("button_back_home_lose_lv" + std::to_string(manager->Level()), home);
+}
+
+void PanelLose::BackHome() {
+    AudioManager::StopMusic("BGLose");
+    OnHide();
+    UIManager::ShowPanel<PanelHome>(0);
+}

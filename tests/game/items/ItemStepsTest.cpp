@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ShiverProcess.h"
+#include "app/Scenario.h"
+#include "app/Session.h"
+#include "content/items/ItemIcons.h"
+#include "content/items/ItemTemplates.h"
+#include "content/kit/MapKit.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdk/AdMediation.h"
+#include "game/flow/GameController.h"
+#include "game/flow/MapController.h"
+
+using Json = app::Scenario::Json;
+namespace items = content::items;
+
+namespace {
+constexpr const char* kMap = "Map9";
+
+// A room: the player starts facing a key door 8 m ahead; a gold key lies on a table to the
+// right.
+void BuildKeyRoom() {
+    engine::GameObject* root = engine::GameObject::Create(kMap);
+    auto* map = root->AddComponent<MapController>();
+    engine::Transform* r = root->transform();
+    const engine::Color stone = engine::Color::gray();
+    content::kit::Floor("Floor", r, {0, 0, 0}, 30, 30, stone);
+    content::kit::Wall("WallLeft", r, {-5, 0, 8}, {-0.9f, 0, 8}, 0, 4, stone);
+    content::kit::Wall("WallRight", r, {0.9f, 0, 8}, {5, 0, 8}, 0, 4, stone);
+    content::kit::Block("Table", r, {2.5f, 0.4f, 4}, {1, 0.8f, 1}, stone);
+    items::PlaceKey("Key", r, {2.5f, 0.95f, 4}, items::kKeyGold);
+    items::PlaceDoor("KeyDoor", r, {0, 0, 8}, 0, Door::TypeDoor::DoorNeedKey, items::kKeyGold);
+    map->SpawnPlayer = content::kit::Point("SpawnPlayer", r, {0, 1.1f, 0}, 0);
+}
+
+class ItemStepsTest : public ::testing::Test {
+  protected:
+    ItemStepsTest() : dir("itemsteps") {
+        engine::Log::SetEcho(false);
+        engine::SceneManager::Register(kMap, BuildKeyRoom);
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (dir.path / "data").string();
+        session = std::make_unique<app::Session>(options, false);
+        // Past the start-up chapter and its app-open ad, then into the test room.
+        auto started = [] {
+            return GameController::Instance() && GameController::Instance()->MapController &&
+                   !engine::sdk::AdMediation::Get().AdOnScreen();
+        };
+        for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
+        GameController::Instance()->ChooseChapter(8);
+        session->Advance(3);
+    }
+
+    int Run(const std::string& steps, std::vector<Json>& lines) {
+        std::string error;
+        auto scenario = app::Scenario::Parse(R"({"steps": )" + steps + "}", error);
+        EXPECT_TRUE(scenario) << error;
+        if (!scenario) return -1;
+        std::ostringstream out;
+        int code = scenario->Execute(*session, out);
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+        return code;
+    }
+
+    ScratchDir dir;
+    std::unique_ptr<app::Session> session;
+};
+}  // namespace
+
+void DebugAim();
+TEST_F(ItemStepsTest, AimInteractAndTheExpectationsPlayAKeyIntoItsDoor) {
+    { std::vector<Json> l; Run(R"([{"aim": "Map9/Key"}])", l); DebugAim(); for (auto& x : engine::Log::Lines()) std::cerr << x.text << "\n";}
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), kMap);
+    std::vector<Json> lines;
+    int code = Run(R"([
+        {"expect": {"selected": "Map9/KeyDoor/Door"}},
+        {"aim": "Map9/Key"},
+        {"expect": {"selected": "Map9/Key"}},
+        {"interact": true},
+        {"expect": {"strip": [["IconKeyGold", 1]]}},
+        {"aim": "Map9/KeyDoor/Door"},
+        {"advance": 0.5},
+        {"interact": true},
+        {"expect": {"strip": []}},
+        {"advance": 2},
+        {"expect": {"selected": "none"}}
+    ])",
+                   lines);
+    ASSERT_EQ(code, 0) << lines.back().dump();
+    EXPECT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[2]["actual"], "Key");
+}
+
+TEST_F(ItemStepsTest, AFailedExpectationPrintsWhatWasFound) {
+    std::vector<Json> lines;
+    EXPECT_EQ(Run(R"([{"expect": {"strip": [["IconKeyGold", 2]]}}])", lines), 1);
+    EXPECT_EQ(lines.back()["actual"], Json::array());
+    lines.clear();
+    EXPECT_EQ(Run(R"([{"expect": {"selected": "Map9/Key"}}])", lines), 1);
+    EXPECT_EQ(lines.back()["actual"], "Door");
+    lines.clear();
+    EXPECT_EQ(Run(R"([{"aim": "Map9/Key"}, {"aim": "Map9/Key"}, {"expect": {"selected": "none"}}])", lines), 1);
+}
+
+TEST_F(ItemStepsTest, InteractWithNothingAimedFailsTheStep) {
+    std::vector<Json> lines;
+    EXPECT_EQ(Run(R"([{"aim": "Map9/Floor"}, {"interact": true}])", lines), 1);
+    EXPECT_NE(lines.back()["error"].get<std::string>().find("nothing is aimed at"), std::string::npos);
+}
+
+TEST(ItemStepsParse, MalformedItemStepsAreRefusedBeforeAnythingRuns) {
+    const char* steps[] = {
+        R"({"interact": 1})",
+        R"({"aim": ""})",
+        R"({"aim": 3})",
+        R"({"expect": {"selected": 7}})",
+        R"({"expect": {"strip": "IconKeyGold"}})",
+        R"({"expect": {"strip": [["IconKeyGold", 0]]}})",
+        R"({"expect": {"strip": [["IconKeyGold"]]}})",
+    };
+    for (const char* step : steps) {
+        std::string error;
+        EXPECT_FALSE(app::Scenario::Parse(std::string(R"({"steps": [)") + step + "]}", error)) << step;
+        EXPECT_NE(error.find("step 0"), std::string::npos) << error;
+    }
+}
