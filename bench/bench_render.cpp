@@ -7,13 +7,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "RatioReporter.h"
-#include "app/Session.h"
+#include "content/Content.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -22,6 +22,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -33,18 +34,22 @@
 using namespace engine;
 
 namespace {
-// Until the chapters exist: a room of a map's size and make-up, seen from the player's eyes.
-void BuildStandInMap() {
-    auto* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>();
-    cam->transform()->SetPosition({0, 1.6f, -18});
-    auto* torch = GameObject::Create("Flashlight", cam->transform());
-    auto* spot = torch->AddComponent<Light>();
+// The player's eyes with the flashlight, at the map's spawn point looking down the map.
+void AddViewer() {
+    GameObject* spawn = FindGameObject("SpawnPlayer");
+    Vector3 at = spawn ? spawn->transform()->position() + Vector3(0, 0.6f, 0) : Vector3(0, 1.6f, -18);
+    auto* eyes = GameObject::Create("Main Camera");
+    eyes->tag = "MainCamera";
+    eyes->AddComponent<Camera>();
+    eyes->transform()->SetPosition(at);
+    auto* spot = GameObject::Create("Flashlight", eyes->transform())->AddComponent<Light>();
     spot->type = Light::Type::Spot;
     spot->range = 25;
     spot->spotAngle = 50;
+}
 
+// While no chapter is registered: a room of a map's size and make-up.
+void BuildStandInMap() {
     auto* floor = GameObject::Create("Floor");
     MeshRenderer::AddPrimitive(floor, PrimitiveType::Plane, Color(0.3f, 0.28f, 0.25f));
     floor->transform()->SetLocalScale({4, 1, 4});
@@ -109,24 +114,19 @@ void BuildStandInMap() {
     }
 }
 
+// The map on its own, as a chapter looks once loaded: no start-up flow, so no loading
+// screen or advert covers it.
 struct Bench {
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("shiver-bench-render-" + std::to_string(::getpid()));
-    std::unique_ptr<app::Session> session;
+    Runtime runtime;
 
     Bench() {
         Log::SetEcho(false);
-        app::Options o;
-        o.headless = true;
-        o.dataDir = data.string();
-        session = std::make_unique<app::Session>(o, false);
+        content::RegisterAll();
         if (!SceneManager::IsRegistered("Map1")) SceneManager::Register("Map1", BuildStandInMap);
         SceneManager::LoadScene("Map1");
-        for (int i = 0; i < 30; ++i) session->Frame();
-    }
-    ~Bench() {
-        session.reset();
-        std::filesystem::remove_all(data);
+        runtime.Step();
+        AddViewer();
+        for (int i = 0; i < 30; ++i) runtime.Step();
     }
 };
 
@@ -139,7 +139,7 @@ bool glAvailable = false;
 
 void BM_FrameHeadless(benchmark::State& state) {
     Bench& b = TheBench();
-    for (auto _ : state) b.session->Frame();
+    for (auto _ : state) b.runtime.Step();
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMillisecond);
 
@@ -156,8 +156,8 @@ void BM_FrameGL(benchmark::State& state) {
         state.SkipWithError(glAvailable ? error.c_str() : "no Xvfb");
         return;
     }
-    for (int i = 0; i < 3; ++i) b.session->Frame();  // uploads and glyphs
-    for (auto _ : state) b.session->Frame();
+    for (int i = 0; i < 3; ++i) b.runtime.Step();  // uploads and glyphs
+    for (auto _ : state) b.runtime.Step();
 }
 BENCHMARK(BM_FrameGL)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -129,8 +129,9 @@ SpeedUpX2* BuildBoost(engine::Button* button) {
     ui::AddImage(green, kBoostGreen)->sprite = Painted("HudRing", RingPicture);
     green->GetComponent<engine::Image>()->raycastTarget = false;
     green->SetActive(false);
-    // Over the button: while the boost runs it takes the taps meant for the button.
-    GameObject* circle = ui::FullScreen("imgCircleSpeedUpX2", t);
+    // Over the button, beside it rather than inside it: a tap on a child of the button would
+    // still reach the button, a tap on a sibling drawn above it does not.
+    GameObject* circle = ui::Placed("imgCircleSpeedUpX2", t->parent(), {1, 0}, kBoostPosition, {kBoostSize, kBoostSize});
     engine::Image* countdown = ui::AddImage(circle, kCountdownShade);
     countdown->sprite = Painted("HudDot", DotPicture);
     countdown->type = engine::Image::Type::Filled;

@@ -6,12 +6,12 @@
 
 // Keeps the first trick shot among its children aimed at a target, on the low arc.
 class BallisticCasting : public TickBehaviour {
-public:
+  public:
     engine::Ref<engine::Transform> target;
     engine::Ref<TrickShot> trickShot;
 
     void OnUpdate() override;
 
-protected:
+  protected:
     void Start() override;
 };

@@ -26,12 +26,13 @@ struct BallisticPath {
     std::optional<Impact> impact;
 
     // The flight under the world's gravity.
-    static BallisticPath Get(engine::Vector3 start, const engine::Collider* startCollider, engine::Vector3 velocity,
-                             float radius, float resolution, float maxLength, engine::LayerMask collisionLayers);
+    static BallisticPath Get(engine::Vector3 start, const engine::Collider* startCollider,
+                             engine::Vector3 velocity, float radius, float resolution, float maxLength,
+                             engine::LayerMask collisionLayers);
     // The flight under any constant acceleration; none at all flies one straight cast.
-    static BallisticPath Cast(engine::Vector3 start, const engine::Collider* startCollider, engine::Vector3 velocity,
-                              engine::Vector3 constantAcceleration, float radius, float resolution, float maxLength,
-                              engine::LayerMask collisionLayers);
+    static BallisticPath Cast(engine::Vector3 start, const engine::Collider* startCollider,
+                              engine::Vector3 velocity, engine::Vector3 constantAcceleration, float radius,
+                              float resolution, float maxLength, engine::LayerMask collisionLayers);
 
     // Where the projectile is `time` seconds into the flight: the first step before it starts,
     // the last after it ends, and in between the mix of the two steps around it.

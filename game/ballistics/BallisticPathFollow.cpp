@@ -69,7 +69,8 @@ bool BallisticPathFollow::Lerp(float t) {
     }
     const BallisticPath& segment = path[last];
     const PathEntry& end = segment.steps.back();
-    bool changed = invokeOnCollisionEnter && segment.impact && SimulatePlannedCollsion(*segment.impact, end.velocity);
+    bool changed =
+        invokeOnCollisionEnter && segment.impact && SimulatePlannedCollsion(*segment.impact, end.velocity);
     EndOfPath(changed ? self->position() : end.position, end.velocity);
     return true;
 }
@@ -86,7 +87,8 @@ bool BallisticPathFollow::DeliverEnded(int segment, Vector3& arrival) {
     return true;
 }
 
-bool BallisticPathFollow::ConsiderCollision(Vector3 position, Vector3 velocity, const engine::Collider* segmentImpact) {
+bool BallisticPathFollow::ConsiderCollision(Vector3 position, Vector3 velocity,
+                                            const engine::Collider* segmentImpact) {
     engine::RaycastHit hit;
     float reach = 2.0f * velocity.magnitude() * engine::Time::fixedDeltaTime();
     if (!engine::Physics::SphereCast(position, projectile.radius, Maths::Normalize(velocity), hit, reach,
@@ -106,12 +108,14 @@ bool BallisticPathFollow::SimulatePlannedCollsion(const BallisticPath::Impact& i
         float reach = velocity.magnitude() * engine::Time::fixedDeltaTime();
         Vector3 contact = impact.hit.point + impact.hit.normal * projectile.radius;
         engine::RaycastHit hit;
-        bool there = engine::Physics::SphereCast(contact - direction * reach, projectile.radius, direction, hit,
-                                                 2.0f * reach, 1 << surface->gameObject()->layer) &&
+        bool there = engine::Physics::SphereCast(contact - direction * reach, projectile.radius, direction,
+                                                 hit, 2.0f * reach, 1 << surface->gameObject()->layer) &&
                      hit.collider == surface;
         if (!there) return true;
     }
-    if (surface) impactQueue.push_back({surface->gameObject(), surface, impact.hit.point, impact.hit.normal, velocity});
+    if (surface)
+        impactQueue.push_back(
+            {surface->gameObject(), surface, impact.hit.point, impact.hit.normal, velocity});
     return false;
 }
 

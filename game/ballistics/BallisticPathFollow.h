@@ -18,7 +18,7 @@
 // planned impacts to what they hit, and hands the object back to physics at the end. It plays
 // once.
 class BallisticPathFollow : public TickBehaviour {
-public:
+  public:
     // A planned impact waiting for the next physics step.
     struct PlannedImpact {
         engine::Ref<engine::GameObject> target;
@@ -47,7 +47,8 @@ public:
     // Places the object `time` seconds into the flight; true once the path has ended.
     bool Lerp(float time);
     // Whether something other than the planned surface is about to be hit.
-    bool ConsiderCollision(engine::Vector3 position, engine::Vector3 velocity, const engine::Collider* segmentImpact);
+    bool ConsiderCollision(engine::Vector3 position, engine::Vector3 velocity,
+                           const engine::Collider* segmentImpact);
     // Queues the planned impact for delivery; true, with nothing queued, when the planned
     // surface is no longer where the plan put it.
     bool SimulatePlannedCollsion(const BallisticPath::Impact& impact, engine::Vector3 velocity);
@@ -58,11 +59,11 @@ public:
     void OnLateUpdate() override;
     void OnFixedUpdate() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void Start() override;
 
-private:
+  private:
     bool HasSteps() const;
     // Delivers the impacts of the segments that ended before `segment`; false, with the
     // velocity the projectile arrived with, when one of them no longer matches the world.

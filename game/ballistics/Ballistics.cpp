@@ -279,7 +279,8 @@ bool Stepped(const Walk<V, C>& w, Cast cast, Hit& hit, std::vector<Entry>& path,
     auto query = [&] {
         direction = Maths::Normalize(v);
         Hit found{};
-        if (!cast(p, direction, w.resolution + kQueryOverlap, found) || (ignoring && found.collider == w.ignored))
+        if (!cast(p, direction, w.resolution + kQueryOverlap, found) ||
+            (ignoring && found.collider == w.ignored))
             return false;
         hit = found;
         return true;
@@ -413,19 +414,20 @@ bool Ballistics::Raycast(Vector3 start, Vector3 velocity, Vector3 constantAccele
 
 bool Ballistics::SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity,
                             Vector3 constantAcceleration, float radius, float resolution, float maxLength,
-                            engine::LayerMask collisionLayers, engine::RaycastHit& hit, std::vector<PathEntry>& path,
-                            float& distance) {
-    Walk<Vector3, engine::Collider> w{start,     velocity, constantAcceleration, resolution, maxLength, false,
-                                      startCollider, radius};
+                            engine::LayerMask collisionLayers, engine::RaycastHit& hit,
+                            std::vector<PathEntry>& path, float& distance) {
+    Walk<Vector3, engine::Collider> w{start,     velocity, constantAcceleration, resolution,
+                                      maxLength, false,    startCollider,        radius};
     auto sphere = [&](Vector3 origin, Vector3 direction, float length, engine::RaycastHit& found) {
         return engine::Physics::SphereCast(origin, radius, direction, found, length, collisionLayers);
     };
     return Stepped(w, sphere, hit, path, distance);
 }
 
-bool Ballistics::SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity, float radius,
-                            float resolution, float maxLength, engine::LayerMask collisionLayers,
-                            engine::RaycastHit& hit, std::vector<PathEntry>& path, float& distance) {
+bool Ballistics::SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity,
+                            float radius, float resolution, float maxLength,
+                            engine::LayerMask collisionLayers, engine::RaycastHit& hit,
+                            std::vector<PathEntry>& path, float& distance) {
     path.clear();
     distance = 0.0f;
     hit = engine::RaycastHit{};
@@ -462,8 +464,8 @@ bool Ballistics::CircleCast(Vector2 start, const engine::Collider2D* startCollid
                             Vector2 constantAcceleration, float radius, float resolution, float maxLength,
                             engine::LayerMask collisionLayers, engine::RaycastHit2D& hit,
                             std::vector<PathEntry2D>& path, float& distance) {
-    Walk<Vector2, engine::Collider2D> w{start,        velocity, constantAcceleration, resolution, maxLength, true,
-                                        startCollider, radius};
+    Walk<Vector2, engine::Collider2D> w{start,     velocity, constantAcceleration, resolution,
+                                        maxLength, true,     startCollider,        radius};
     auto circle = [&](Vector2 origin, Vector2 direction, float length, engine::RaycastHit2D& found) {
         found = engine::Physics2D::CircleCast(origin, radius, direction, length, collisionLayers);
         return static_cast<bool>(found);

@@ -72,12 +72,13 @@ class Ballistics {
     static Vector2 Solution2D(Vector2 projectile, Vector2 target, float gravity, float flightTime);
     static bool Solution2D(Vector2 projectile, Vector2 target, float angle, float gravity, float& speed);
 
-    // Stepped casts: a query of `resolution` units along the current velocity, then one step of
-    // the curve under `constantAcceleration`, until a query hits or the walk reaches
+    // Stepped casts: a query along the current velocity over `resolution` units (and a
+    // centimetre more, so that consecutive queries overlap), then one step of the curve under
+    // `constantAcceleration`, until a query hits or the walk reaches
     // `maxLength`, measured as the straight distance from `start` (CircleCast: as the length
     // walked). `path` gets the points walked in time order and, on a hit, the impact: where the
     // shape's centre is at contact. `distance` gets the length walked. A zero velocity or a
-    // resolution that is not positive walks nowhere: no path, false.
+    // resolution that is not positive walks nowhere: no path, false. `maxLength` must be finite.
     static bool Raycast(Vector3 start, Vector3 velocity, Vector3 constantAcceleration, float resolution,
                         float maxLength, engine::LayerMask collisionLayers, engine::RaycastHit& hit,
                         std::vector<PathEntry>& path, float& distance);
@@ -85,13 +86,13 @@ class Ballistics {
     // start, so a shot leaving the shooter or a surface does not stop on it.
     static bool SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity,
                            Vector3 constantAcceleration, float radius, float resolution, float maxLength,
-                           engine::LayerMask collisionLayers, engine::RaycastHit& hit, std::vector<PathEntry>& path,
-                           float& distance);
+                           engine::LayerMask collisionLayers, engine::RaycastHit& hit,
+                           std::vector<PathEntry>& path, float& distance);
     // One straight sphere cast over `maxLength` (`resolution` is not used) that never stops on
     // `startCollider`. The path is the start and then the impact, or the end of the reach when
-    // nothing is hit; `distance` is how far the sphere went.
-    static bool SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity, float radius,
-                           float resolution, float maxLength, engine::LayerMask collisionLayers,
+    // nothing is hit (only the start for an endless reach); `distance` is how far the sphere went.
+    static bool SphereCast(Vector3 start, const engine::Collider* startCollider, Vector3 velocity,
+                           float radius, float resolution, float maxLength, engine::LayerMask collisionLayers,
                            engine::RaycastHit& hit, std::vector<PathEntry>& path, float& distance);
     static bool Raycast2D(Vector2 start, Vector2 velocity, Vector2 constantAcceleration, float resolution,
                           float maxLength, engine::LayerMask collisionLayers, engine::RaycastHit2D& hit,

@@ -54,7 +54,8 @@ bool BallisticsData::AimAt(Vector3 from, Vector3 to, Vector3 constantAcceleratio
 
 BallisticPath BallisticsData::Predict(Vector3 from, const engine::Collider* fromCollider, float resolution,
                                       float distanceLimit, engine::LayerMask collisionLayers) const {
-    return Predict(from, fromCollider, resolution, distanceLimit, collisionLayers, engine::Physics::gravity());
+    return Predict(from, fromCollider, resolution, distanceLimit, collisionLayers,
+                   engine::Physics::gravity());
 }
 
 BallisticPath BallisticsData::Predict(Vector3 from, const engine::Collider* fromCollider, float resolution,

@@ -40,6 +40,6 @@ struct BallisticsData {
                           float distanceLimit, engine::LayerMask collisionLayers,
                           engine::Vector3 constantAcceleration) const;
 
-private:
+  private:
     bool AimAt(engine::Vector3 from, engine::Vector3 to, engine::Vector3 constantAcceleration, bool high);
 };

@@ -390,7 +390,8 @@ Maths::Vector3 Maths::ForceToReachLinearVelocity(const engine::Rigidbody& body, 
 }
 
 Maths::Vector3 Maths::ForceToReachAngularVelocity(const engine::Rigidbody& body, Vector3 targetVelocity) {
-    return ValidateNaN((targetVelocity - body.angularVelocity()) * (body.mass / engine::Time::fixedDeltaTime()));
+    return ValidateNaN((targetVelocity - body.angularVelocity()) *
+                       (body.mass / engine::Time::fixedDeltaTime()));
 }
 
 Maths::Vector3 Maths::TorqueToReachDirection(const engine::Rigidbody& body, Vector3 targetDirection) {
@@ -420,7 +421,8 @@ Maths::Vector3 Maths::TorqueToReachRotation(const engine::Rigidbody& body, Quate
 
 Maths::Vector3 Maths::LerpTo(const engine::Rigidbody& subject, Vector3 targetVelocity, float acceleration,
                              float deltaTime) {
-    return ForceToReachLinearVelocity(subject, LerpTo(subject.velocity(), targetVelocity, acceleration, deltaTime));
+    return ForceToReachLinearVelocity(subject,
+                                      LerpTo(subject.velocity(), targetVelocity, acceleration, deltaTime));
 }
 
 Maths::Vector3 Maths::LerpTo(const engine::Rigidbody& subject, Quaternion targetRotation, float speed,

@@ -41,7 +41,8 @@ class Maths {
     // 0 when there is none.
     static float InterceptTime(float speed, Vector3 localPosition, Vector3 closingVelocity);
     // The target's place and velocity read from its body.
-    static std::optional<Vector3> SafeIntercept(Vector3 position, float speed, const engine::Rigidbody& targetSubject);
+    static std::optional<Vector3> SafeIntercept(Vector3 position, float speed,
+                                                const engine::Rigidbody& targetSubject);
     static std::optional<Vector3> SafeIntercept(Vector3 position, float speed, Vector3 targetPosition,
                                                 Vector3 targetVelocity);
     static std::optional<Vector3> SafeIntercept(Vector3 position, float speed, Vector3 targetPosition,
@@ -79,7 +80,8 @@ class Maths {
     // that takes its rotation one step.
     static Vector3 LerpTo(const engine::Rigidbody& subject, Vector3 targetVelocity, float acceleration,
                           float deltaTime);
-    static Vector3 LerpTo(const engine::Rigidbody& subject, Quaternion targetRotation, float speed, float deltaTime);
+    static Vector3 LerpTo(const engine::Rigidbody& subject, Quaternion targetRotation, float speed,
+                          float deltaTime);
 
     // The height of the camera's view at that distance; and the scale that keeps a thing's size
     // on screen when it moves from naturalDistance to testDistance (naturalDistance must not

@@ -8,16 +8,16 @@
 // A projectile for a trick shot: flown by its path follower, then left to physics for a few
 // seconds before it goes.
 class Sample2Projectile : public TickBehaviour {
-public:
+  public:
     engine::Ref<engine::Rigidbody> selfBody;
 
     // Bound to the follower's end of path.
     void OnPathEnd(engine::Vector3 velocity);
     void TimeKill();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     engine::Sequence KillLater();
 };

@@ -32,14 +32,14 @@ void TrickShot::Predict() {
     engine::Transform* launcher = selfTransform.get();
     BallisticsData shot{launcher->forward() * speed, radius};
     prediction.clear();
-    prediction.push_back(
-        shot.Predict(launcher->position(), nullptr, resolution, distance, collisionLayers, constantAcceleration));
+    prediction.push_back(shot.Predict(launcher->position(), nullptr, resolution, distance, collisionLayers,
+                                      constantAcceleration));
     float flown = prediction.back().flightDistance;
     for (int bounce = 0; bounce < bounces && prediction.back().impact; ++bounce) {
         const BallisticPath& last = prediction.back();
         const PathEntry& end = last.steps.back();
-        BallisticsData rebound{Vector3::Reflect(end.velocity, last.impact->hit.normal) * (1.0f - bounceDamping),
-                               radius};
+        BallisticsData rebound{
+            Vector3::Reflect(end.velocity, last.impact->hit.normal) * (1.0f - bounceDamping), radius};
         float limit = distanceIsTotalLength ? distance - flown : distance;
         // Leaving the surface it bounces off, the next segment must not stop on it at once.
         BallisticPath next = rebound.Predict(end.position, last.impact->collider.get(), resolution, limit,

@@ -14,7 +14,7 @@ class BallisticPathFollow;
 // A launcher that predicts a shot along its forward axis, bounces included, and fires
 // projectiles that fly exactly that prediction.
 class TrickShot : public TickBehaviour {
-public:
+  public:
     float speed = 0;
     engine::Vector3 constantAcceleration{0, -9.81f, 0};
     float radius = 0;
@@ -36,6 +36,6 @@ public:
     // build one.
     BallisticPathFollow* Shoot();
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -6,7 +6,7 @@
 
 // Draws its trick shot's prediction as one line through every segment.
 class TrickShotLine : public TickBehaviour {
-public:
+  public:
     engine::Ref<TrickShot> trickShot;
     engine::Ref<engine::LineRenderer> lineRenderer;
     // Kept for the scenes that set it; the line runs from its first frame either way.
@@ -16,6 +16,6 @@ public:
 
     void OnLateUpdate() override;
 
-protected:
+  protected:
     void Start() override;
 };

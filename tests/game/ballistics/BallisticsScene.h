@@ -22,7 +22,7 @@ struct CollisionLog : engine::Behaviour {
 
 // A scene of boxes with the game's tick dispatch running; one frame is one physics step.
 class BallisticsSceneTest : public EngineTest {
-protected:
+  protected:
     static constexpr double kStep = 0.02;
 
     BallisticsSceneTest() {

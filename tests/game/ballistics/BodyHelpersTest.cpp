@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class BodyHelpersTest : public BallisticsSceneTest {
-protected:
+  protected:
     // A ball in empty space: no gravity, no drag, weighed by the world after one step.
     Rigidbody* Ball(Vector3 position, float mass = 1) {
         auto* go = GameObject::Create("ball");
@@ -30,7 +30,9 @@ protected:
     }
 };
 
-float AngleBetween(Vector3 a, Vector3 b) { return Vector3::Angle(a, b); }
+float AngleBetween(Vector3 a, Vector3 b) {
+    return Vector3::Angle(a, b);
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ TEST_F(BodyHelpersTest, ForcesReachTheirVelocityInOnePhysicsStep) {
         SCOPED_TRACE(c.name);
         Rigidbody* rb = Ball(Vector3::zero(), 2);
         rb->SetVelocity(start);
-        Vector3 force = c.lerp ? Maths::LerpTo(*rb, target, 10.0f, 0.02f) : Maths::ForceToReachLinearVelocity(*rb, target);
+        Vector3 force = c.lerp ? Maths::LerpTo(*rb, target, 10.0f, 0.02f)
+                               : Maths::ForceToReachLinearVelocity(*rb, target);
         rb->AddForce(force);
         Steps(1);
         EXPECT_NEAR(rb->velocity().x, c.expected.x, 1e-4f);
@@ -86,7 +89,8 @@ TEST_F(BodyHelpersTest, TorqueTurnsTheBodyTowardTheDirectionOrRotation) {
         float now = AngleBetween(rb->transform()->forward(), c.target);
         EXPECT_LT(now, start - 20) << "from " << start << " to " << now;
         // Turning about forward × target only: nothing rolls out of that plane.
-        EXPECT_NEAR(Vector3::Dot(rb->transform()->forward(), Vector3::Cross(Vector3::forward(), c.target)), 0, 1e-3f);
+        EXPECT_NEAR(Vector3::Dot(rb->transform()->forward(), Vector3::Cross(Vector3::forward(), c.target)), 0,
+                    1e-3f);
         DestroyImmediate(rb->gameObject());
     }
 }
@@ -105,13 +109,14 @@ TEST_F(BodyHelpersTest, TwoDimensionalTorqueTurnsTheShorterWayRound) {
     };
     const float quarter = 3.14159265f / 2 / 0.02f * 2 * 0.5f;
     const Case cases[] = {
-        {{0, 1}, quarter},                       // on the left: counter-clockwise
-        {{0, -3}, -quarter},                     // on the right: clockwise
-        {{1, 1}, quarter / 2},                   // 45° left
-        {{1, 0}, 0},                             // already there
+        {{0, 1}, quarter},      // on the left: counter-clockwise
+        {{0, -3}, -quarter},    // on the right: clockwise
+        {{1, 1}, quarter / 2},  // 45° left
+        {{1, 0}, 0},            // already there
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Maths::TorqueToReachDirection2D(*rb, c.target), c.torque, 1e-2f) << c.target.x << " " << c.target.y;
+        EXPECT_NEAR(Maths::TorqueToReachDirection2D(*rb, c.target), c.torque, 1e-2f)
+            << c.target.x << " " << c.target.y;
 }
 
 TEST_F(BodyHelpersTest, InterceptsReadTheTargetFromItsBody) {
@@ -130,7 +135,8 @@ TEST_F(BodyHelpersTest, InterceptsReadTheTargetFromItsBody) {
     EXPECT_NEAR(fast.z, 1 + 2 * std::sqrt(101.0f) / 5, 1e-3f) << "led by the straight flight time";
 
     target->SetVelocity({50, 0, 0});
-    EXPECT_FALSE(Maths::SafeIntercept(shooter, 5.0f, *target).has_value()) << "running away faster than the shot";
+    EXPECT_FALSE(Maths::SafeIntercept(shooter, 5.0f, *target).has_value())
+        << "running away faster than the shot";
 }
 
 TEST_F(BodyHelpersTest, ScreenSizeGrowsWithDistanceAndFieldOfView) {
@@ -141,7 +147,8 @@ TEST_F(BodyHelpersTest, ScreenSizeGrowsWithDistanceAndFieldOfView) {
     const Case cases[] = {{90, 1, 2}, {90, 7, 14}, {60, 10, 11.547005f}};
     for (const Case& c : cases) {
         camera->fieldOfView = c.fov;
-        EXPECT_NEAR(Maths::ScreenSizeAtDistance(*camera, c.distance), c.size, 1e-4f) << c.fov << " " << c.distance;
+        EXPECT_NEAR(Maths::ScreenSizeAtDistance(*camera, c.distance), c.size, 1e-4f)
+            << c.fov << " " << c.distance;
     }
     EXPECT_NEAR(Maths::ScalarByDistance(*camera, 5, 10), 2.0f, 1e-6f);
     EXPECT_NEAR(Maths::ScalarByDistance(*camera, 10, 5), 0.5f, 1e-6f);

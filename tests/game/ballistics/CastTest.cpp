@@ -17,7 +17,9 @@ const char* NameOf(Kind k) {
     const char* names[] = {"Raycast", "SphereCast", "straight SphereCast", "Raycast2D", "CircleCast"};
     return names[static_cast<int>(k)];
 }
-bool Is2D(Kind k) { return k == Kind::Ray2D || k == Kind::Circle; }
+bool Is2D(Kind k) {
+    return k == Kind::Ray2D || k == Kind::Circle;
+}
 
 // Any of the five casts, its 2-D results lifted to z = 0.
 struct Cast {
@@ -29,7 +31,7 @@ struct Cast {
 };
 
 Cast CastOf(Kind kind, Vector3 start, Vector3 velocity, Vector3 acceleration, float radius, float resolution,
-         float maxLength, const Collider* startCollider = nullptr) {
+            float maxLength, const Collider* startCollider = nullptr) {
     Cast c;
     const int all = Physics::AllLayers;
     if (Is2D(kind)) {
@@ -38,9 +40,10 @@ Cast CastOf(Kind kind, Vector3 start, Vector3 velocity, Vector3 acceleration, fl
         Vector2 s(start), v(velocity), a(acceleration);
         c.struck = kind == Kind::Ray2D
                        ? Ballistics::Raycast2D(s, v, a, resolution, maxLength, all, hit, path, c.distance)
-                       : Ballistics::CircleCast(s, nullptr, v, a, radius, resolution, maxLength, all, hit, path,
-                                                c.distance);
-        for (const PathEntry2D& e : path) c.path.push_back({Vector3(e.position), Vector3(e.velocity), e.time});
+                       : Ballistics::CircleCast(s, nullptr, v, a, radius, resolution, maxLength, all, hit,
+                                                path, c.distance);
+        for (const PathEntry2D& e : path)
+            c.path.push_back({Vector3(e.position), Vector3(e.velocity), e.time});
         if (hit) c.hit = hit.collider->gameObject()->name;
         c.point = Vector3(hit.point);
         c.centroid = Vector3(hit.centroid);
@@ -49,16 +52,16 @@ Cast CastOf(Kind kind, Vector3 start, Vector3 velocity, Vector3 acceleration, fl
     RaycastHit hit;
     switch (kind) {
         case Kind::Ray:
-            c.struck = Ballistics::Raycast(start, velocity, acceleration, resolution, maxLength, all, hit, c.path,
-                                           c.distance);
+            c.struck = Ballistics::Raycast(start, velocity, acceleration, resolution, maxLength, all, hit,
+                                           c.path, c.distance);
             break;
         case Kind::Sphere:
-            c.struck = Ballistics::SphereCast(start, startCollider, velocity, acceleration, radius, resolution,
-                                              maxLength, all, hit, c.path, c.distance);
+            c.struck = Ballistics::SphereCast(start, startCollider, velocity, acceleration, radius,
+                                              resolution, maxLength, all, hit, c.path, c.distance);
             break;
         default:
-            c.struck = Ballistics::SphereCast(start, startCollider, velocity, radius, resolution, maxLength, all, hit,
-                                              c.path, c.distance);
+            c.struck = Ballistics::SphereCast(start, startCollider, velocity, radius, resolution, maxLength,
+                                              all, hit, c.path, c.distance);
     }
     if (hit.collider) c.hit = hit.collider->gameObject()->name;
     c.point = hit.point;
@@ -66,7 +69,7 @@ Cast CastOf(Kind kind, Vector3 start, Vector3 velocity, Vector3 acceleration, fl
 }
 
 class CastTest : public BallisticsSceneTest {
-protected:
+  protected:
     // A wall whose face toward the origin is the plane x = 4.5, in both worlds.
     void Wall() {
         Box("wall", {5, 0, 0}, {1, 4, 4});
@@ -135,9 +138,14 @@ TEST_F(CastTest, AShotThroughAGapHitsTheWallBehind) {
         const char* hit;
     };
     const Case cases[] = {
-        {Kind::Ray, 0, 0, "back"},         {Kind::Sphere, 0.3f, 0, "back"},   {Kind::Sphere, 0.45f, 0, "lower"},
-        {Kind::Straight, 0.45f, 0, "back"}, {Kind::Straight, 0.3f, 0.3f, "upper"},
-        {Kind::Ray2D, 0, 0, "back"},       {Kind::Circle, 0.3f, 0, "back"},   {Kind::Circle, 0.45f, 0, "lower"},
+        {Kind::Ray, 0, 0, "back"},
+        {Kind::Sphere, 0.3f, 0, "back"},
+        {Kind::Sphere, 0.45f, 0, "lower"},
+        {Kind::Straight, 0.45f, 0, "back"},
+        {Kind::Straight, 0.3f, 0.3f, "upper"},
+        {Kind::Ray2D, 0, 0, "back"},
+        {Kind::Circle, 0.3f, 0, "back"},
+        {Kind::Circle, 0.45f, 0, "lower"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.kind) << " radius " << c.radius);
@@ -167,7 +175,8 @@ TEST_F(CastTest, WithNothingToHitTheWalkStopsAtItsLimit) {
         ASSERT_FALSE(c.path.empty());
         float reach = Vector3::Distance(start, c.path.back().position);
         float walked = 0;
-        for (size_t i = 1; i < c.path.size(); ++i) walked += Vector3::Distance(c.path[i - 1].position, c.path[i].position);
+        for (size_t i = 1; i < c.path.size(); ++i)
+            walked += Vector3::Distance(c.path[i - 1].position, c.path[i].position);
         EXPECT_NEAR(c.distance, walked, 1e-4f) << "distance is the length walked";
         // CircleCast is limited by the length walked, the others by the reach.
         float limited = k == Kind::Circle ? walked : reach;
@@ -211,7 +220,7 @@ TEST_F(CastTest, AShotLeavingTheFloorLandsOnTheSameFloor) {
     GameObject* floor = Box("floor", {0, -0.5f, 0}, {100, 1, 100});
     const float radius = 0.1f;
     Cast c = CastOf(Kind::Sphere, {0, radius, 0}, {2, 2, 0}, kGravity, radius, 0.01f, 10,
-                 floor->GetComponent<Collider>());
+                    floor->GetComponent<Collider>());
     ASSERT_TRUE(c.struck);
     EXPECT_EQ(c.hit, "floor");
     // Back at the height it left from after 2·vy / g.

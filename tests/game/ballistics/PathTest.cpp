@@ -28,7 +28,7 @@ TEST(BallisticPathLerp, SamplesClampToTheEndsAndMixBetweenSteps) {
         Vector3 position, velocity;
     };
     const Case cases[] = {
-        {-1, {0, 0, 0}, {1, 0, 0}},  {0, {0, 0, 0}, {1, 0, 0}},    {0.25f, {0.25f, 0, 0}, {1, -0.25f, 0}},
+        {-1, {0, 0, 0}, {1, 0, 0}},    {0, {0, 0, 0}, {1, 0, 0}},  {0.25f, {0.25f, 0, 0}, {1, -0.25f, 0}},
         {1, {1, 0, 0}, {1, -1, 0}},  // exactly on a step
         {1.5f, {2, 0, 0}, {1, -2, 0}}, {2, {3, 0, 0}, {1, -3, 0}}, {9, {3, 0, 0}, {1, -3, 0}},
     };
@@ -78,8 +78,9 @@ TEST_F(PathTest, AnAimedShotsPredictionEndsOnTheTarget) {
                                     : (c.high ? shot.AimHigh(from, to) : shot.Aim(from, to));
         ASSERT_TRUE(aimed);
         EXPECT_NEAR(shot.Speed(), 12, 1e-4f);
-        BallisticPath path = c.acceleration ? shot.Predict(from, nullptr, 0.01f, 50, Physics::AllLayers, windy)
-                                            : shot.Predict(from, nullptr, 0.01f, 50, Physics::AllLayers);
+        BallisticPath path = c.acceleration
+                                 ? shot.Predict(from, nullptr, 0.01f, 50, Physics::AllLayers, windy)
+                                 : shot.Predict(from, nullptr, 0.01f, 50, Physics::AllLayers);
         ASSERT_TRUE(path.impact.has_value());
         EXPECT_EQ(path.impact->collider->gameObject()->name, "target");
         EXPECT_EQ(path.flightTime, path.steps.back().time);
@@ -94,7 +95,8 @@ TEST_F(PathTest, AStillProjectilePredictsNothing) {
     Box("wall", {0, 0, 1}, {4, 4, 0.5f});
     BallisticsData still{{}, 0.1f};
     for (Vector3 acceleration : {Physics::gravity(), Vector3::zero()}) {
-        BallisticPath path = still.Predict(Vector3::zero(), nullptr, 0.01f, 10, Physics::AllLayers, acceleration);
+        BallisticPath path =
+            still.Predict(Vector3::zero(), nullptr, 0.01f, 10, Physics::AllLayers, acceleration);
         EXPECT_TRUE(path.steps.empty());
         EXPECT_FALSE(path.impact.has_value());
         EXPECT_EQ(path.flightDistance, 0.0f);

@@ -40,7 +40,7 @@ GameObject* BuildBall(Transform* parent) {
 }
 
 class TrickShotTest : public BallisticsSceneTest {
-protected:
+  protected:
     TrickShotTest() {
         Templates::Register(kBall, BuildBall);
         floorLog = Box("floor", {0, -0.5f, 0}, {40, 1, 40})->AddComponent<CollisionLog>();
@@ -96,7 +96,8 @@ TEST_F(TrickShotTest, ABankShotIsPredictedOffTheWallOntoTheFloor) {
     EXPECT_EQ(drop.impact->collider->gameObject()->name, "floor");
     Vector3 v = kBankShot.normalized() * 8;
     EXPECT_NEAR(bank.steps.back().position.y, Height({0, 1, 0}, v, 5.5f - kRadius), 5e-3f);
-    EXPECT_EQ(drop.steps.front().position, bank.steps.back().position) << "each segment starts at the last impact";
+    EXPECT_EQ(drop.steps.front().position, bank.steps.back().position)
+        << "each segment starts at the last impact";
     Vector3 in = bank.steps.back().velocity, out = drop.steps.front().velocity;
     EXPECT_NEAR(out.x, -0.5f * in.x, 1e-4f) << "reflected off the wall and halved";
     EXPECT_NEAR(out.y, 0.5f * in.y, 1e-4f);
@@ -105,10 +106,11 @@ TEST_F(TrickShotTest, ABankShotIsPredictedOffTheWallOntoTheFloor) {
 
 TEST_F(TrickShotTest, AFiredShotFliesItsPredictionToTheImpact) {
     // Frames of one physics step, and frames longer than one.
-    for (double dt : {0.02, 0.05}) {
+    for (double dt : {0.02, 0.1}) {
         SCOPED_TRACE(testing::Message() << "frames of " << dt << " s");
         CollisionLog* wall = Wall();
         floorLog->log.clear();
+        floorLog->collisions.clear();
         TrickShot* ts = Launcher(kBankShot, 8, 1);
         ts->Predict();
         BallisticPathFollow* follower = ts->Shoot();
@@ -120,16 +122,27 @@ TEST_F(TrickShotTest, AFiredShotFliesItsPredictionToTheImpact) {
 
         Vector3 v = kBankShot.normalized() * 8;
         // On the parabola of the launch all the way to the wall.
-        for (size_t i = 0; i < places.size() && (i == 0 || places[i].x > places[i - 1].x); ++i)
+        for (size_t i = 0; (i + 1) * dt < ts->prediction[0].flightTime; ++i)
             EXPECT_NEAR(places[i].y, Height({0, 1, 0}, v, places[i].x), 5e-3f) << "at x " << places[i].x;
-        EXPECT_EQ(wall->log, (std::vector<std::string>{"hit by ball"}));
-        EXPECT_EQ(floorLog->log, (std::vector<std::string>{"hit by ball"}));
         ASSERT_EQ(ends.size(), 1u);
         const PathEntry& last = ts->prediction.back().steps.back();
         EXPECT_EQ(places.back(), last.position) << "on the floor where the prediction ends";
         EXPECT_EQ(ends[0], last.velocity);
         EXPECT_FALSE(body->isKinematic) << "handed back to physics";
         EXPECT_EQ(body->velocity(), last.velocity);
+
+        Steps(1);  // the last planned impact goes out at the next physics step
+        // Each surface hears its planned impact once, from the ball, where the plan put it. The
+        // floor may hear the ball once more from physics, now that the ball is dynamic on it.
+        EXPECT_EQ(wall->log, (std::vector<std::string>{"hit by ball"}));
+        ASSERT_FALSE(floorLog->log.empty());
+        const BallisticPath* segments[] = {&ts->prediction[0], &ts->prediction[1]};
+        const Collision* heard[] = {&wall->collisions[0], &floorLog->collisions[0]};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(heard[k]->contacts.at(0).point, segments[k]->impact->hit.point);
+            EXPECT_EQ(heard[k]->relativeVelocity, -segments[k]->steps.back().velocity);
+            EXPECT_EQ(heard[k]->gameObject, follower->gameObject());
+        }
         DestroyImmediate(ts->gameObject());
         DestroyImmediate(follower->gameObject());
         DestroyImmediate(wall->gameObject());
@@ -215,9 +228,11 @@ TEST_F(TrickShotTest, BouncesAlongTheFloorLoseSpeedAtEachImpact) {
         const BallisticPath& before = ts->prediction[i - 1];
         const BallisticPath& after = ts->prediction[i];
         ASSERT_TRUE(before.impact);
-        EXPECT_EQ(before.impact->collider->gameObject()->name, "floor") << "the surface it leaves is hit again";
+        EXPECT_EQ(before.impact->collider->gameObject()->name, "floor")
+            << "the surface it leaves is hit again";
         EXPECT_EQ(after.steps.front().position, before.steps.back().position);
-        EXPECT_NEAR(after.steps.front().velocity.magnitude(), 0.7f * before.steps.back().velocity.magnitude(), 1e-4f);
+        EXPECT_NEAR(after.steps.front().velocity.magnitude(), 0.7f * before.steps.back().velocity.magnitude(),
+                    1e-4f);
         EXPECT_GT(after.steps.front().velocity.y, 0) << "bouncing up";
     }
 }

@@ -46,14 +46,12 @@ class ItemStepsTest : public ::testing::Test {
         options.headless = true;
         options.dataDir = (dir.path / "data").string();
         session = std::make_unique<app::Session>(options, false);
-        // Past the start-up chapter and its app-open ad, then into the test room.
-        auto started = [] {
-            return GameController::Instance() && GameController::Instance()->MapController &&
-                   !engine::sdk::AdMediation::Get().AdOnScreen();
-        };
+        // Past the start-up chapter, then into the test room once the app-open ad has gone.
+        auto started = [] { return GameController::Instance() && GameController::Instance()->MapController; };
         for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
         GameController::Instance()->ChooseChapter(8);
         session->Advance(3);
+        for (int i = 0; i < 60 * 30 && engine::sdk::AdMediation::Get().AdOnScreen(); ++i) session->Frame();
     }
 
     int Run(const std::string& steps, std::vector<Json>& lines) {
@@ -73,9 +71,7 @@ class ItemStepsTest : public ::testing::Test {
 };
 }  // namespace
 
-void DebugAim();
 TEST_F(ItemStepsTest, AimInteractAndTheExpectationsPlayAKeyIntoItsDoor) {
-    { std::vector<Json> l; Run(R"([{"aim": "Map9/Key"}])", l); DebugAim(); for (auto& x : engine::Log::Lines()) std::cerr << x.text << "\n";}
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), kMap);
     std::vector<Json> lines;
     int code = Run(R"([

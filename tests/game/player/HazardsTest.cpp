@@ -122,13 +122,17 @@ TEST_F(HazardsTest, ScrolledTextureOffsetsAreRealTimeTimesSpeedNeverWrappedAndCa
     auto* renderer = water->GetComponent<engine::MeshRenderer>();
     auto offset = [&] { return renderer->material->mainTextureOffset; };
     auto expected = [](float speed) { return static_cast<float>(engine::Time::realtimeSinceStartup()) * speed; };
-    Seconds(1);
+    // Frames of two physics steps each: every frame ends with a fresh offset.
+    const double frame = 0.04;
+    Frames(25, frame);
     EXPECT_NEAR(offset().x, expected(0.5f), 1e-4f);
     EXPECT_NEAR(offset().y, expected(2), 1e-4f);
     EXPECT_GT(offset().y, 1) << "not wrapped into 0..1";
     engine::Time::SetTimeScale(0);
-    Seconds(2);
+    Frames(50, frame);
+    const float paused = offset().y;
     engine::Time::SetTimeScale(1);
-    Frames(1);
+    Frames(1, frame);
+    EXPECT_GT(offset().y - paused, 2 * 2) << "no physics steps while paused";
     EXPECT_NEAR(offset().y, expected(2), 1e-4f) << "the real time of the pause shows at once";
 }

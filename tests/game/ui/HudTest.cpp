@@ -16,6 +16,7 @@
 #include "game/ui/PanelPauseGame.h"
 #include "game/ui/PanelTutorials.h"
 #include "game/ui/SpeedUpX2.h"
+#include "game/items/ItemUIControl.h"
 
 using engine::Vector2;
 
@@ -240,20 +241,4 @@ TEST_F(HudTest, TheEyeButtonTogglesTheMainControlsAndHidingStopsTheStickAndTheLo
     Release(finger);
     hud->ActiveUIGame(true);
     EXPECT_TRUE(hud->uiGame->activeSelf());
-}
-TEST_F(HudTest, DebugDump) {
-    auto dump = [](const char* n, engine::Transform* t) {
-        auto* r = static_cast<engine::RectTransform*>(t);
-        auto c = r->GetWorldCorners();
-        printf("%s: (%g,%g)-(%g,%g)\n", n, c[0].x, c[0].y, c[2].x, c[2].y);
-    };
-    dump("root", hud->transform());
-    dump("uiGame", hud->uiGame->transform());
-    dump("stick", hud->floatingJoystick->transform());
-    dump("jump", hud->btnJump->transform());
-    dump("boost", hud->btnSpeedUp->transform());
-    dump("pause", hud->btnPauseGame->transform());
-    dump("uiroot", UIManager::Root()->transform());
-    dump("mainUI", hud->mainUI->transform());
-    dump("look", hud->fixedTouchField->transform());
 }
