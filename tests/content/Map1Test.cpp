@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
@@ -63,6 +64,7 @@ protected:
         const Vector2 at = area->WorldCenter();
         const float radius = stick->background->rect().size().x * 0.5f * stick->background->lossyScale().x;
         int finger = -1;
+        std::printf("stick active %d hit %s tutorials %d\n", stick->gameObject()->activeInHierarchy(), engine::EventSystem::Current().Raycast(at) ? engine::EventSystem::Current().Raycast(at)->name.c_str() : "none", GameManager::Instance()->Tutorials());
         auto let = [&] {
             if (finger >= 0) script.TouchUp(finger);
             finger = -1;
