@@ -59,7 +59,8 @@ Outcome RunAim(Session& s, const Json& a) {
     if (!target.object) return Fail(target.error);
     GameController* controller = GameController::Instance();
     CamPlayer* look = controller ? controller->CamPlayer.get() : nullptr;
-    if (!look || !look->camTarget || !look->GetActiveCamPlayer()) return Fail("there is no player view to turn");
+    if (!look || !look->camTarget || !look->GetActiveCamPlayer())
+        return Fail("there is no player view to turn");
     const Vector3 eye = look->camTarget->transform()->position();
     const Vector3 to = AimPoint(target.object) - eye;
     if (to.magnitude() < 1e-4f) return Fail("the object is at the eye");
@@ -73,7 +74,9 @@ Outcome RunAim(Session& s, const Json& a) {
     return o;
 }
 
-RaycastHitItems* AimControls() { return engine::FindObjectOfType<RaycastHitItems>(); }
+RaycastHitItems* AimControls() {
+    return engine::FindObjectOfType<RaycastHitItems>();
+}
 
 Outcome RunInteract(Session& s, const Json&) {
     RaycastHitItems* aim = AimControls();

@@ -24,15 +24,19 @@ struct IconColour {
 };
 
 constexpr IconColour kIcons[] = {
-    {kKeyGold, Color::FromBytes(232, 184, 60), true},   {kKeySilver, Color::FromBytes(196, 202, 210), true},
-    {kKeyRed, Color::FromBytes(200, 58, 50), true},     {kKeyBlue, Color::FromBytes(64, 112, 220), true},
-    {kKeyGreen, Color::FromBytes(70, 176, 88), true},   {kGemRed, Color::FromBytes(220, 40, 60), false},
-    {kGemBlue, Color::FromBytes(40, 120, 235), false},  {kGemGreen, Color::FromBytes(40, 200, 110), false},
+    {kKeyGold, Color::FromBytes(232, 184, 60), true},    {kKeySilver, Color::FromBytes(196, 202, 210), true},
+    {kKeyRed, Color::FromBytes(200, 58, 50), true},      {kKeyBlue, Color::FromBytes(64, 112, 220), true},
+    {kKeyGreen, Color::FromBytes(70, 176, 88), true},    {kGemRed, Color::FromBytes(220, 40, 60), false},
+    {kGemBlue, Color::FromBytes(40, 120, 235), false},   {kGemGreen, Color::FromBytes(40, 200, 110), false},
     {kGemPurple, Color::FromBytes(150, 70, 220), false},
 };
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return Color::Lerp(c, Color::white(), k); }
+Color Shade(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color Tint(Color c, float k) {
+    return Color::Lerp(c, Color::white(), k);
+}
 
 // Lying flat: the bow on the left, the bit with two teeth on the right.
 void PaintKey(const IconColour& icon) {
@@ -61,7 +65,8 @@ void PaintGem(const IconColour& icon) {
     kit.Fill(Shape::Triangle(tl, tr, r), Paint::Solid(Tint(c, 0.45f)));
     kit.Fill(Shape::Triangle({40, 92}, {60, 92}, {30, 78}), Paint::Solid(Tint(c, 0.8f)));
     const Paint facet = Paint::Solid(Shade(c, 0.55f));
-    for (auto [a, b] : {std::pair{l, r}, {l, bottom}, {r, bottom}, {tl, l}, {tr, r}, {tl, tr}, {tl, bottom}, {tr, bottom}})
+    for (auto [a, b] :
+         {std::pair{l, r}, {l, bottom}, {r, bottom}, {tl, l}, {tr, r}, {tl, tr}, {tl, bottom}, {tr, bottom}})
         kit.Fill(Shape::Line(a, b, 2), facet);
     kit.Register(icon.name);
 }

@@ -43,7 +43,8 @@ GameObject* Part(const std::string& name, Transform* parent, Vector3 localPositi
     return go;
 }
 
-GameObject* Solid(const std::string& name, Transform* parent, Vector3 localPosition, Vector3 size, Color color) {
+GameObject* Solid(const std::string& name, Transform* parent, Vector3 localPosition, Vector3 size,
+                  Color color) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(localPosition);
     go->AddComponent<engine::BoxCollider>()->size = size;
@@ -95,8 +96,8 @@ T* BuildDoor(const std::string& name, Transform* parent, Vector3 position, float
     box->center = {half, kDoorHeight / 2, 0};
     box->size = {kDoorWidth, kDoorHeight, kLeafThickness};
     Part("Leaf", leaf->transform(), box->center, box->size, kWood);
-    Part("Handle", leaf->transform(), {kDoorWidth - 0.16f, 1.0f, -kLeafThickness / 2 - 0.03f}, {0.07f, 0.07f, 0.07f},
-         kBrass, PrimitiveType::Sphere);
+    Part("Handle", leaf->transform(), {kDoorWidth - 0.16f, 1.0f, -kLeafThickness / 2 - 0.03f},
+         {0.07f, 0.07f, 0.07f}, kBrass, PrimitiveType::Sphere);
     Highlight(leaf);
 
     T* door = leaf->AddComponent<T>();
@@ -181,7 +182,8 @@ void RegisterItemTemplates() {
     engine::Templates::Register("Door", [](Transform* parent) {
         return PlaceDoor("Door", parent, {}, 0, Door::TypeDoor::None)->transform()->parent()->gameObject();
     });
-    engine::Templates::Register("Key", [](Transform* parent) { return PlaceKey("Key", parent, {}, kKeyGold)->gameObject(); });
+    engine::Templates::Register(
+        "Key", [](Transform* parent) { return PlaceKey("Key", parent, {}, kKeyGold)->gameObject(); });
     engine::Templates::Register("ExitDoor", [](Transform* parent) {
         return PlaceExitDoor("ExitDoor", parent, {}, 0)->transform()->parent()->gameObject();
     });

@@ -28,10 +28,12 @@ inline constexpr float kDoorOpenTime = 1.2f;
 Door* PlaceDoor(const std::string& name, engine::Transform* parent, engine::Vector3 position, float yaw,
                 Door::TypeDoor type, const std::string& keyIcon = "");
 // A key lying at `position`, painted in its icon's colour.
-Key* PlaceKey(const std::string& name, engine::Transform* parent, engine::Vector3 position, const std::string& icon);
+Key* PlaceKey(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+              const std::string& icon);
 // The map's exit: a door that opens without a key, with the scripted view that is pulled
 // through it ("CamDoor"), where that view travels ("PosMoveCam") and the glow beyond ("Vfx").
-MagicDoor* PlaceExitDoor(const std::string& name, engine::Transform* parent, engine::Vector3 position, float yaw);
+MagicDoor* PlaceExitDoor(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                         float yaw);
 
 // The icons, the templates "Door", "Key" and "ExitDoor" (at the origin, untyped, for a
 // builder to set up) and the HUD's item templates.

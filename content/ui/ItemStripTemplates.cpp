@@ -27,8 +27,8 @@ GameObject* BuildSlot(Transform* parent) {
                               Color::white());
     icon->raycastTarget = false;
     slot->imgIconItem = icon;
-    slot->txtCountItem = ui::AddText(ui::Placed("txtCountItem", go->transform(), {1, 0}, {-10, 6}, {70, 44}), "0",
-                                     34, kCount, engine::TextAnchor::LowerRight);
+    slot->txtCountItem = ui::AddText(ui::Placed("txtCountItem", go->transform(), {1, 0}, {-10, 6}, {70, 44}),
+                                     "0", 34, kCount, engine::TextAnchor::LowerRight);
     return go;
 }
 }  // namespace
@@ -65,8 +65,10 @@ RaycastHitItems* BuildAimControls(Transform* hud) {
 
 void RegisterItemStripTemplates() {
     engine::Templates::Register("ItemPickUp", BuildSlot);
-    engine::Templates::Register("ItemStrip", [](Transform* hud) { return BuildItemStrip(hud)->gameObject(); });
-    engine::Templates::Register("AimControls", [](Transform* hud) { return BuildAimControls(hud)->gameObject(); });
+    engine::Templates::Register("ItemStrip",
+                                [](Transform* hud) { return BuildItemStrip(hud)->gameObject(); });
+    engine::Templates::Register("AimControls",
+                                [](Transform* hud) { return BuildAimControls(hud)->gameObject(); });
 }
 
 }  // namespace content

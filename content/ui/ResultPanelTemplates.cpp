@@ -39,13 +39,17 @@ const char* SwitchPicture(bool knob) {
     if (knob) {
         Kit(64, 64).Fill(Kit::Shape::Circle({32, 32}, 30), Kit::Paint::Solid(Color::white())).Register(name);
     } else {
-        Kit(200, 80).Fill(Kit::Shape::Rect(0, 0, 200, 80, 40), Kit::Paint::Solid(Color::white())).Register(name);
+        Kit(200, 80)
+            .Fill(Kit::Shape::Rect(0, 0, 200, 80, 40), Kit::Paint::Solid(Color::white()))
+            .Register(name);
     }
     return name;
 }
 
-GameObject* Title(Transform* parent, const char* text, Vector2 anchor, Vector2 position, int size, Color color) {
-    GameObject* go = ui::Placed("txtTitle", parent, anchor, position, {1500, static_cast<float>(size) * 1.6f});
+GameObject* Title(Transform* parent, const char* text, Vector2 anchor, Vector2 position, int size,
+                  Color color) {
+    GameObject* go =
+        ui::Placed("txtTitle", parent, anchor, position, {1500, static_cast<float>(size) * 1.6f});
     ui::AddText(go, text, size, color);
     return go;
 }
@@ -58,11 +62,12 @@ engine::Button* Button(const char* name, Transform* parent, Vector2 position, Ve
 // A labelled switch row: the button is the track, the switch view fills it and moves the knob.
 engine::Button* Switch(const char* buttonName, const char* viewName, const char* label, Transform* parent,
                        float y, engine::Ref<BtnStSoundMusic>& view) {
-    ui::AddText(ui::Placed("txt" + std::string(label), parent, {0.5f, 0.5f}, {-150, y}, {300, 80}), label, 48, kBone,
-                engine::TextAnchor::MiddleLeft);
+    ui::AddText(ui::Placed("txt" + std::string(label), parent, {0.5f, 0.5f}, {-150, y}, {300, 80}), label, 48,
+                kBone, engine::TextAnchor::MiddleLeft);
     GameObject* track = ui::Placed(buttonName, parent, {0.5f, 0.5f}, {170, y}, kSwitchSize);
     engine::Button* button = ui::AddButton(track, kSwitchOff);
-    track->GetComponent<engine::Image>()->sprite = engine::Resources::Load<engine::Picture>(SwitchPicture(false));
+    track->GetComponent<engine::Image>()->sprite =
+        engine::Resources::Load<engine::Picture>(SwitchPicture(false));
     GameObject* go = ui::FullScreen(viewName, track->transform());
     auto* switchView = go->AddComponent<BtnStSoundMusic>();
     auto* fill = ui::AddImage(ui::FullScreen("imgFill", go->transform()), kSwitchOn, SwitchPicture(false));

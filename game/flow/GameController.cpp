@@ -81,7 +81,6 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
         return;
     }
     Analytic::LogLevelStart(idChapter);
-    // The hint panel's reset and the hint schedule join the chapter start with the hint system.
     PanelLoadScene* curtain = UIManager::ShowPanel<PanelLoadScene>(1);
     started_ = false;
     loading_ = engine::StartSequence(this, LoadMap(idChapter));
@@ -94,7 +93,7 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
             UIManager::ShowPanel<PanelHome>(0);
             return;
         }
-        UIManager::ShowPanel<PanelGamePlay>(0);
+        if (PanelGamePlay* hud = UIManager::ShowPanel<PanelGamePlay>(0)) hud->ResetItemPickUp();
         if (PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(0))
             transition->ShowTransition(nameTransition, nullptr);
     };

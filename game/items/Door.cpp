@@ -55,7 +55,8 @@ void Door::UseKey() {
 }
 
 void Door::RotDoor(float rotY, float timeRot, std::function<void()> comple) {
-    rotDoor = MotionExtensions::DLocalRotTrans(door.get(), engine::Vector3(0, rotY, 0), timeRot, std::move(comple));
+    rotDoor =
+        MotionExtensions::DLocalRotTrans(door.get(), engine::Vector3(0, rotY, 0), timeRot, std::move(comple));
 }
 
 void Door::CloseDoor(float rotY, float timeRot, std::function<void()> comple) {
@@ -115,7 +116,8 @@ void Door::PullThrough() {
     if (cam) {
         cam->ShakeCamera(false, kShakeTime, kShakeStrength, nullptr);
         if (posMoveCam)
-            engine::Tweens::Move(cam->transform(), posMoveCam->position(), kPullTime)->SetEase(engine::Ease::InElastic);
+            engine::Tweens::Move(cam->transform(), posMoveCam->position(), kPullTime)
+                ->SetEase(engine::Ease::InElastic);
     }
     MotionExtensions::DelayTime(kBlackCloseDelay, [] {
         PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(0);

@@ -44,4 +44,6 @@ std::shared_ptr<engine::Picture> ItemPickUp::GetSpriteItem() const {
     return imgIconItem ? imgIconItem->sprite : nullptr;
 }
 
-bool ItemPickUp::InUse() const { return gameObject()->activeSelf(); }
+bool ItemPickUp::InUse() const {
+    return gameObject()->activeSelf();
+}

@@ -26,7 +26,8 @@ class ItemPickUp : public engine::Behaviour {
     void ReappointmentItems(const std::shared_ptr<engine::Picture>& sprite, int countCur);
     void SetUpdateTxtCountItem();
     // Calls `acRelease` when the slot holds at least one `sprite`.
-    void CheckCanReleaseItem(const std::shared_ptr<engine::Picture>& sprite, const std::function<void()>& acRelease);
+    void CheckCanReleaseItem(const std::shared_ptr<engine::Picture>& sprite,
+                             const std::function<void()>& acRelease);
     std::shared_ptr<engine::Picture> GetSpriteItem() const;
     int GetCountItemCur() const { return coutItemCur; }
     bool InUse() const;

@@ -12,7 +12,8 @@ void ItemUIControl::Awake() {
         engine::GameObject* go = engine::Instantiate(itemPickUpPrefab, content.get());
         ItemPickUp* slot = go ? go->GetComponent<ItemPickUp>() : nullptr;
         if (!slot) {
-            engine::Log::Error("ItemUIControl: the slot template \"" + itemPickUpPrefab + "\" makes no ItemPickUp");
+            engine::Log::Error("ItemUIControl: the slot template \"" + itemPickUpPrefab +
+                               "\" makes no ItemPickUp");
             return;
         }
         go->name = "ItemPickUp " + std::to_string(lstItemsPickUp.size());
@@ -87,7 +88,8 @@ bool ItemUIControl::CheckHaveItemInInventory(const std::shared_ptr<engine::Pictu
     return false;
 }
 
-void ItemUIControl::ReleaseItem(const std::shared_ptr<engine::Picture>& sprite, const std::function<void()>& haveItem,
+void ItemUIControl::ReleaseItem(const std::shared_ptr<engine::Picture>& sprite,
+                                const std::function<void()>& haveItem,
                                 const std::function<void()>& haventItem) {
     if (CheckHaveItemInInventory(sprite)) {
         lstItemsPickUp[countRelease]->UpdateItemRelease();

@@ -13,7 +13,7 @@ namespace {
 // switch them leaves the lists unread.
 template <class Panel>
 void SetSuggests(Panel* panel, const std::vector<std::string>& names, bool state) {
-    if constexpr (requires(Panel* p, const std::string& name, bool on) { p->SetSuggestShow(name, on); }) {
+    if constexpr (requires(Panel * p, const std::string& name, bool on) { p->SetSuggestShow(name, on); }) {
         if (!panel) return;
         for (const auto& name : names) panel->SetSuggestShow(name, state);
     }
@@ -52,15 +52,25 @@ bool Items::PickUpItem() {
     return true;
 }
 
-void Items::InteractItem() { ActiveArrowTutorials(false); }
+void Items::InteractItem() {
+    ActiveArrowTutorials(false);
+}
 
-void Items::ShowHighlightEffect() { ShowHighlight(); }
+void Items::ShowHighlightEffect() {
+    ShowHighlight();
+}
 
-void Items::DisplaySuggest() { SetSuggests(UIManager::Panel<PanelSuggestIngame>(), lstSuggestDisplay, true); }
+void Items::DisplaySuggest() {
+    SetSuggests(UIManager::Panel<PanelSuggestIngame>(), lstSuggestDisplay, true);
+}
 
-void Items::HideSuggest() { SetSuggests(UIManager::Panel<PanelSuggestIngame>(), lstSuggestHide, false); }
+void Items::HideSuggest() {
+    SetSuggests(UIManager::Panel<PanelSuggestIngame>(), lstSuggestHide, false);
+}
 
-void Items::ActiveArrowTutorials(bool state) { ObjectExtensions::ActiveObj(arrowTutorials, state); }
+void Items::ActiveArrowTutorials(bool state) {
+    ObjectExtensions::ActiveObj(arrowTutorials, state);
+}
 
 void Items::ShowHighlight() {
     if (highlightEffect) {
@@ -79,7 +89,9 @@ void Items::StopHighlight() {
     corHightEffect.Stop();
 }
 
-void Items::SetNullHighlightEffect() { highlightEffect.reset(); }
+void Items::SetNullHighlightEffect() {
+    highlightEffect.reset();
+}
 
 engine::Sequence Items::HighlightPulse() {
     while (highlightEffect) {

@@ -4,7 +4,9 @@
 #include "game/flow/GameManager.h"
 #include "game/kernel/ObjectExtensions.h"
 
-void Key::OnValidate() { highlightEffect = GetComponentInChildren<engine::HighlightEffect>(true); }
+void Key::OnValidate() {
+    highlightEffect = GetComponentInChildren<engine::HighlightEffect>(true);
+}
 
 bool Key::PickUpItem() {
     if (!Items::PickUpItem()) return false;

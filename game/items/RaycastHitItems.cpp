@@ -20,13 +20,16 @@ void RaycastHitItems::Awake() {
     }
 }
 
-int RaycastHitItems::RaycastMask() { return ~engine::LayerMask::GetMask("Player", "NotEffectRaycast"); }
+int RaycastHitItems::RaycastMask() {
+    return ~engine::LayerMask::GetMask("Player", "NotEffectRaycast");
+}
 
 engine::Transform* RaycastHitItems::AimedItem() const {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ViewportPointToRay({0.5f, 0.5f, 0}), hit, distanceRaycast, RaycastMask()))
+    if (!engine::Physics::Raycast(cam->ViewportPointToRay({0.5f, 0.5f, 0}), hit, distanceRaycast,
+                                  RaycastMask()))
         return nullptr;
     // Only the nearest hit counts: anything else in front of an item hides it.
     return hit.transform && hit.transform->CompareTag(itemsTag) ? hit.transform : nullptr;

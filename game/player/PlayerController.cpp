@@ -27,7 +27,7 @@ void PlayerController::OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 po
     transform()->SetPosition(posSpawn);
 }
 
-void PlayerController::PickItemHold(engine::Component* item, engine::Transform*, std::function<void()> setItem) {
+void PlayerController::PickItemHold(Items* item, engine::Transform*, std::function<void()> setItem) {
     if (ItemHoldPlayer || !engine::Alive(item)) return;
     ItemHoldPlayer = item;
     if (transParentItemHold) item->transform()->SetParent(transParentItemHold.get());
@@ -35,7 +35,7 @@ void PlayerController::PickItemHold(engine::Component* item, engine::Transform*,
 }
 
 void PlayerController::SetParentItemHoldObj(engine::Transform* transParent, std::function<void()> canUseBear) {
-    engine::Component* item = ItemHoldPlayer.get();
+    Items* item = ItemHoldPlayer.get();
     if (!item) return;
     item->transform()->SetParent(transParent);
     if (canUseBear) canUseBear();

@@ -3,16 +3,16 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/items/Items.h"
 #include "game/kernel/TickBehaviour.h"
 
 // Places the player at spawn and revive points and keeps the one-object hand slot.
 class PlayerController : public TickBehaviour {
 public:
-    // The usable map object held in the slot, or none.
-    engine::Ref<engine::Component> ItemHoldPlayer;
+    // The map object held in the slot, or none.
+    engine::Ref<Items> ItemHoldPlayer;
     // The first chapter's guide arrow (its behaviour comes with the tutorial).
     engine::Ref<engine::GameObject> arrowTutorial;
     engine::Ref<engine::Transform> transParentItemHold;
@@ -27,7 +27,7 @@ public:
     void OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 posSpawn);
     // Takes `item` into the empty slot under transParentItemHold, then `setItem`; a full slot
     // refuses.
-    void PickItemHold(engine::Component* item, engine::Transform* parentPick, std::function<void()> setItem);
+    void PickItemHold(Items* item, engine::Transform* parentPick, std::function<void()> setItem);
     // Gives the held item to `transParent`, then `canUseBear`; an empty slot does nothing.
     void SetParentItemHoldObj(engine::Transform* transParent, std::function<void()> canUseBear);
     bool CheckHoldItem() const { return static_cast<bool>(ItemHoldPlayer); }

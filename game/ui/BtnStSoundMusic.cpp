@@ -7,7 +7,8 @@
 
 void BtnStSoundMusic::Init(bool value) {
     if (imgFill) imgFill->SetFillAmount(value ? 1.0f : 0.0f);
-    if (rectHandleArea) rectHandleArea->SetLocalPosition({value ? std::fabs(valueChanged) : valueChanged, 0, 0});
+    if (rectHandleArea)
+        rectHandleArea->SetLocalPosition({value ? std::fabs(valueChanged) : valueChanged, 0, 0});
 }
 
 void BtnStSoundMusic::SetFill(std::function<void()> comple) {
@@ -18,5 +19,7 @@ void BtnStSoundMusic::SetFill(std::function<void()> comple) {
 void BtnStSoundMusic::Refill(float value, std::function<void()> comple) {
     if (imgFill) engine::UITweens::FillAmount(imgFill.get(), value, kSwitchTime)->SetUpdate(true);
     const float x = value == 0 ? valueChanged : std::fabs(valueChanged);
-    engine::Tweens::LocalMoveX(rectHandleArea.get(), x, kSwitchTime)->SetUpdate(true).OnComplete(std::move(comple));
+    engine::Tweens::LocalMoveX(rectHandleArea.get(), x, kSwitchTime)
+        ->SetUpdate(true)
+        .OnComplete(std::move(comple));
 }

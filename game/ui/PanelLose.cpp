@@ -15,12 +15,14 @@
 void PanelLose::Start() {
     BaseUI::Start();
     engine::Ref<PanelLose> self(this);
-    if (btnRevive) btnRevive->onClick.Add([self] {
-        if (self) self->OnClickRevive();
-    });
-    if (btnNoThanks) btnNoThanks->onClick.Add([self] {
-        if (self) self->OnClickNoThanks();
-    });
+    if (btnRevive)
+        btnRevive->onClick.Add([self] {
+            if (self) self->OnClickRevive();
+        });
+    if (btnNoThanks)
+        btnNoThanks->onClick.Add([self] {
+            if (self) self->OnClickNoThanks();
+        });
 }
 
 void PanelLose::SetInfo() {

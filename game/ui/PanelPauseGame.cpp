@@ -15,9 +15,10 @@ void PanelPauseGame::Start() {
     BaseUI::Start();
     engine::Ref<PanelPauseGame> self(this);
     auto bind = [&self](const engine::Ref<engine::Button>& button, void (PanelPauseGame::*click)()) {
-        if (button) button->onClick.Add([self, click] {
-            if (self) (self.get()->*click)();
-        });
+        if (button)
+            button->onClick.Add([self, click] {
+                if (self) (self.get()->*click)();
+            });
     };
     bind(btnContinue, &PanelPauseGame::OnClickBtnContinue);
     bind(btnHome, &PanelPauseGame::OnClickBtnHome);
@@ -84,7 +85,8 @@ void PanelPauseGame::OnClickBtnSound() {
     Toggle(btnSound, btnStSound);
 }
 
-void PanelPauseGame::Toggle(const engine::Ref<engine::Button>& button, const engine::Ref<BtnStSoundMusic>& view) {
+void PanelPauseGame::Toggle(const engine::Ref<engine::Button>& button,
+                            const engine::Ref<BtnStSoundMusic>& view) {
     if (!button || !view) return;
     button->SetInteractable(false);
     engine::Ref<engine::Button> unlock = button;

@@ -13,9 +13,10 @@
 void PanelWin::Start() {
     BaseUI::Start();
     engine::Ref<PanelWin> self(this);
-    if (btnHome) btnHome->onClick.Add([self] {
-        if (self) self->OnClickBackToHome();
-    });
+    if (btnHome)
+        btnHome->onClick.Add([self] {
+            if (self) self->OnClickBackToHome();
+        });
 }
 
 void PanelWin::SetInfo() {

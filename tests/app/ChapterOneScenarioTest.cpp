@@ -43,9 +43,11 @@ protected:
 
 TEST_F(ChapterOneScenarioTest, AFreshStartWalksIntoChapterOnesPitAndLoses) {
     std::vector<Json> lines;
+    // 7 s: past the first start's app-open ad, which closes itself in a headless run.
     int code = Run(R"({"steps": [
+        {"frames": 1},
         {"expect": {"scene": "Boot"}},
-        {"advance": 2.5},
+        {"advance": 7},
         {"expect": {"scene": "Map1"}},
         {"expect": {"active": "UI ROOT/PanelGamePlay", "is": true}},
         {"dump": "player"},
@@ -54,8 +56,8 @@ TEST_F(ChapterOneScenarioTest, AFreshStartWalksIntoChapterOnesPitAndLoses) {
     ]})",
                    lines);
     ASSERT_EQ(code, 0) << Last(lines);
-    EXPECT_EQ(lines[4]["grounded"], true);
-    EXPECT_NEAR(lines[4]["yaw"].get<double>(), 0, 1e-3);
+    EXPECT_EQ(lines[5]["grounded"], true);
+    EXPECT_NEAR(lines[5]["yaw"].get<double>(), 0, 1e-3);
 
     // The first chapter's tutorial gives the stick back at its "drag to move" step.
     UIManager::Panel<PanelGamePlay>()->TutorialDragToMove();

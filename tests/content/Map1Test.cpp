@@ -17,7 +17,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/FloatingJoystick.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
@@ -36,6 +35,7 @@ namespace {
 // The game as the app runs it, for a player past the tutorial, with chapter 1 loaded.
 class Map1Test : public ::testing::Test {
 protected:
+    static constexpr double kPastTheOpeningAd = 7;
     Map1Test() : dir("map1") {
         engine::Log::SetEcho(false);
         engine::Preferences::Open((dir.path / "data").string());
@@ -45,7 +45,8 @@ protected:
         options.headless = true;
         options.dataDir = (dir.path / "data").string();
         session = std::make_unique<app::Session>(options, false);
-        session->Advance(3);
+        // Past the first start's app-open ad, which closes itself in a headless run.
+        session->Advance(kPastTheOpeningAd);
         game = GameController::Instance();
     }
     engine::Transform* Player() const { return game->PlayerMovement->transform(); }
@@ -64,7 +65,6 @@ protected:
         const Vector2 at = area->WorldCenter();
         const float radius = stick->background->rect().size().x * 0.5f * stick->background->lossyScale().x;
         int finger = -1;
-        std::printf("stick active %d hit %s tutorials %d\n", stick->gameObject()->activeInHierarchy(), engine::EventSystem::Current().Raycast(at) ? engine::EventSystem::Current().Raycast(at)->name.c_str() : "none", GameManager::Instance()->Tutorials());
         auto let = [&] {
             if (finger >= 0) script.TouchUp(finger);
             finger = -1;

@@ -126,7 +126,9 @@ class ChapterTest : public ServiceTest {
 
     PanelGamePlay* ShowHud() { return UIManager::ShowPanel<PanelGamePlay>(0); }
     ItemUIControl* StripControl() { return UIManager::Panel<PanelGamePlay>()->itemUIControl.get(); }
-    RaycastHitItems* Aim() { return UIManager::Panel<PanelGamePlay>()->GetComponentInChildren<RaycastHitItems>(true); }
+    RaycastHitItems* Aim() {
+        return UIManager::Panel<PanelGamePlay>()->GetComponentInChildren<RaycastHitItems>(true);
+    }
     static std::shared_ptr<engine::Picture> Icon(const char* name) { return content::items::Icon(name); }
 
     // The strip's slots in use, in order: icon name and count.
@@ -163,7 +165,8 @@ class ChapterTest : public ServiceTest {
             map = root->AddComponent<MapController>();
             content::kit::Floor("Floor", root->transform(), {0, 0, 0}, 60, 60, engine::Color::gray());
             map->SpawnPlayer = content::kit::Point("SpawnPlayer", root->transform(), {0, 1.1f, -5}, 0);
-            map->spawnRevivePlayer.push_back(content::kit::Point("Revive 0", root->transform(), {12, 1.1f, 3}, 90));
+            map->spawnRevivePlayer.push_back(
+                content::kit::Point("Revive 0", root->transform(), {12, 1.1f, 3}, 90));
         });
         engine::GameObject* player = engine::Instantiate("Player", map->SpawnPlayer->position(), {});
         game->PlayerController = player->GetComponent<PlayerController>();

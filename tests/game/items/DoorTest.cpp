@@ -147,7 +147,8 @@ TEST_F(DoorTest, ATutorialDoorOpensUpWithItsKeyUnlessTheTutorialIsDone) {
         Door* door = nullptr;
         Key* key = nullptr;
         RT().Build([&] {
-            door = items::PlaceDoor("TutorialDoor", nullptr, {0, 0, 3}, 0, TypeDoor::DoorNeedKey, items::kKeyGold);
+            door = items::PlaceDoor("TutorialDoor", nullptr, {0, 0, 3}, 0, TypeDoor::DoorNeedKey,
+                                    items::kKeyGold);
             door->doorTutorials = true;
             door->gameObject()->tag = "Untagged";
             key = items::PlaceKey("TutorialKey", nullptr, {0, 0.2f, -3}, items::kKeyGold);
@@ -196,8 +197,9 @@ TEST_F(DoorTest, TheExitDoorPullsTheViewThroughAndMovesOnAfterBlackClose) {
         EXPECT_EQ(UIManager::Panel<PanelWin>()->gameObject()->activeSelf(), c.winShown);
         EXPECT_EQ(manager->Level(), c.levelAfter);
         Seconds(2);
-        EXPECT_NEAR(engine::Vector3::Distance(exit->cam->transform()->position(), exit->posMoveCam->position()), 0,
-                    0.01f)
+        EXPECT_NEAR(
+            engine::Vector3::Distance(exit->cam->transform()->position(), exit->posMoveCam->position()), 0,
+            0.01f)
             << "pulled from " << start.z;
         UIManager::HideAllPanel();
         engine::Destroy(exit->transform()->parent()->gameObject());

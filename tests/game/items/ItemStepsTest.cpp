@@ -101,7 +101,8 @@ TEST_F(ItemStepsTest, AFailedExpectationPrintsWhatWasFound) {
     EXPECT_EQ(Run(R"([{"expect": {"selected": "Map9/Key"}}])", lines), 1);
     EXPECT_EQ(lines.back()["actual"], "Door");
     lines.clear();
-    EXPECT_EQ(Run(R"([{"aim": "Map9/Key"}, {"aim": "Map9/Key"}, {"expect": {"selected": "none"}}])", lines), 1);
+    EXPECT_EQ(Run(R"([{"aim": "Map9/Key"}, {"aim": "Map9/Key"}, {"expect": {"selected": "none"}}])", lines),
+              1);
 }
 
 TEST_F(ItemStepsTest, InteractWithNothingAimedFailsTheStep) {

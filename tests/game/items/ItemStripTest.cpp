@@ -13,7 +13,8 @@ class ItemStripTest : public ChapterTest {
     // "have" or "haven't", as the strip answered.
     std::string Release(const char* icon) {
         std::string answer;
-        strip->ReleaseItem(Icon(icon), [&] { answer = "have"; }, [&] { answer = "haven't"; });
+        strip->ReleaseItem(
+            Icon(icon), [&] { answer = "have"; }, [&] { answer = "haven't"; });
         return answer;
     }
     ItemUIControl* strip = nullptr;
@@ -65,8 +66,9 @@ TEST_F(ItemStripTest, AnEmptiedKindComesBackInTheFirstFreeSlot) {
 }
 
 TEST_F(ItemStripTest, ANinthKindFindsNoSlotAndChangesNothing) {
-    const char* kinds[] = {items::kKeyGold,  items::kKeySilver, items::kKeyRed,   items::kKeyBlue, items::kKeyGreen,
-                           items::kGemRed,   items::kGemBlue,   items::kGemGreen, items::kGemPurple};
+    const char* kinds[] = {items::kKeyGold, items::kKeySilver, items::kKeyRed,
+                           items::kKeyBlue, items::kKeyGreen,  items::kGemRed,
+                           items::kGemBlue, items::kGemGreen,  items::kGemPurple};
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(Pick(kinds[i]));
     const Strip full = StripNow();
     EXPECT_FALSE(SoundPlaying("Wrong"));
@@ -98,7 +100,8 @@ TEST_F(ItemStripTest, ThePickedIconGrowsAtTheCentreThenFliesIntoItsSlotWithinASe
     Seconds(0.55);
     EXPECT_FALSE(fly->gameObject()->activeSelf());
     const engine::Vector3 slot = strip->lstItemsPickUp[1]->imgIconItem->transform()->position();
-    EXPECT_NEAR(engine::Vector3::Distance(fly->transform()->position(), slot), 0, 1) << "it ended on the second slot";
+    EXPECT_NEAR(engine::Vector3::Distance(fly->transform()->position(), slot), 0, 1)
+        << "it ended on the second slot";
     strip->InitItemUIControl();
     EXPECT_FALSE(fly->gameObject()->activeSelf());
 }

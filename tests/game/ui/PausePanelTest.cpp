@@ -55,7 +55,8 @@ TEST_F(PausePanelTest, TheMusicSwitchWritesTheSettingAndContinueAppliesIt) {
         Seconds(0.2);
         EXPECT_EQ(pause->btnStMusic->imgFill->fillAmount(), c.musicBefore ? 0 : 1);
         EXPECT_NEAR(pause->btnStMusic->rectHandleArea->localPosition().x,
-                    c.musicBefore ? pause->btnStMusic->valueChanged : -pause->btnStMusic->valueChanged, 0.01f);
+                    c.musicBefore ? pause->btnStMusic->valueChanged : -pause->btnStMusic->valueChanged,
+                    0.01f);
         Tap(pause->btnContinue.get());
         Seconds(0.3);
         EXPECT_EQ(MusicPlaying("BGIngame"), c.ingameAfter);
