@@ -5,35 +5,15 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sequence/Sequence.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainCamController.h"
-#include "game/kernel/TickBehaviour.h"
+#include "game/ui/Loading.h"
 
 namespace content {
 namespace {
 // The usual hand-over between the player's view and a scripted one.
 constexpr float kBlendTime = 0.5f;
-// Stands in for the loading screen's time, so the first scene is seen before the chapter.
-constexpr float kPlaceholderLoadSeconds = 0.5f;
-
-// Holds the place of the loading screen: after a moment it starts the saved chapter, as the
-// loading screen does when it completes.
-class StartSavedChapter : public TickBehaviour {
-protected:
-    void Start() override {
-        TickBehaviour::Start();
-        engine::StartSequence(this, Run());
-    }
-
-private:
-    engine::Sequence Run() {
-        co_await engine::WaitForSecondsRealtime{kPlaceholderLoadSeconds};
-        if (GameController* game = GameController::Instance()) game->PlayGame();
-        gameObject()->SetActive(false);
-    }
-};
 }  // namespace
 
 void BuildBootScene() {
@@ -53,7 +33,7 @@ void BuildBootScene() {
     controller->playerPrefab = "Player";
     controller->mainCamController = camController;
 
-    engine::GameObject::Create("Loading")->AddComponent<StartSavedChapter>();
+    engine::GameObject::Create("Loading")->AddComponent<Loading>();
 }
 
 }  // namespace content

@@ -57,9 +57,9 @@ BaseUI* UIManager::SpawnUI(const PanelConfig::Entry& entry) {
     BaseUI* panel = nullptr;
     // Made and hidden inside one build, so a panel wakes the first time it is shown.
     engine::Runtime::Current().Build([&] {
-        engine::GameObject* go = engine::Instantiate(entry.templateName);
+        // Built straight under the root, so that anchored layouts resolve against the screen.
+        engine::GameObject* go = engine::Instantiate(entry.templateName, UIRoot()->transform());
         if (!go) return;
-        go->transform()->SetParent(UIRoot()->transform(), false);
         go->SetActive(false);
         panel = go->GetComponent<BaseUI>();
         if (!panel) engine::Log::Error("UIManager: template " + entry.templateName + " has no panel component");

@@ -43,11 +43,12 @@ protected:
 
 TEST_F(ChapterOneScenarioTest, AFreshStartWalksIntoChapterOnesPitAndLoses) {
     std::vector<Json> lines;
-    // 7 s: past the first start's app-open ad, which closes itself in a headless run.
+    // 10 s: past the loading screen and the first start's app-open ad, which closes itself
+    // in a headless run.
     int code = Run(R"({"steps": [
         {"frames": 1},
         {"expect": {"scene": "Boot"}},
-        {"advance": 7},
+        {"advance": 10},
         {"expect": {"scene": "Map1"}},
         {"expect": {"active": "UI ROOT/PanelGamePlay", "is": true}},
         {"dump": "player"},

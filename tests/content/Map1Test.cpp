@@ -16,6 +16,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameController.h"
@@ -35,7 +36,6 @@ namespace {
 // The game as the app runs it, for a player past the tutorial, with chapter 1 loaded.
 class Map1Test : public ::testing::Test {
 protected:
-    static constexpr double kPastTheOpeningAd = 7;
     Map1Test() : dir("map1") {
         engine::Log::SetEcho(false);
         engine::Preferences::Open((dir.path / "data").string());
@@ -45,9 +45,19 @@ protected:
         options.headless = true;
         options.dataDir = (dir.path / "data").string();
         session = std::make_unique<app::Session>(options, false);
-        // Past the first start's app-open ad, which closes itself in a headless run.
-        session->Advance(kPastTheOpeningAd);
-        game = GameController::Instance();
+        // The loading screen, the curtain and the first start's app-open ad (which closes
+        // itself in a headless run) all go before the stick takes a thumb.
+        for (int i = 0; i < 60 * 30 && !StickFree(); ++i) {
+            session->Frame();
+            if (!game && GameController::isInitialized()) game = GameController::Instance();
+        }
+        EXPECT_TRUE(StickFree()) << "chapter 1 never came up";
+    }
+    bool StickFree() const {
+        engine::FloatingJoystick* stick = PlayerHud::Joystick();
+        if (!game || !game->PlayerMovement || !stick) return false;
+        Vector2 at = static_cast<engine::RectTransform*>(stick->transform())->WorldCenter();
+        return engine::EventSystem::Current().Raycast(at) == stick->gameObject();
     }
     engine::Transform* Player() const { return game->PlayerMovement->transform(); }
     bool Lost() const {
