@@ -14,16 +14,9 @@ using Outcome = Scenario::Outcome;
 
 // The channel on which the name plays, if any.
 std::optional<std::string> PlayingOn(const std::string& name) {
-    auto playing = [&name](const AudioManager::Pool& pool) {
-        auto it = pool.find(name);
-        if (it == pool.end()) return false;
-        for (auto& source : it->second)
-            if (source && source->isPlaying()) return true;
-        return false;
-    };
-    if (playing(AudioManager::MusicSources())) return "music";
-    if (playing(AudioManager::SoundSources())) return "sound";
-    if (playing(AudioManager::SoundSpeechSources())) return "speech";
+    if (AudioManager::IsPlaying(AudioManager::MusicSources(), name)) return "music";
+    if (AudioManager::IsPlaying(AudioManager::SoundSources(), name)) return "sound";
+    if (AudioManager::IsPlaying(AudioManager::SoundSpeechSources(), name)) return "speech";
     return std::nullopt;
 }
 }  // namespace

@@ -27,11 +27,8 @@ struct Clip {
 // Music beds loop in whole bars; the menu and result beds are short, the in-game bed long
 // enough not to be noticed repeating.
 const Clip kMusic[] = {
-    {"BGMenu", "MusicBox", 24, true},
-    {"BGIngame", "MusicBed", 32, true},
-    {"BGChase", "ChaseMusic", 16, true},
-    {"BGLose", "Lament", 14, true},
-    {"BGWin", "Victory", 12, true},
+    {"BGMenu", "MusicBox", 24, true}, {"BGIngame", "MusicBed", 32, true}, {"BGChase", "ChaseMusic", 16, true},
+    {"BGLose", "Lament", 14, true},   {"BGWin", "Victory", 12, true},
 };
 
 // One-shots, as long as the moment they mark. "Footstep" is a single step: the player plays it
@@ -124,6 +121,8 @@ std::shared_ptr<AudioConfig> Build() {
 }
 }  // namespace
 
-void RegisterAudioContent() { engine::Resources::Register(AudioConfig::kResourceName, Build()); }
+void RegisterAudioContent() {
+    engine::Resources::Register(AudioConfig::kResourceName, Build());
+}
 
 }  // namespace content

@@ -45,13 +45,15 @@ constexpr Vector2 kRowSize{1760, 620};
 
 // Each chapter's sky, from dusk into deep night as the chapters go on.
 const Color kSkies[kChapterPictures] = {
-    Color::FromBytes(92, 60, 96),  Color::FromBytes(60, 72, 110), Color::FromBytes(110, 52, 44),
-    Color::FromBytes(40, 84, 78),  Color::FromBytes(84, 40, 86),  Color::FromBytes(70, 64, 40),
-    Color::FromBytes(36, 46, 90),  Color::FromBytes(96, 30, 40),  Color::FromBytes(30, 60, 50),
+    Color::FromBytes(92, 60, 96), Color::FromBytes(60, 72, 110), Color::FromBytes(110, 52, 44),
+    Color::FromBytes(40, 84, 78), Color::FromBytes(84, 40, 86),  Color::FromBytes(70, 64, 40),
+    Color::FromBytes(36, 46, 90), Color::FromBytes(96, 30, 40),  Color::FromBytes(30, 60, 50),
     Color::FromBytes(50, 30, 70),
 };
 
-std::string CardPictureName(int index) { return "ChapterCard" + std::to_string(index + 1); }
+std::string CardPictureName(int index) {
+    return "ChapterCard" + std::to_string(index + 1);
+}
 
 // A house under a moon against the chapter's sky, a lit window or two, the number low down.
 std::shared_ptr<engine::Picture> PaintCard(int index) {
@@ -64,7 +66,8 @@ std::shared_ptr<engine::Picture> PaintCard(int index) {
     Kit kit(kCardPictureWidth, kCardPictureHeight);
     kit.Fill(Shape::Rect(0, 0, w, h), Paint::Linear({0, h}, sky, {0, 0}, Color::black()));
     kit.Fill(Shape::Circle({w * (0.25f + 0.05f * static_cast<float>(index % 4)), h * 0.8f}, 22),
-             Paint::Radial({w * 0.3f, h * 0.8f}, 30, Color::FromBytes(250, 246, 220), Color::FromBytes(200, 190, 160)));
+             Paint::Radial({w * 0.3f, h * 0.8f}, 30, Color::FromBytes(250, 246, 220),
+                           Color::FromBytes(200, 190, 160)));
     kit.Fill(Shape::Rect(40, 60, 120, 90), Paint::Solid(silhouette));
     kit.Fill(Shape::Triangle({28, 150}, {172, 150}, {100, 205}), Paint::Solid(silhouette));
     kit.Fill(Shape::Rect(128, 160, 16, 40), Paint::Solid(silhouette));
@@ -91,7 +94,8 @@ std::shared_ptr<engine::Picture> PaintGlow() {
     const char* name = "ChapterGlow";
     if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
     Kit kit(100, 140);
-    kit.Fill(Shape::Rect(0, 0, 100, 140, 14), Paint::Radial({50, 70}, 90, kBlood, Color::FromBytes(40, 4, 6)));
+    kit.Fill(Shape::Rect(0, 0, 100, 140, 14),
+             Paint::Radial({50, 70}, 90, kBlood, Color::FromBytes(40, 4, 6)));
     return kit.Register(name);
 }
 
@@ -107,8 +111,8 @@ ChooseChapter* Card(Transform* parent, const char* name) {
     picture->raycastTarget = false;
     card->imgGlow = glow;
     card->imgBgChapter = picture;
-    card->txtChapter =
-        ui::AddText(ui::Placed("txtChapter", go->transform(), {0.5f, 1}, {0, -50}, {360, 70}), "CHAPTER", 48, kBone);
+    card->txtChapter = ui::AddText(ui::Placed("txtChapter", go->transform(), {0.5f, 1}, {0, -50}, {360, 70}),
+                                   "CHAPTER", 48, kBone);
     return card;
 }
 
@@ -117,12 +121,13 @@ GameObject* BuildCard(Transform* parent) {
     Transform* t = card->transform();
     GameObject* lock = ui::FullScreen("objUnlock", t);
     ui::AddImage(lock, kLockShade)->raycastTarget = false;
-    engine::Image* padlock = ui::AddImage(ui::Placed("imgLock", lock->transform(), {0.5f, 0.5f}, {0, 20}, {140, 140}),
-                                          Color::white());
+    engine::Image* padlock = ui::AddImage(
+        ui::Placed("imgLock", lock->transform(), {0.5f, 0.5f}, {0, 20}, {140, 140}), Color::white());
     padlock->sprite = PaintLock();
     padlock->raycastTarget = false;
     card->txtCountRewardChapter = ui::AddText(
-        ui::Placed("txtCountRewardChapter", lock->transform(), {0.5f, 0.5f}, {0, -110}, {360, 70}), "UNLOCK", 44, kBone);
+        ui::Placed("txtCountRewardChapter", lock->transform(), {0.5f, 0.5f}, {0, -110}, {360, 70}), "UNLOCK",
+        44, kBone);
     card->objUnlock = lock;
     // Over everything on the card: the whole card takes the tap.
     GameObject* button = ui::FullScreen("btnChooseLoadMap", t);
@@ -134,15 +139,16 @@ GameObject* BuildCard(Transform* parent) {
 GameObject* BuildClosingCard(Transform* parent) {
     ChooseChapter* card = Card(parent, kClosingCardTemplate);
     card->imgBgChapter->color = Color::FromBytes(20, 16, 22);
-    ui::AddText(ui::Placed("txtComingSoon", card->transform(), {0.5f, 0.5f}, {0, -20}, {360, 140}), "COMING SOON", 44,
-                kBlood);
+    ui::AddText(ui::Placed("txtComingSoon", card->transform(), {0.5f, 0.5f}, {0, -20}, {360, 140}),
+                "COMING SOON", 44, kBlood);
     return card->gameObject();
 }
 
 GameObject* Backdrop(BaseUI* panel) {
     GameObject* go = panel->gameObject();
     ui::AddImage(ui::FullScreen("Background", go->transform()), kNight);
-    ui::AddText(ui::Placed("txtTitle", go->transform(), {0.5f, 1}, {0, -110}, {1400, 160}), "SHIVER", 110, kBone);
+    ui::AddText(ui::Placed("txtTitle", go->transform(), {0.5f, 1}, {0, -110}, {1400, 160}), "SHIVER", 110,
+                kBone);
     return go;
 }
 }  // namespace
@@ -161,8 +167,9 @@ GameObject* BuildPanelLoading(Transform* parent) {
     fill->SetFillAmount(0);
     fill->raycastTarget = false;
     panel->imgLoadingProgress = fill;
-    panel->txtPercentLoading = ui::AddText(ui::Placed("txtPercentLoading", go->transform(), {0.5f, 0}, {0, 130}, {1200, 70}),
-                                           PanelLoading::PercentText(0), 48, kBone);
+    panel->txtPercentLoading =
+        ui::AddText(ui::Placed("txtPercentLoading", go->transform(), {0.5f, 0}, {0, 130}, {1200, 70}),
+                    PanelLoading::PercentText(0), 48, kBone);
     return go;
 }
 

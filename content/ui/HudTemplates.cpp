@@ -86,9 +86,13 @@ void EyePicture(Kit& kit) {
     kit.Fill(Shape::Circle(kCentre, 10), Paint::Solid(kButtonRim));
 }
 
-void RingPicture(Kit& kit) { kit.Outline(Shape::Circle(kCentre, kRadius), 10, Paint::Solid(Color::white())); }
+void RingPicture(Kit& kit) {
+    kit.Outline(Shape::Circle(kCentre, kRadius), 10, Paint::Solid(Color::white()));
+}
 
-void DotPicture(Kit& kit) { kit.Fill(Shape::Circle(kCentre, kRadius), Paint::Solid(Color::white())); }
+void DotPicture(Kit& kit) {
+    kit.Fill(Shape::Circle(kCentre, kRadius), Paint::Solid(Color::white()));
+}
 
 void StickBasePicture(Kit& kit) {
     kit.Fill(Shape::Circle(kCentre, kRadius), Paint::Solid(Color::FromBytes(255, 255, 255, 40)));
@@ -96,7 +100,8 @@ void StickBasePicture(Kit& kit) {
 }
 
 void StickKnobPicture(Kit& kit) {
-    kit.Fill(Shape::Circle(kCentre, kRadius), Paint::Radial({56, 72}, 70, Color::white(), Color::FromBytes(180, 180, 180)));
+    kit.Fill(Shape::Circle(kCentre, kRadius),
+             Paint::Radial({56, 72}, 70, Color::white(), Color::FromBytes(180, 180, 180)));
 }
 
 engine::Button* RoundButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position, float size,
@@ -111,10 +116,12 @@ engine::FloatingJoystick* BuildStick(Transform* parent) {
     // The whole lower left takes the thumb, though only the base is drawn.
     ui::AddImage(area, Color::clear());
     GameObject* base = ui::Placed("Background", area->transform(), {0.5f, 0.5f}, {-40, -60}, kStickBase);
-    ui::AddImage(base, Color::FromBytes(255, 255, 255, 150))->sprite = Painted("HudStickBase", StickBasePicture);
+    ui::AddImage(base, Color::FromBytes(255, 255, 255, 150))->sprite =
+        Painted("HudStickBase", StickBasePicture);
     base->GetComponent<engine::Image>()->raycastTarget = false;
     GameObject* knob = ui::Placed("Handle", base->transform(), {0.5f, 0.5f}, {0, 0}, kStickKnob);
-    ui::AddImage(knob, Color::FromBytes(255, 255, 255, 200))->sprite = Painted("HudStickKnob", StickKnobPicture);
+    ui::AddImage(knob, Color::FromBytes(255, 255, 255, 200))->sprite =
+        Painted("HudStickKnob", StickKnobPicture);
     knob->GetComponent<engine::Image>()->raycastTarget = false;
     auto* stick = area->AddComponent<engine::FloatingJoystick>();
     stick->background = ui::Rect(base);
@@ -131,7 +138,8 @@ SpeedUpX2* BuildBoost(engine::Button* button) {
     green->SetActive(false);
     // Over the button, beside it rather than inside it: a tap on a child of the button would
     // still reach the button, a tap on a sibling drawn above it does not.
-    GameObject* circle = ui::Placed("imgCircleSpeedUpX2", t->parent(), {1, 0}, kBoostPosition, {kBoostSize, kBoostSize});
+    GameObject* circle =
+        ui::Placed("imgCircleSpeedUpX2", t->parent(), {1, 0}, kBoostPosition, {kBoostSize, kBoostSize});
     engine::Image* countdown = ui::AddImage(circle, kCountdownShade);
     countdown->sprite = Painted("HudDot", DotPicture);
     countdown->type = engine::Image::Type::Filled;
@@ -162,15 +170,16 @@ GameObject* BuildPanelGamePlay(Transform* parent) {
     panel->mainUI = mainUI;
     Transform* main = mainUI->transform();
     panel->floatingJoystick = BuildStick(main);
-    panel->btnJump = RoundButton("btnJump", main, {1, 0}, kJumpPosition, kJumpSize, Painted("HudJump", JumpPicture));
-    panel->btnSpeedUp =
-        RoundButton("btnSpeedUp", main, {1, 0}, kBoostPosition, kBoostSize, Painted("HudBoost", BoostPicture));
+    panel->btnJump =
+        RoundButton("btnJump", main, {1, 0}, kJumpPosition, kJumpSize, Painted("HudJump", JumpPicture));
+    panel->btnSpeedUp = RoundButton("btnSpeedUp", main, {1, 0}, kBoostPosition, kBoostSize,
+                                    Painted("HudBoost", BoostPicture));
     panel->speedUpX2 = BuildBoost(panel->btnSpeedUp.get());
-    panel->btnPauseGame =
-        RoundButton("btnPauseGame", main, {1, 1}, kPausePosition, kPauseSize, Painted("HudPause", PausePicture));
+    panel->btnPauseGame = RoundButton("btnPauseGame", main, {1, 1}, kPausePosition, kPauseSize,
+                                      Painted("HudPause", PausePicture));
 
-    panel->btnActiveUI = RoundButton("btnActiveUI", uiGame->transform(), {0, 1}, kToggleHudPosition, kToggleHudSize,
-                                     Painted("HudEye", EyePicture));
+    panel->btnActiveUI = RoundButton("btnActiveUI", uiGame->transform(), {0, 1}, kToggleHudPosition,
+                                     kToggleHudSize, Painted("HudEye", EyePicture));
     return panel->gameObject();
 }
 

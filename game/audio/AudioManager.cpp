@@ -49,10 +49,16 @@ void AudioManager::EnsureInit() {
     if (!isInit_ || !controller_) Init();
 }
 
-AudioConfig& AudioManager::Config() { return config_ ? *config_ : noClips; }
+AudioConfig& AudioManager::Config() {
+    return config_ ? *config_ : noClips;
+}
 
-bool AudioManager::MusicOn() { return !GameManager::isInitialized() || GameManager::Instance()->Music(); }
-bool AudioManager::SoundOn() { return !GameManager::isInitialized() || GameManager::Instance()->Sound(); }
+bool AudioManager::MusicOn() {
+    return !GameManager::isInitialized() || GameManager::Instance()->Music();
+}
+bool AudioManager::SoundOn() {
+    return !GameManager::isInitialized() || GameManager::Instance()->Sound();
+}
 
 engine::AudioSource* AudioManager::PlayMusic(const std::string& name) {
     if (!MusicOn()) return nullptr;
@@ -72,9 +78,12 @@ engine::AudioSource* AudioManager::PlaySoundSpeech(const std::string& name) {
     return Play(Config().AudioSoundSpeechData, Speech(), name);
 }
 
-void AudioManager::AudioClickBtn() { PlaySoundOne("ClickButton"); }
+void AudioManager::AudioClickBtn() {
+    PlaySoundOne("ClickButton");
+}
 
-engine::AudioSource* AudioManager::Play(std::vector<AudioData>& channel, Pool& pool, const std::string& name) {
+engine::AudioSource* AudioManager::Play(std::vector<AudioData>& channel, Pool& pool,
+                                        const std::string& name) {
     AudioData* entry = nullptr;
     for (AudioData& data : channel)
         if (data.name == name) {
@@ -144,12 +153,24 @@ bool AudioManager::IsPlaying(const Pool& pool, const std::string& name) {
     return false;
 }
 
-void AudioManager::StopMusic(const std::string& name) { Stop(Music(), name); }
-void AudioManager::StopSounds(const std::string& name) { Stop(Sound(), name); }
-void AudioManager::StopSoundsSpeech(const std::string& name) { Stop(Speech(), name); }
-void AudioManager::StopAllMusic() { StopPool(Music()); }
-void AudioManager::StopAllSounds() { StopPool(Sound()); }
-void AudioManager::StopAllSoundsSpeech() { StopPool(Speech()); }
+void AudioManager::StopMusic(const std::string& name) {
+    Stop(Music(), name);
+}
+void AudioManager::StopSounds(const std::string& name) {
+    Stop(Sound(), name);
+}
+void AudioManager::StopSoundsSpeech(const std::string& name) {
+    Stop(Speech(), name);
+}
+void AudioManager::StopAllMusic() {
+    StopPool(Music());
+}
+void AudioManager::StopAllSounds() {
+    StopPool(Sound());
+}
+void AudioManager::StopAllSoundsSpeech() {
+    StopPool(Speech());
+}
 
 void AudioManager::StopAll() {
     StopAllMusic();
@@ -188,8 +209,12 @@ void AudioManager::ContinueAll() {
     ContinueAllSoundSpeech();
 }
 
-bool AudioManager::GetMusicIsPlaying(const std::string& name) { return IsPlaying(Music(), name); }
-bool AudioManager::GetSoundIsPlaying(const std::string& name) { return IsPlaying(Sound(), name); }
+bool AudioManager::GetMusicIsPlaying(const std::string& name) {
+    return IsPlaying(Music(), name);
+}
+bool AudioManager::GetSoundIsPlaying(const std::string& name) {
+    return IsPlaying(Sound(), name);
+}
 
 float AudioManager::GetTimeSoundSpeechClip(const std::string& name) {
     EnsureInit();

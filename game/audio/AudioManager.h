@@ -14,7 +14,7 @@
 // still plays restarts it instead of layering a second copy. The music switch gates music and
 // the sound switch gates effects and speech; muting is only ever not starting a sound.
 class AudioManager {
-public:
+  public:
     using Pool = std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>>;
     static constexpr const char* kControllerName = "Audio Controller";
 
@@ -51,6 +51,8 @@ public:
 
     static bool GetMusicIsPlaying(const std::string& name);
     static bool GetSoundIsPlaying(const std::string& name);
+    // Whether any source of the pool for `name` plays.
+    static bool IsPlaying(const Pool& pool, const std::string& name);
     // Seconds of the voiced line, 0 for a line without a clip.
     static float GetTimeSoundSpeechClip(const std::string& name);
 
@@ -63,7 +65,7 @@ public:
     static const Pool& SoundSpeechSources() { return Speech(); }
     static engine::GameObject* controller() { return controller_.get(); }
 
-private:
+  private:
     // The pools, emptied first when their sources went with the run that made them.
     static Pool& Music();
     static Pool& Sound();
@@ -76,7 +78,6 @@ private:
     static void Stop(Pool& pool, const std::string& name);
     static void StopPool(Pool& pool);
     static void PausePool(Pool& pool, bool pause);
-    static bool IsPlaying(const Pool& pool, const std::string& name);
 
     static inline std::shared_ptr<AudioConfig> config_;
     static inline engine::Ref<engine::GameObject> controller_;

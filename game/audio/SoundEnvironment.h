@@ -7,11 +7,11 @@
 // and the pause: held while the game is paused or sound is off, carried on from where it was
 // once both allow it. A source that never played is never started here.
 class SoundEnvironment : public TickBehaviour {
-public:
+  public:
     engine::Ref<engine::AudioSource> audioSource;
 
     void OnUpdate() override;
 
-protected:
+  protected:
     void Start() override;
 };

@@ -12,9 +12,10 @@
 void ChooseChapter::Start() {
     TickBehaviour::Start();
     engine::Ref<ChooseChapter> self(this);
-    if (btnChooseLoadMap) btnChooseLoadMap->onClick.Add([self] {
-        if (self) self->ChooseLoadMap();
-    });
+    if (btnChooseLoadMap)
+        btnChooseLoadMap->onClick.Add([self] {
+            if (self) self->ChooseLoadMap();
+        });
 }
 
 void ChooseChapter::InitLoadChapter(int32_t idChap, int32_t countRewards,
@@ -33,7 +34,8 @@ void ChooseChapter::OnChangedTextChapter(int32_t id) {
 
 void ChooseChapter::OnChangedTextCountRewards(int32_t countRewards) {
     if (txtCountRewardChapter)
-        txtCountRewardChapter->text = "UNLOCK " + std::to_string(countRewards) + "/" + std::to_string(countRewarded);
+        txtCountRewardChapter->text =
+            "UNLOCK " + std::to_string(countRewards) + "/" + std::to_string(countRewarded);
 }
 
 void ChooseChapter::UnlockMap() {

@@ -13,7 +13,7 @@
 // One chapter card of the home screen. Chapter i (0-based) opens once its unlock counter
 // reaches i: by finishing the chapter before it, or by tapping the locked card that often.
 class ChooseChapter : public TickBehaviour {
-public:
+  public:
     int32_t idChapter = 0;
     // The unlock requirement, equal to idChapter.
     int32_t countRewarded = 0;
@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::Text> txtChapter;
     engine::Ref<engine::Text> txtCountRewardChapter;
 
-    void InitLoadChapter(int32_t idChap, int32_t countRewards, const std::shared_ptr<engine::Picture>& spriteBg);
+    void InitLoadChapter(int32_t idChap, int32_t countRewards,
+                         const std::shared_ptr<engine::Picture>& spriteBg);
     // "CHAPTER " and the 1-based number.
     void OnChangedTextChapter(int32_t idChapter);
     // "UNLOCK " counter "/" requirement.
@@ -35,6 +36,6 @@ public:
     // A tap: an open card plays its chapter, a locked one counts the tap.
     void ChooseLoadMap();
 
-protected:
+  protected:
     void Start() override;
 };

@@ -3,6 +3,6 @@
 
 // Sits in the first scene and puts the loading screen up on its first frame.
 class Loading : public TickBehaviour {
-protected:
+  protected:
     void Start() override;
 };

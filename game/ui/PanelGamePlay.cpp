@@ -23,16 +23,19 @@ engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
     return button ? button->gameObject() : nullptr;
 }
 
-int CurrentLevel() { return GameManager::isInitialized() ? GameManager::Instance()->Level() : 1; }
+int CurrentLevel() {
+    return GameManager::isInitialized() ? GameManager::Instance()->Level() : 1;
+}
 }  // namespace
 
 void PanelGamePlay::Start() {
     BaseUI::Start();
     engine::Ref<PanelGamePlay> self(this);
     auto bind = [&self](const engine::Ref<engine::Button>& button, void (PanelGamePlay::*click)()) {
-        if (button) button->onClick.Add([self, click] {
-            if (self) (self.get()->*click)();
-        });
+        if (button)
+            button->onClick.Add([self, click] {
+                if (self) (self.get()->*click)();
+            });
     };
     bind(btnJump, &PanelGamePlay::BtnJump);
     bind(btnSpeedUp, &PanelGamePlay::BtnSpeedUp);
@@ -77,7 +80,9 @@ engine::Sequence PanelGamePlay::ActiveTutorialSequence() {
     UIManager::ShowPanel<PanelTutorials>(0);
 }
 
-void PanelGamePlay::ActiveUIGame(bool state) { ObjectExtensions::ActiveObj(uiGame, state); }
+void PanelGamePlay::ActiveUIGame(bool state) {
+    ObjectExtensions::ActiveObj(uiGame, state);
+}
 
 void PanelGamePlay::StopJoystickAndTouchField() {
     if (engine::FloatingJoystick* stick = floatingJoystick.get()) {
@@ -96,7 +101,8 @@ bool PanelGamePlay::SetItemPickUp(const std::shared_ptr<engine::Picture>& sprite
 }
 
 void PanelGamePlay::SetItemRelease(const std::shared_ptr<engine::Picture>& spriteItem,
-                                   const std::function<void()>& haveItem, const std::function<void()>& haventItem) {
+                                   const std::function<void()>& haveItem,
+                                   const std::function<void()>& haventItem) {
     if (itemUIControl) {
         itemUIControl->ReleaseItem(spriteItem, haveItem, haventItem);
     } else if (haventItem) {

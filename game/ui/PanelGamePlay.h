@@ -19,7 +19,7 @@ class SpeedUpX2;
 // touch-look area, jump, speed boost and pause, and the carried-item strip. During the first
 // chapter's tutorial it hides its controls and gets them back step by step.
 class PanelGamePlay : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelGamePlay";
     // The look tutorial comes up this long (game time) after a chapter starts.
     static constexpr float kTutorialDelay = 4.6f;
@@ -47,8 +47,8 @@ public:
     void ResetItemPickUp();
     // False when the strip has no room for the item (or there is no strip).
     bool SetItemPickUp(const std::shared_ptr<engine::Picture>& spriteItem);
-    void SetItemRelease(const std::shared_ptr<engine::Picture>& spriteItem, const std::function<void()>& haveItem,
-                        const std::function<void()>& haventItem);
+    void SetItemRelease(const std::shared_ptr<engine::Picture>& spriteItem,
+                        const std::function<void()>& haveItem, const std::function<void()>& haventItem);
 
     // The tutorial's steps giving the controls back.
     void TutorialDragToMove();
@@ -59,11 +59,11 @@ public:
     void BtnPauseGame();
     void BtnActiveUI();
 
-protected:
+  protected:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     void ActiveTutorial();
     engine::Sequence ActiveTutorialSequence();
 };

@@ -14,9 +14,10 @@ void PanelHome::Start() {
     BaseUI::Start();
     engine::Ref<PanelHome> self(this);
     auto bind = [&self](const engine::Ref<engine::Button>& button, void (PanelHome::*click)()) {
-        if (button) button->onClick.Add([self, click] {
-            if (self) (self.get()->*click)();
-        });
+        if (button)
+            button->onClick.Add([self, click] {
+                if (self) (self.get()->*click)();
+            });
     };
     bind(btnPlayGame, &PanelHome::OnClickPlayGame);
     bind(btnSetting, &PanelHome::OnClickSettings);
@@ -29,7 +30,8 @@ void PanelHome::SetInfo() {
 }
 
 std::shared_ptr<engine::Picture> PanelHome::Background(int index) const {
-    return index < static_cast<int>(lstSpBGChapter.size()) ? lstSpBGChapter[static_cast<size_t>(index)] : nullptr;
+    return index < static_cast<int>(lstSpBGChapter.size()) ? lstSpBGChapter[static_cast<size_t>(index)]
+                                                           : nullptr;
 }
 
 void PanelHome::SpawnChapter() {
@@ -39,7 +41,8 @@ void PanelHome::SpawnChapter() {
         for (size_t i = 0; i < lstChooseChapter.size(); ++i) {
             const int index = static_cast<int>(i);
             if (lstChooseChapter[i])
-                lstChooseChapter[i]->InitLoadChapter(index, manager->GetCountRewardsUnlockMap(index), Background(index));
+                lstChooseChapter[i]->InitLoadChapter(index, manager->GetCountRewardsUnlockMap(index),
+                                                     Background(index));
         }
         return;
     }
@@ -47,7 +50,8 @@ void PanelHome::SpawnChapter() {
         engine::GameObject* card = engine::Instantiate(chooseChapterPre, contentChapter.get());
         ChooseChapter* chapter = card ? card->GetComponent<ChooseChapter>() : nullptr;
         if (!chapter) {
-            engine::Log::Error("PanelHome: the card template \"" + chooseChapterPre + "\" makes no ChooseChapter");
+            engine::Log::Error("PanelHome: the card template \"" + chooseChapterPre +
+                               "\" makes no ChooseChapter");
             return;
         }
         card->name = "ChooseChapter " + std::to_string(index);

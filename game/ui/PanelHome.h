@@ -15,7 +15,7 @@ class ChooseChapter;
 // chapter cards, one per chapter and a closing card announcing the next one. Reached from
 // the win, lose and pause screens; start-up goes straight into the saved chapter.
 class PanelHome : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelHome";
 
     // Templates of a chapter card and of the closing card.
@@ -35,9 +35,9 @@ public:
     void OnClickPlayGame();
     void OnClickSettings();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     std::shared_ptr<engine::Picture> Background(int index) const;
 };

@@ -11,7 +11,9 @@
 #include "game/services/RemoteConfigController.h"
 
 namespace {
-bool FirstAppOpenShown() { return AdManager::Ins() && AdManager::Ins()->ShowedFirstOpen(); }
+bool FirstAppOpenShown() {
+    return AdManager::Ins() && AdManager::Ins()->ShowedFirstOpen();
+}
 
 // From here on no app-open ad may start: the game is about to be on screen.
 void CloseFirstOpen() {
@@ -63,7 +65,8 @@ engine::TweenPtr PanelLoading::Fill(float end, float duration, bool realTime) {
 }
 
 bool PanelLoading::Progress() {
-    if (txtPercentLoading && imgLoadingProgress) txtPercentLoading->text = PercentText(imgLoadingProgress->fillAmount());
+    if (txtPercentLoading && imgLoadingProgress)
+        txtPercentLoading->text = PercentText(imgLoadingProgress->fillAmount());
     return !isCompletedAOA && FirstAppOpenShown();
 }
 

@@ -9,7 +9,7 @@
 // what is left of the remote "Time_Load_AOA" wait, then the saved chapter starts. The first
 // app-open ad ends the wait early: once it has been shown the bar fills in one second.
 class PanelLoading : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelLoading";
     static constexpr const char* kRemoteWaitKey = "Time_Load_AOA";
     // The first stage's end and the shortest second stage.
@@ -34,10 +34,10 @@ public:
     // Hides the screen, asks for the banner and starts the saved chapter; once.
     void Completed();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void StartLoading();
     void SecondStage();
     // The text after every step; true (and the final fill started) once the first app-open

@@ -9,7 +9,7 @@
 // for kBoostTime while a circle drains over the button. While the circle takes the pointer
 // the button under it cannot be pressed again.
 class SpeedUpX2 : public TickBehaviour {
-public:
+  public:
     static constexpr float kBoostTime = 15;
 
     engine::Ref<engine::Image> imgCircleSpeedUpX2;
@@ -20,6 +20,6 @@ public:
     void InitSpeedUp();
     void StartSpeedUp();
 
-private:
+  private:
     void EndSpeedUp();
 };

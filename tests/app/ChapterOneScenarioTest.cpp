@@ -69,6 +69,9 @@ TEST_F(ChapterOneScenarioTest, AFreshStartWalksIntoChapterOnesPitAndLoses) {
         {"look": [200, 0], "seconds": 0.2},
         {"look": [-200, 0], "seconds": 0.2},
         {"dump": "player"},
+        {"key": "Space", "seconds": 0.2},
+        {"dump": "player"},
+        {"advance": 1},
         {"expect": {"active": "UI ROOT/PanelLose", "is": false}},
         {"joystick": [0, 1], "seconds": 4},
         {"expect": {"active": "UI ROOT/PanelLose", "is": true}},
@@ -81,6 +84,8 @@ TEST_F(ChapterOneScenarioTest, AFreshStartWalksIntoChapterOnesPitAndLoses) {
     EXPECT_NEAR(moved[0].get<double>(), 0, 0.05);
     EXPECT_NEAR(lines[2]["yaw"].get<double>(), 24, 0.01) << "200 px at sensitivity 0.5";
     EXPECT_NEAR(lines[4]["yaw"].get<double>(), 0, 1e-3);
+    EXPECT_EQ(lines[6]["grounded"], false) << "Space jumps";
+    EXPECT_GT(lines[6]["position"][1].get<double>(), 2);
 }
 
 TEST_F(ChapterOneScenarioTest, PlayerStepsRefuseMalformedArguments) {

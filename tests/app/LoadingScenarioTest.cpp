@@ -23,7 +23,8 @@ TEST(LoadingScenario, AFreshStartFillsTheLoadingScreenThenPlaysChapterOne) {
         {"expect": {"playing": "BGIngame"}},
         {"expect": {"playing": "BGMenu", "is": false}}
     ]})");
-    auto run = RunShiver("--headless --seed 1 --data-dir '" + (dir.path / "d").string() + "' --scenario '" + scenario + "'");
+    auto run = RunShiver("--headless --seed 1 --data-dir '" + (dir.path / "d").string() + "' --scenario '" +
+                         scenario + "'");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 13) << run.out;
 }
@@ -32,7 +33,8 @@ TEST(LoadingScenario, AFreshStartFillsTheLoadingScreenThenPlaysChapterOne) {
 TEST(LoadingScenario, APlayingStepNeedsASoundName) {
     ScratchDir dir("playing");
     auto scenario = dir.Write("bad.json", R"({"steps": [{"expect": {"playing": 3}}]})");
-    auto run = RunShiver("--headless --data-dir '" + (dir.path / "d").string() + "' --scenario '" + scenario + "'");
+    auto run =
+        RunShiver("--headless --data-dir '" + (dir.path / "d").string() + "' --scenario '" + scenario + "'");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.out.find("\"ok\""), std::string::npos) << "no step ran: " << run.out;
 }

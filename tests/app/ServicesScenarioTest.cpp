@@ -29,7 +29,10 @@ std::vector<std::string> EventNames(const std::filesystem::path& data) {
     return names;
 }
 
-const std::vector<std::string> kFirstStartEvents = {"show_aoa_ads", "ad_impression", "show_aoa_ads_sucess"};
+// A first start: the app-open ad, then the banner the loading screen asks for as it hands over to
+// chapter 1, whose start is reported last.
+const std::vector<std::string> kFirstStartEvents = {"show_aoa_ads", "ad_impression", "show_aoa_ads_sucess",
+                                                    "ad_impression", "level_start"};
 }  // namespace
 
 TEST(ServicesScenario, ARemoteValueIsFetchedCachedAndTheFirstStartAdIsOffered) {
@@ -40,7 +43,7 @@ TEST(ServicesScenario, ARemoteValueIsFetchedCachedAndTheFirstStartAdIsOffered) {
         {"advance": 2},
         {"expect": {"ad": "app-open"}},
         {"advance": 8},
-        {"expect": {"ad": "none"}},
+        {"expect": {"ad": "banner"}},
         {"expect": {"pref": "RemoteConfigData_Time_Show_Suggest", "equals": "45"}},
         {"expect": {"pref": "RemoteConfigData_Cooldown_Clawmachine", "equals": "60"}},
         {"expect": {"event": "show_aoa_ads", "params": {"placement": "first_open"}}},
@@ -61,7 +64,7 @@ TEST(ServicesScenario, OfflineTheDefaultsServeNothingIsLostAndNothingHangs) {
     auto data = dir.path / "data";
     auto scenario = dir.Write("s.json", R"({"steps": [
         {"advance": 10},
-        {"expect": {"ad": "none"}},
+        {"expect": {"ad": "banner"}},
         {"expect": {"pref": "RemoteConfigData_Time_Show_Suggest", "equals": "60"}},
         {"expect": {"pref": "RemoteConfigData_Time_Load_AOA", "equals": "8"}},
         {"expect": {"log": "working offline"}},
@@ -106,7 +109,7 @@ TEST(ServicesScenario, UnusableSdkFilesAreReportedAndTheBuiltInValuesServe) {
         if (c.remote) std::ofstream(data / "sdk" / "remote.json") << c.remote;
         auto scenario = dir.Write("s.json", R"({"steps": [
             {"advance": 10},
-            {"expect": {"ad": "none"}},
+            {"expect": {"ad": "banner"}},
             {"expect": {"events": ["show_aoa_ads", "ad_impression", "show_aoa_ads_sucess"]}}
         ]})");
         auto run = RunWithErrors("--headless --data-dir " + Quoted(data) + " --scenario " + Quoted(scenario));
@@ -128,14 +131,14 @@ TEST(ServicesScenario, AdStepsActOnTheAdOnScreen) {
         {"ad": "click"},
         {"ad": "close"},
         {"frames": 2},
-        {"expect": {"ad": "none"}},
+        {"expect": {"ad": "banner"}},
         {"expect": {"event": "show_aoa_ads_click", "params": {"placement": "first_open"}}},
         {"expect": {"log": "StartCompleteMethod"}},
         {"ad": "close"}
     ]})");
     auto run = RunShiver("--headless --data-dir " + Quoted(data) + " --scenario " + Quoted(scenario));
-    EXPECT_EQ(run.exitCode, 1) << "closing with nothing on screen fails: " << run.out;
-    EXPECT_NE(run.out.find(R"({"step":10,"ok":false,"ad":"close","format":"none"})"), std::string::npos)
+    EXPECT_EQ(run.exitCode, 1) << "a banner has no close button: closing it fails: " << run.out;
+    EXPECT_NE(run.out.find(R"({"step":10,"ok":false,"ad":"close","format":"banner"})"), std::string::npos)
         << run.out;
 }
 

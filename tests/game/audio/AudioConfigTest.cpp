@@ -15,7 +15,7 @@ AudioData* Find(std::vector<AudioData>& list, const std::string& name) {
 }
 
 class AudioConfigTest : public EngineTest {
-protected:
+  protected:
     AudioConfigTest() {
         content::RegisterAudioContent();
         config = engine::Resources::Load<AudioConfig>(AudioConfig::kResourceName);
@@ -29,14 +29,52 @@ protected:
 TEST_F(AudioConfigTest, EveryNameTheGamePlaysHasAClipOnItsChannel) {
     ASSERT_NE(config, nullptr);
     const char* music[] = {"BGMenu", "BGIngame", "BGChase", "BGLose", "BGWin"};
-    const char* sounds[] = {
-        "ClickButton", "Footstep", "PlayerJump", "PickUpItems", "ReleaseItems", "Wrong", "Correct", "OpenDoor",
-        "RotateDoorKnob", "Windy", "CloseDoorFlash", "OpenChest", "PullDrawer", "Button3D", "TurnOnTheLight",
-        "Notification", "Lever", "TVNoise", "CountDown321", "CountDown54321", "Red", "Pink", "Green", "Blue", "White",
-        "TicTac10s", "PickBallClawMachine", "ItemEnlarge", "OpenPokemonBall", "OpenSafe", "ShootGunCannonFodder",
-        "CannonFodderStar", "CannonFodderBomb", "ShootBasketball", "BallHitWall", "BallIntoBasket", "SmashPaper",
-        "PickCubeWeight", "ReleaseCubeWeight", "PointDownPiece", "PointUpPiece", "RotatePipeWater", "RotMannequin",
-        "GotPunchedPlayer", "VesperJumpscare", "VesperRun"};
+    const char* sounds[] = {"ClickButton",
+                            "Footstep",
+                            "PlayerJump",
+                            "PickUpItems",
+                            "ReleaseItems",
+                            "Wrong",
+                            "Correct",
+                            "OpenDoor",
+                            "RotateDoorKnob",
+                            "Windy",
+                            "CloseDoorFlash",
+                            "OpenChest",
+                            "PullDrawer",
+                            "Button3D",
+                            "TurnOnTheLight",
+                            "Notification",
+                            "Lever",
+                            "TVNoise",
+                            "CountDown321",
+                            "CountDown54321",
+                            "Red",
+                            "Pink",
+                            "Green",
+                            "Blue",
+                            "White",
+                            "TicTac10s",
+                            "PickBallClawMachine",
+                            "ItemEnlarge",
+                            "OpenPokemonBall",
+                            "OpenSafe",
+                            "ShootGunCannonFodder",
+                            "CannonFodderStar",
+                            "CannonFodderBomb",
+                            "ShootBasketball",
+                            "BallHitWall",
+                            "BallIntoBasket",
+                            "SmashPaper",
+                            "PickCubeWeight",
+                            "ReleaseCubeWeight",
+                            "PointDownPiece",
+                            "PointUpPiece",
+                            "RotatePipeWater",
+                            "RotMannequin",
+                            "GotPunchedPlayer",
+                            "VesperJumpscare",
+                            "VesperRun"};
     for (const char* name : music) {
         SCOPED_TRACE(name);
         AudioData* d = Find(config->AudioMusicData, name);

@@ -21,13 +21,14 @@ using engine::AudioSource;
 namespace {
 std::shared_ptr<engine::AudioClip> ClipOf(float seconds, const std::string& name) {
     constexpr int rate = 1000;
-    return engine::AudioClip::Create(name, std::vector<float>(static_cast<size_t>(seconds * rate), 0.1f), 1, rate);
+    return engine::AudioClip::Create(name, std::vector<float>(static_cast<size_t>(seconds * rate), 0.1f), 1,
+                                     rate);
 }
 
 // A configuration of short clips: a looping music bed, two one-shot effects, a voiced line,
 // and one entry of each list without a clip.
 class AudioManagerTest : public EngineTest {
-protected:
+  protected:
     AudioManagerTest() {
         TickUpdateManager::Init();
         auto config = std::make_shared<AudioConfig>();
@@ -102,12 +103,14 @@ TEST_F(AudioManagerTest, ANameWithoutAClipOnItsChannelPlaysNothingAndMakesNoSour
         const AudioManager::Pool& (*pool)();
         const char* name;
     } cases[] = {
-        {"unknown sound", [] { return AudioManager::PlaySoundOne("Nothing"); }, AudioManager::SoundSources, "Nothing"},
-        {"sound without clip", [] { return AudioManager::PlaySoundOne("NoClip"); }, AudioManager::SoundSources, "NoClip"},
+        {"unknown sound", [] { return AudioManager::PlaySoundOne("Nothing"); }, AudioManager::SoundSources,
+         "Nothing"},
+        {"sound without clip", [] { return AudioManager::PlaySoundOne("NoClip"); },
+         AudioManager::SoundSources, "NoClip"},
         {"music without clip", [] { return AudioManager::PlayMusic("BGNoClip"); }, AudioManager::MusicSources,
          "BGNoClip"},
-        {"music name as a sound", [] { return AudioManager::PlaySoundOne("BGMenu"); }, AudioManager::SoundSources,
-         "BGMenu"},
+        {"music name as a sound", [] { return AudioManager::PlaySoundOne("BGMenu"); },
+         AudioManager::SoundSources, "BGMenu"},
         {"names are case-sensitive", [] { return AudioManager::PlaySoundOne("footstep"); },
          AudioManager::SoundSources, "footstep"},
         {"unvoiced line", [] { return AudioManager::PlaySoundSpeech("Unvoiced line"); },
@@ -131,7 +134,8 @@ TEST_F(AudioManagerTest, TheSwitchesGateTheirChannelsOnly) {
         {true, false, true, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("music ") + (c.music ? "on" : "off") + ", sound " + (c.sound ? "on" : "off"));
+        SCOPED_TRACE(std::string("music ") + (c.music ? "on" : "off") + ", sound " +
+                     (c.sound ? "on" : "off"));
         manager->SetMusic(c.music);
         manager->SetSound(c.sound);
         AudioManager::StopAll();
@@ -231,11 +235,8 @@ TEST_F(AudioManagerTest, AmbientSoundHoldsWhilePausedOrMutedAndCarriesOnWhenBoth
         bool sound;
         bool playing;
     } cases[] = {
-        {"paused game", 0, true, false},
-        {"running again", 1, true, true},
-        {"sound off", 1, false, false},
-        {"off and paused", 0, false, false},
-        {"both allow", 1, true, true},
+        {"paused game", 0, true, false},     {"running again", 1, true, true}, {"sound off", 1, false, false},
+        {"off and paused", 0, false, false}, {"both allow", 1, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

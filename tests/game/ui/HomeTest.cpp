@@ -12,7 +12,7 @@
 namespace {
 // The home screen over the game's first scene, with five chapters.
 class HomeTest : public FlowTest {
-protected:
+  protected:
     HomeTest() {
         auto sounds = std::make_shared<AudioConfig>();
         sounds->AudioMusicData = {{"BGMenu", engine::SynthRecipes::MusicBox("BGMenu", 4), true}};

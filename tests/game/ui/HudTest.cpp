@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/FlowFixture.h"
+#include "game/items/ItemUIControl.h"
 #include "game/services/AdManager.h"
 #include "game/services/LogEventManager.h"
 #include "game/ui/PanelGamePlay.h"
@@ -16,7 +17,6 @@
 #include "game/ui/PanelPauseGame.h"
 #include "game/ui/PanelTutorials.h"
 #include "game/ui/SpeedUpX2.h"
-#include "game/items/ItemUIControl.h"
 
 using engine::Vector2;
 
@@ -24,7 +24,7 @@ namespace {
 // The game's HUD over a small test chapter with a real player, and the ad service on a
 // mediation that leaves ads on screen until the test closes them.
 class HudTest : public FlowTest {
-protected:
+  protected:
     HudTest() {
         engine::DataDirectory::Set(dir.path());
         auto clicks = std::make_shared<AudioConfig>();
@@ -54,7 +54,9 @@ protected:
         return ads;
     }
 
-    static engine::GameObject* HitAt(Vector2 screen) { return engine::EventSystem::Current().Raycast(screen); }
+    static engine::GameObject* HitAt(Vector2 screen) {
+        return engine::EventSystem::Current().Raycast(screen);
+    }
     static Vector2 CentreOf(const engine::Ref<engine::Button>& button) {
         return static_cast<engine::RectTransform*>(button->transform())->WorldCenter();
     }

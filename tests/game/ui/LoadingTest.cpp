@@ -26,7 +26,7 @@ int Logged(const std::string& line) {
 // The first scene as the game has it (manager, controller, the Loading object) over the
 // services of ServiceTest; the saved chapter is an empty "Map1".
 class LoadingTest : public ServiceTest {
-protected:
+  protected:
     LoadingTest() {
         DataManager::OnInit();
         TickUpdateManager::Init();
@@ -72,8 +72,11 @@ TEST(PanelLoadingText, ProgressReadsAsWholePercent) {
     struct Case {
         float fill;
         const char* text;
-    } cases[] = {{0, "LOADING 0%..."},     {0.2f, "LOADING 20%..."},   {0.555f, "LOADING 56%..."},
-                 {0.994f, "LOADING 99%..."}, {1, "LOADING 100%..."}};
+    } cases[] = {{0, "LOADING 0%..."},
+                 {0.2f, "LOADING 20%..."},
+                 {0.555f, "LOADING 56%..."},
+                 {0.994f, "LOADING 99%..."},
+                 {1, "LOADING 100%..."}};
     for (const auto& c : cases) EXPECT_EQ(PanelLoading::PercentText(c.fill), c.text) << c.fill;
 }
 
@@ -117,7 +120,9 @@ TEST_F(LoadingTest, WithoutTheAppOpenAdTheBarRunsItsThreeTimedStagesThenTheSaved
         EXPECT_EQ(Logged("Complete"), 1);
         Seconds(1);
         EXPECT_EQ(Scene(), "Map1") << "the saved chapter, without the home screen";
-        if (ads) EXPECT_TRUE(ads->ShowFirstOpen()) << "no app-open ad may start any more";
+        if (ads) {
+            EXPECT_TRUE(ads->ShowFirstOpen()) << "no app-open ad may start any more";
+        }
         Seconds(5);
         EXPECT_EQ(Logged("CompleteAOA"), 1);
         EXPECT_EQ(Logged("Complete"), 1);
