@@ -1,4 +1,5 @@
 #include "ChapterFixture.h"
+#include "engine/scene/SceneManager.h"
 #include "game/items/Door.h"
 #include "game/items/Key.h"
 #include "game/items/MagicDoor.h"
@@ -176,6 +177,9 @@ TEST_F(DoorTest, TheExitDoorPullsTheViewThroughAndMovesOnAfterBlackClose) {
         manager->SetLevelCurrent(1);
         MagicDoor* exit = nullptr;
         RT().Build([&] { exit = items::PlaceExitDoor("ExitDoor", nullptr, {0, 0, 3}, 0); });
+        // The next chapter may be a real scene when other suites of this binary registered one;
+        // the door under test must outlive that load.
+        engine::DontDestroyOnLoad(exit->transform()->root()->gameObject());
         Step();
         EXPECT_EQ(Aim()->selection.get(), exit->transform()) << "the exit needs no key";
         exit->ClickItems();
