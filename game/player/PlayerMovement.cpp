@@ -45,10 +45,13 @@ void PlayerMovement::SetPosPlayer(engine::Transform* targetPos) {
 }
 
 engine::Vector2 PlayerMovement::ReadInput() {
-    if (editor) return {engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")};
+    const engine::Vector2 keys(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+    if (editor) return keys;
     // The HUD may have been made after this player; the look-up is a map search.
     if (!joystick) joystick = PlayerHud::Joystick();
-    return joystick ? joystick->Direction() : engine::Vector2::zero();
+    const engine::Vector2 stick = joystick ? joystick->Direction() : engine::Vector2::zero();
+    // On a desktop the keyboard walks too; a pushed stick always wins.
+    return stick.sqrMagnitude() > 0 ? stick : keys;
 }
 
 void PlayerMovement::OnUpdate() {

@@ -1,5 +1,8 @@
 #include "game/ui/PanelGamePlay.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+
 #include <string>
 
 #include "engine/ui/RectTransform.h"
@@ -139,6 +142,12 @@ void PanelGamePlay::BtnSpeedUp() {
         if (boost) boost->StartSpeedUp();
         Analytic::LogBooster(CurrentLevel(), "speed_up");
     });
+}
+
+void PanelGamePlay::OnUpdate() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    engine::Button* pause = btnPauseGame.get();
+    if (pause && pause->gameObject()->activeInHierarchy() && pause->interactable()) BtnPauseGame();
 }
 
 void PanelGamePlay::BtnPauseGame() {

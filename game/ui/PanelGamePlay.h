@@ -57,6 +57,8 @@ class PanelGamePlay : public BaseUI {
     void BtnJump();
     void BtnSpeedUp();
     void BtnPauseGame();
+    // Escape on a keyboard is the pause button, while the button itself is on screen.
+    void OnUpdate() override;
     void BtnActiveUI();
 
   protected:

@@ -165,3 +165,22 @@ TEST_F(PlayerMovementTest, TwoSpeedBoostsNeverCompoundAndTheFirstNeverCompletes)
     Seconds(1.1);
     EXPECT_FLOAT_EQ(Movement()->speed, 15);
 }
+
+// Desktop play: the keyboard walks while the stick is idle, and a pushed stick wins over it.
+TEST_F(PlayerMovementTest, TheKeyboardWalksWhenTheStickIsIdle) {
+    Player()->SetPosition(SpawnAt(1));
+    Settle();
+    Face(0);
+    script().PressKey(engine::KeyCode::W);
+    Vector3 from = Player()->position();
+    Seconds(1);
+    EXPECT_GT(Player()->position().z - from.z, 5.0f) << "W walks forward";
+    int finger = HoldStick({1, 0});
+    from = Player()->position();
+    Seconds(0.5);
+    Vector3 moved = Player()->position() - from;
+    Release(finger);
+    script().ReleaseKey(engine::KeyCode::W);
+    EXPECT_NEAR(moved.x, 7.5f, 0.3f);
+    EXPECT_NEAR(moved.z, 0, 0.3f);
+}
