@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ScenarioRun.h"
+
 #include <memory>
 #include <sstream>
 
@@ -23,17 +25,7 @@ protected:
         options.dataDir = (dir.path / "data").string();
         session = std::make_unique<app::Session>(options, false);
     }
-    int Run(const std::string& text, std::vector<Json>& lines) {
-        std::string error;
-        auto scenario = app::Scenario::Parse(text, error);
-        EXPECT_TRUE(scenario) << error;
-        if (!scenario) return -1;
-        std::ostringstream out;
-        int code = scenario->Execute(*session, out);
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-        return code;
-    }
+    int Run(const std::string& text, std::vector<Json>& lines) { return RunScenarioText(*session, text, lines); }
     static std::string Last(const std::vector<Json>& lines) { return lines.empty() ? "" : lines.back().dump(); }
 
     ScratchDir dir;

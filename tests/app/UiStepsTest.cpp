@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ScenarioRun.h"
+
 #include <sstream>
 
 #include "ShiverProcess.h"
@@ -69,18 +71,7 @@ class UiStepsTest : public ::testing::Test {
         Box("PanelLose", root->transform(), {0, 0}, {10, 10})->gameObject()->SetActive(false);
     }
 
-    // Runs a scenario and returns its exit code and its lines.
-    int Run(const std::string& text, std::vector<Json>& lines) {
-        std::string error;
-        auto scenario = app::Scenario::Parse(text, error);
-        EXPECT_TRUE(scenario) << error;
-        if (!scenario) return -1;
-        std::ostringstream out;
-        int code = scenario->Execute(*session, out);
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-        return code;
-    }
+    int Run(const std::string& text, std::vector<Json>& lines) { return RunScenarioText(*session, text, lines); }
 
     ScratchDir dir;
     std::unique_ptr<app::Session> session;
