@@ -13,7 +13,9 @@ class Runtime;
 // A component with an enabled flag and life-cycle hooks. The engine calls the hooks; the
 // frame hooks (Update, FixedUpdate, LateUpdate) only for classes that override them, which
 // AddComponent<T> records once.
-class Behaviour : public Component {
+// Cache-line aligned so the enabled flag shares the vtable pointer's line: the tick walk reads
+// both for every behaviour every frame.
+class alignas(64) Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
