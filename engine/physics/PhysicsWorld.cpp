@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SwapRemove.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/scene/GameObject.h"
@@ -219,11 +220,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (!e) return;
     impl_->DropTouches(&c);
     impl_->Unplace(*e);
-    auto& list = impl_->colliders;
-    size_t i = e->index;
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-    list.pop_back();
+    SwapRemove(impl_->colliders, e->index);
     c.entry_ = nullptr;
 }
 
@@ -262,11 +259,7 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
         if (e->body == b) e->body = nullptr;
     }
     impl_->RemoveBodyFromWorld(*b);
-    auto& list = impl_->bodies;
-    size_t i = b->index;
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-    list.pop_back();
+    SwapRemove(impl_->bodies, b->index);
     rb.entry_ = nullptr;
     impl_->topologyDirty = true;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SwapRemove.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -386,11 +387,7 @@ void Physics2DWorld::Remove(Collider2D& c) {
     impl_->quiet = false;
     int id = c.GetInstanceID();
     std::erase_if(impl_->touching, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
-    auto& list = impl_->colliders;
-    size_t i = e->index;
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-    list.pop_back();
+    SwapRemove(impl_->colliders, e->index);
     c.entry_ = nullptr;
 }
 
@@ -428,11 +425,7 @@ void Physics2DWorld::Remove(Rigidbody2D& rb) {
         if (e->body == b) e->body = nullptr;
     }
     impl_->world.DestroyBody(b->body);
-    auto& list = impl_->bodies;
-    size_t i = b->index;
-    std::swap(list[i], list.back());
-    list[i]->index = i;
-    list.pop_back();
+    SwapRemove(impl_->bodies, b->index);
     rb.entry_ = nullptr;
     impl_->topologyDirty = true;
 }
