@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/Pilot.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "app/Windowed.h"
@@ -15,7 +16,9 @@
 namespace app {
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int) {
+    interrupted = 1;
+}
 
 void PrintSummary(Session& session) {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -33,6 +36,14 @@ int RunScenario(const Options& options) {
     }
     Session session(options, false);
     return scenario->Execute(session, std::cout);
+}
+
+int RunAutoplayHeadless(const Options& options) {
+    Session session(options, false);
+    int code = RunAutoplay(session, std::cout);
+    PrintSummary(session);
+    session.Quit();
+    return code;
 }
 
 int RunFrames(const Options& options) {
@@ -60,6 +71,7 @@ int RunUntilQuit(const Options& options) {
 
 int RunHeadless(const Options& options) {
     if (!options.scenario.empty()) return RunScenario(options);
+    if (options.autoplay) return RunAutoplayHeadless(options);
     if (options.frames) return RunFrames(options);
     return RunUntilQuit(options);
 }

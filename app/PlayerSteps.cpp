@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Pilot.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "engine/input/InputSystem.h"
@@ -28,7 +29,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 std::optional<std::string> NeedsNumbers(const Json& a, const char* member, size_t count) {
-    const Json& v = a[member];
+    // A const lookup of a missing member is not allowed: it reads as null here.
+    static const Json none;
+    const Json& v = a.is_object() && a.contains(member) ? a[member] : none;
     bool ok = v.is_array() && v.size() == count;
     for (size_t i = 0; ok && i < count; ++i) ok = v[i].is_number() && std::isfinite(v[i].get<double>());
     if (ok) return std::nullopt;
@@ -40,9 +43,13 @@ std::optional<std::string> NeedsSeconds(const Json& a) {
         return "\"seconds\" needs a non-negative number of seconds";
     return std::nullopt;
 }
-Json Triple(Vector3 v) { return Json::array({v.x, v.y, v.z}); }
+Json Triple(Vector3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
-engine::ScriptedInput& Script(Session& s) { return s.runtime().Get<engine::InputSystem>().scripted(); }
+engine::ScriptedInput& Script(Session& s) {
+    return s.runtime().Get<engine::InputSystem>().scripted();
+}
 
 // Frames of the step's length, at least one, so a step always lets the game see its input.
 void Hold(Session& s, double seconds) {
@@ -50,7 +57,9 @@ void Hold(Session& s, double seconds) {
     if (seconds > Session::kFrameTime) s.Advance(seconds - Session::kFrameTime);
 }
 
-GameController* Game() { return GameController::isInitialized() ? GameController::Instance() : nullptr; }
+GameController* Game() {
+    return GameController::isInitialized() ? GameController::Instance() : nullptr;
+}
 
 engine::Transform* PlayerTransform() {
     GameController* game = Game();
@@ -86,21 +95,11 @@ Outcome RunJoystick(Session& s, const Json& a) {
     return o;
 }
 
-// A point of the screen where a press reaches the look area and no other control.
-std::optional<Vector2> LookPoint(FixedTouchField* field) {
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    const Vector2 candidates[] = {{0.7f * w, 0.55f * h}, {0.5f * w, 0.5f * h}, {0.6f * w, 0.75f * h},
-                                  {0.4f * w, 0.7f * h}, {0.75f * w, 0.35f * h}};
-    for (Vector2 p : candidates)
-        if (engine::EventSystem::Current().Raycast(p) == field->gameObject()) return p;
-    return std::nullopt;
-}
-
 // Drags [dx, dy] screen pixels over the look area in even moves over the step's seconds.
 Outcome RunLook(Session& s, const Json& a) {
     Outcome o;
     FixedTouchField* field = PlayerHud::TouchField();
-    std::optional<Vector2> from = field && field->gameObject()->activeInHierarchy() ? LookPoint(field) : std::nullopt;
+    std::optional<Vector2> from = Pilot::LookPoint(field);
     if (!from) {
         o.ok = false;
         o.details["error"] = "the look area is not on screen";

@@ -1,5 +1,6 @@
 #include "app/Scenario.h"
 
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -47,6 +48,31 @@ std::optional<std::string> CheckExpectation(const Scenario::Json& e) {
 Scenario::Outcome RunExpectation(Session& s, const Scenario::Json& e) {
     return Expectations()[*ExpectationKind(e)].run(s, e);
 }
+
+// {"until": EXPECTATION, "seconds": MAX}: frames until the expectation holds (checked before
+// each frame, so one that holds already takes none); fails with its last reading after MAX
+// seconds of game frames.
+void RegisterUntil() {
+    Scenario::RegisterStep(
+        "until",
+        [](const Scenario::Json& a) -> std::optional<std::string> {
+            if (!a.is_object() || !a.contains("seconds") || !a["seconds"].is_number() ||
+                a["seconds"].get<double>() <= 0 || a["seconds"].get<double>() > 3600)
+                return "\"until\" needs \"seconds\" beside it: the most to wait, above 0 and at most 3600";
+            return CheckExpectation(a["until"]);
+        },
+        [](Session& s, const Scenario::Json& a) {
+            const long limit = std::lround(a["seconds"].get<double>() / Session::kFrameTime);
+            for (long frame = 0;; ++frame) {
+                Scenario::Outcome o = RunExpectation(s, a["until"]);
+                if (o.ok || frame >= limit) {
+                    o.details["waited"] = static_cast<double>(frame) * Session::kFrameTime;
+                    return o;
+                }
+                s.Frame();
+            }
+        });
+}
 }  // namespace
 
 void Scenario::RegisterStep(const std::string& kind, Check check, Run run) {
@@ -67,6 +93,8 @@ void Scenario::RegisterExpectation(const std::string& kind, Check check, Run run
 
 std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& error) {
     RegisterCoreScenarioSteps();
+    static const bool untilRegistered = (RegisterUntil(), true);
+    (void)untilRegistered;
     Json root;
     try {
         root = Json::parse(text);
@@ -135,11 +163,13 @@ int Scenario::Execute(Session& session, std::ostream& out) const {
         line["step"] = i;
         line["ok"] = outcome.ok;
         if (step.withParameters) {
-            for (auto it = step.argument.begin(); it != step.argument.end(); ++it) line[it.key()] = it.value();
+            for (auto it = step.argument.begin(); it != step.argument.end(); ++it)
+                line[it.key()] = it.value();
         } else {
             line[step.kind] = step.argument;
         }
-        for (auto it = outcome.details.begin(); it != outcome.details.end(); ++it) line[it.key()] = it.value();
+        for (auto it = outcome.details.begin(); it != outcome.details.end(); ++it)
+            line[it.key()] = it.value();
         out << line.dump() << "\n" << std::flush;
         if (!outcome.ok) return 1;
     }

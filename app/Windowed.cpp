@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Headless.h"
+#include "app/Pilot.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "engine/platform/Desktop.h"
@@ -14,6 +15,9 @@
 namespace app {
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// Closing the window ends the autoplay wherever it is.
+struct AutoplayClosed {};
 
 void Play(Session& session, const Options& options, engine::Window& window) {
     auto& rt = session.runtime();
@@ -42,7 +46,9 @@ int RunWindowed(const Options& options) {
     std::string error;
     int code = 0;
     {
-        Session session(options, !options.frames && options.scenario.empty());
+        // The autoplay runs on the simulated clock, paced to the display, so that it plays in
+        // a window exactly as it does headless.
+        Session session(options, !options.frames && options.scenario.empty() && !options.autoplay);
         engine::Desktop::Options d;
         d.window.width = options.windowWidth;
         d.window.height = options.windowHeight;
@@ -56,6 +62,21 @@ int RunWindowed(const Options& options) {
                     return 2;
                 }
                 code = scenario->Execute(session, std::cout);
+            } else if (options.autoplay) {
+                auto paced = [&session] {
+                    auto start = Clock::now();
+                    session.Frame();
+                    if (session.runtime().quitRequested()) throw AutoplayClosed();
+                    std::this_thread::sleep_until(start +
+                                                  std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(Session::kFrameTime)));
+                };
+                try {
+                    code = RunAutoplay(session, std::cout, paced);
+                } catch (const AutoplayClosed&) {
+                    std::printf("autoplay: the window was closed\n");
+                    code = 0;
+                }
             } else {
                 Play(session, options, desktop->window());
             }

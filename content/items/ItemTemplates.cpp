@@ -142,6 +142,12 @@ Key* PlaceKey(const std::string& name, Transform* parent, Vector3 position, cons
     return key;
 }
 
+void MakeTutorialPair(Key* key, Door* door) {
+    door->doorTutorials = true;
+    door->gameObject()->tag = "Untagged";
+    key->doorTutorials = door->gameObject();
+}
+
 MagicDoor* PlaceExitDoor(const std::string& name, Transform* parent, Vector3 position, float yaw) {
     MagicDoor* door = BuildDoor<MagicDoor>(name, parent, position, yaw);
     SetType(door, Door::TypeDoor::DoorEndMap);

@@ -30,6 +30,9 @@ Door* PlaceDoor(const std::string& name, engine::Transform* parent, engine::Vect
 // A key lying at `position`, painted in its icon's colour.
 Key* PlaceKey(const std::string& name, engine::Transform* parent, engine::Vector3 position,
               const std::string& icon);
+// Makes `door` the first game's tutorial door and `key` its key: the door takes no aim until
+// the key is carried, unless the tutorial was done in an earlier game.
+void MakeTutorialPair(Key* key, Door* door);
 // The map's exit: a door that opens without a key, with the scripted view that is pulled
 // through it ("CamDoor"), where that view travels ("PosMoveCam") and the glow beyond ("Vfx").
 MagicDoor* PlaceExitDoor(const std::string& name, engine::Transform* parent, engine::Vector3 position,

@@ -24,7 +24,8 @@ using engine::Vector3;
 // How far above a platform's top its ride volume reaches: a standing player's whole height.
 constexpr float kRideHeight = 2.5f;
 
-GameObject* Mesh(Transform* parent, Vector3 size, Color color, engine::PrimitiveType type = engine::PrimitiveType::Cube) {
+GameObject* Mesh(Transform* parent, Vector3 size, Color color,
+                 engine::PrimitiveType type = engine::PrimitiveType::Cube) {
     GameObject* mesh = GameObject::Create("Mesh", parent);
     mesh->transform()->SetLocalScale(size);
     engine::MeshRenderer::AddPrimitive(mesh, type, color);
@@ -39,7 +40,8 @@ std::shared_ptr<engine::Picture> RipplePicture() {
     Kit kit(64, 64, Color::FromBytes(40, 62, 70));
     for (int band = 0; band < 4; ++band) {
         float y = 8.0f + 16.0f * static_cast<float>(band);
-        kit.Fill(Kit::Shape::Rect(0, y - 2, 64, 4, 2), Kit::Paint::Solid(Color::FromBytes(90, 120, 128, 150)));
+        kit.Fill(Kit::Shape::Rect(0, y - 2, 64, 4, 2),
+                 Kit::Paint::Solid(Color::FromBytes(90, 120, 128, 150)));
     }
     return kit.Register(name);
 }
@@ -53,13 +55,13 @@ GameObject* Block(const std::string& name, Transform* parent, Vector3 center, Ve
     return go;
 }
 
-GameObject* Floor(const std::string& name, Transform* parent, Vector3 top, float width, float depth, Color color,
-                  float thickness) {
+GameObject* Floor(const std::string& name, Transform* parent, Vector3 top, float width, float depth,
+                  Color color, float thickness) {
     return Block(name, parent, {top.x, top.y - thickness / 2, top.z}, {width, thickness, depth}, color);
 }
 
-GameObject* Wall(const std::string& name, Transform* parent, Vector3 from, Vector3 to, float base, float height,
-                 Color color, float thickness) {
+GameObject* Wall(const std::string& name, Transform* parent, Vector3 from, Vector3 to, float base,
+                 float height, Color color, float thickness) {
     Vector3 along(to.x - from.x, 0, to.z - from.z);
     float length = along.magnitude();
     Vector3 mid((from.x + to.x) / 2, base + height / 2, (from.z + to.z) / 2);
@@ -68,8 +70,24 @@ GameObject* Wall(const std::string& name, Transform* parent, Vector3 from, Vecto
     return go;
 }
 
-GameObject* Stairs(const std::string& name, Transform* parent, Vector3 foot, float width, int steps, float rise,
-                   float run, Color color) {
+GameObject* DoorwayWall(const std::string& name, Transform* parent, float z, float x0, float x1, float gapX,
+                        float gapWidth, float gapHeight, float base, float height, Color color,
+                        float thickness) {
+    GameObject* wall = GameObject::Create(name, parent);
+    Transform* w = wall->transform();
+    const float left = gapX - gapWidth / 2, right = gapX + gapWidth / 2;
+    if (left > x0)
+        Block("Left", w, {(x0 + left) / 2, base + height / 2, z}, {left - x0, height, thickness}, color);
+    if (x1 > right)
+        Block("Right", w, {(right + x1) / 2, base + height / 2, z}, {x1 - right, height, thickness}, color);
+    if (height > gapHeight)
+        Block("Header", w, {gapX, base + (gapHeight + height) / 2, z},
+              {gapWidth, height - gapHeight, thickness}, color);
+    return wall;
+}
+
+GameObject* Stairs(const std::string& name, Transform* parent, Vector3 foot, float width, int steps,
+                   float rise, float run, Color color) {
     GameObject* flight = GameObject::Create(name, parent);
     flight->transform()->SetPosition(foot);
     for (int i = 1; i <= steps; ++i) {
@@ -87,8 +105,8 @@ Transform* Point(const std::string& name, Transform* parent, Vector3 position, f
     return go->transform();
 }
 
-engine::Light* Lamp(const std::string& name, Transform* parent, Vector3 position, Color color, float intensity,
-                    float range) {
+engine::Light* Lamp(const std::string& name, Transform* parent, Vector3 position, Color color,
+                    float intensity, float range) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(position);
     auto* light = go->AddComponent<engine::Light>();
@@ -113,8 +131,8 @@ GameObject* MovingPlatform(const std::string& name, Transform* parent, Vector3 f
     return platform;
 }
 
-GameObject* FlowingSurface(const std::string& name, Transform* parent, Vector3 center, float width, float depth,
-                           float speedX, float speedY, Color color) {
+GameObject* FlowingSurface(const std::string& name, Transform* parent, Vector3 center, float width,
+                           float depth, float speedX, float speedY, Color color) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(center);
     // The plane primitive is 10 x 10.
@@ -128,8 +146,8 @@ GameObject* FlowingSurface(const std::string& name, Transform* parent, Vector3 c
     return go;
 }
 
-GameObject* AmbientSound(const std::string& name, Transform* parent, Vector3 position, const std::string& clipName,
-                         float seconds, float volume) {
+GameObject* AmbientSound(const std::string& name, Transform* parent, Vector3 position,
+                         const std::string& clipName, float seconds, float volume) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(position);
     auto* source = go->AddComponent<engine::AudioSource>();

@@ -18,17 +18,22 @@ namespace content::kit {
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 center,
                           engine::Vector3 size, engine::Color color);
 // A floor slab `thickness` deep whose top is at `top.y`, centred on `top` in x and z.
-engine::GameObject* Floor(const std::string& name, engine::Transform* parent, engine::Vector3 top, float width,
-                          float depth, engine::Color color, float thickness = 0.5f);
+engine::GameObject* Floor(const std::string& name, engine::Transform* parent, engine::Vector3 top,
+                          float width, float depth, engine::Color color, float thickness = 0.5f);
 // A wall standing on y = `base` between two points of the ground plane (their y is ignored).
 engine::GameObject* Wall(const std::string& name, engine::Transform* parent, engine::Vector3 from,
                          engine::Vector3 to, float base, float height, engine::Color color,
                          float thickness = 0.5f);
+// A wall across the map at `z`, from x0 to x1, with a doorway `gapWidth` wide and
+// `gapHeight` high centred on x = `gapX`, for a door to stand in. Returns the wall's parent.
+engine::GameObject* DoorwayWall(const std::string& name, engine::Transform* parent, float z, float x0,
+                                float x1, float gapX, float gapWidth, float gapHeight, float base,
+                                float height, engine::Color color, float thickness = 0.5f);
 // A flight of `steps` steps climbing along +z from `foot` (the bottom front edge's centre,
 // on the floor), each `rise` up and `run` deep, `width` across. Each step is a block down to
 // the floor, so there is nothing to fall through underneath. Returns the flight's parent.
-engine::GameObject* Stairs(const std::string& name, engine::Transform* parent, engine::Vector3 foot, float width,
-                           int steps, float rise, float run, engine::Color color);
+engine::GameObject* Stairs(const std::string& name, engine::Transform* parent, engine::Vector3 foot,
+                           float width, int steps, float rise, float run, engine::Color color);
 // A trigger box carrying the behaviour T, returned for its fields to be set.
 template <class T>
 T* Volume(const std::string& name, engine::Transform* parent, engine::Vector3 center, engine::Vector3 size) {
@@ -48,7 +53,8 @@ engine::Light* Lamp(const std::string& name, engine::Transform* parent, engine::
 // A solid platform shuttling between `from` and `to` (its centre) for ever, `seconds` each way
 // on game time, easing at both ends; the volume above its top carries the player along.
 engine::GameObject* MovingPlatform(const std::string& name, engine::Transform* parent, engine::Vector3 from,
-                                   engine::Vector3 to, engine::Vector3 size, float seconds, engine::Color color);
+                                   engine::Vector3 to, engine::Vector3 size, float seconds,
+                                   engine::Color color);
 // A flat surface at `center` whose texture flows at (speedX, speedY) texture units a second.
 engine::GameObject* FlowingSurface(const std::string& name, engine::Transform* parent, engine::Vector3 center,
                                    float width, float depth, float speedX, float speedY, engine::Color color);

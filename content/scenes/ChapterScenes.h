@@ -4,12 +4,14 @@ namespace content {
 
 // How many chapter scenes ("Map1" .. "Map<n>") are built; the first scene's GameManager
 // gets it as MapMax.
-constexpr int kChapterCount = 1;
+constexpr int kChapterCount = 2;
 
 // Registers the chapter scenes and their solutions.
 void RegisterChapterScenes();
 
 // One builder per chapter.
 void BuildMap1();
+void BuildMap2();
+void RegisterMap2Solution();
 
 }  // namespace content

@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxSlides = 4;            // sweeps per pass: enough for a corner and a floor
-constexpr int kMaxRecoveries = 4;        // pushes out of overlaps before a move
-constexpr float kMinMove = 1e-5f;        // remaining motion below this is float noise
+constexpr int kMaxSlides = 4;      // sweeps per pass: enough for a corner and a floor
+constexpr int kMaxRecoveries = 4;  // pushes out of overlaps before a move
+constexpr float kMinMove = 1e-5f;  // remaining motion below this is float noise
 constexpr float kRecoveryMargin = 1e-3f;
 constexpr float kEdgeProbe = 0.02f;      // how far past an edge the ground is looked for
 constexpr float kContactOffset = 2e-3f;  // the gap kept to what a sweep meets
@@ -56,8 +56,8 @@ CharacterController::Capsule CharacterController::WorldCapsule() const {
     Vector3 s = t.lossyScale();
     float sy = std::fabs(s.y);
     float r = std::max(std::fabs(radius) * std::max(std::fabs(s.x), std::fabs(s.z)), 1e-4f);
-    return {r, std::max(std::fabs(height) * sy, 2 * r), std::max(skinWidth, 0.0f), std::max(stepOffset, 0.0f) * sy,
-            t.rotation() * Vector3::Scale(s, center)};
+    return {r, std::max(std::fabs(height) * sy, 2 * r), std::max(skinWidth, 0.0f),
+            std::max(stepOffset, 0.0f) * sy, t.rotation() * Vector3::Scale(s, center)};
 }
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
@@ -83,6 +83,17 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     if (steep && step > 0) {
         flags = CollisionFlags::None;
         end = MoveOnce(capsule, from, motion, 0, flags, steep);
+    } else if (step > 0 && HasFlag(flags, CollisionFlags::Sides)) {
+        // Lifted by the step, the capsule's top can catch on what a walker passes under (a
+        // door's lintel): where the move without the lift gets further, that one is taken.
+        CollisionFlags flat = CollisionFlags::None;
+        bool flatSteep = false;
+        Vector3 level = MoveOnce(capsule, from, motion, 0, flat, flatSteep);
+        auto across = [&](Vector3 p) { return Vector3(p.x - from.x, 0, p.z - from.z).sqrMagnitude(); };
+        if (across(level) > across(end) + kMinMove * kMinMove) {
+            end = level;
+            flags = flat;
+        }
     }
 
     transform()->SetPosition(transform()->position() + (end - start));
@@ -128,7 +139,8 @@ bool CharacterController::Walkable(const Capsule& capsule, const Pass& pass, Vec
     if (outward.sqrMagnitude() < 1e-8f) return false;
     Vector3 probe = point + outward.normalized() * kEdgeProbe + Vector3::up() * kEdgeProbe;
     Vector3 surface;
-    return PhysicsWorld::Current().SurfaceBelow(*this, probe, 2 * kEdgeProbe, surface) && surface.y >= flattest;
+    return PhysicsWorld::Current().SurfaceBelow(*this, probe, 2 * kEdgeProbe, surface) &&
+           surface.y >= flattest;
 }
 
 Vector3 CharacterController::Slide(const Capsule& capsule, Vector3 pos, Vector3 motion, Pass& pass) const {

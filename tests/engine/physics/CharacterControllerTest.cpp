@@ -17,7 +17,7 @@ namespace {
 constexpr float kStandY = 1.08f;
 
 class CharacterControllerTest : public PhysicsTest {
-protected:
+  protected:
     CharacterController* Controller(Vector3 position) {
         auto* go = GameObject::Create("player");
         go->transform()->SetPosition(position);
@@ -73,7 +73,8 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallAndStopsInACorner) {
     Vector3 corner = cc->transform()->position();
     Walk(cc, {0.1f, 0, 0.1f}, 20);
     EXPECT_NEAR(corner.z, 8 - 0.58f, 0.01f);
-    EXPECT_LT(Vector3::Distance(corner, cc->transform()->position()), 1e-3f) << "pressed into a corner, it holds still";
+    EXPECT_LT(Vector3::Distance(corner, cc->transform()->position()), 1e-3f)
+        << "pressed into a corner, it holds still";
 }
 
 TEST_F(CharacterControllerTest, StepsUpLedgesUpToItsStepOffset) {
@@ -81,7 +82,8 @@ TEST_F(CharacterControllerTest, StepsUpLedgesUpToItsStepOffset) {
         float ledge;
         bool climbs;
     };
-    for (const Case& c : {Case{0.2f, true}, Case{0.29f, true}, Case{0.32f, false}, Case{0.5f, false}, Case{1.5f, false}}) {
+    for (const Case& c :
+         {Case{0.2f, true}, Case{0.29f, true}, Case{0.32f, false}, Case{0.5f, false}, Case{1.5f, false}}) {
         SCOPED_TRACE(c.ledge);
         auto* floor = Floor();
         auto* ledge = Box("ledge", {7, c.ledge / 2, 0}, {10, c.ledge, 10});
@@ -99,6 +101,28 @@ TEST_F(CharacterControllerTest, StepsUpLedgesUpToItsStepOffset) {
         EXPECT_TRUE(cc->isGrounded());
         for (auto* go : {floor, ledge, cc->gameObject()}) DestroyImmediate(go);
     }
+}
+
+TEST_F(CharacterControllerTest, WalksUnderALintelTheStepLiftWouldCatchOn) {
+    // A doorway whose lintel is lower than the capsule's top once lifted by a step, but higher
+    // than its top on the floor: a walker passes under it.
+    for (float lintel : {2.2f, 2.4f, 2.5f}) {
+        SCOPED_TRACE(lintel);
+        auto* floor = Floor();
+        auto* beam = Box("lintel", {0, lintel + 0.15f, 3}, {4, 0.3f, 0.3f});
+        auto* cc = Controller({0, kStandY, 0});
+        cc->stepOffset = 0.45f;
+        Walk(cc, {0, 0, 0.1f}, 60);
+        EXPECT_NEAR(cc->transform()->position().z, 6, 0.05f);
+        EXPECT_NEAR(cc->transform()->position().y, kStandY, 0.01f);
+        for (auto* go : {floor, beam, cc->gameObject()}) DestroyImmediate(go);
+    }
+    // One lower than the capsule itself still stops it.
+    Floor();
+    Box("beam", {0, 1.8f, 3}, {4, 0.3f, 0.3f});
+    auto* cc = Controller({0, kStandY, 0});
+    Walk(cc, {0, 0, 0.1f}, 60);
+    EXPECT_LT(cc->transform()->position().z, 3);
 }
 
 TEST_F(CharacterControllerTest, WalksUpGentleSlopesAndStopsAtSteepOnes) {
@@ -151,7 +175,8 @@ TEST_F(CharacterControllerTest, WhileDisabledItDoesNotMoveAndCodeMayPlaceItAnywh
     cc->transform()->SetPosition({20, 10, 0});
     cc->set_enabled(true);
     Walk(cc, Vector3::zero(), 60);
-    EXPECT_LT(Vector3::Distance(cc->transform()->position(), {20, kStandY, 0}), 0.01f) << "fell from where it was put";
+    EXPECT_LT(Vector3::Distance(cc->transform()->position(), {20, kStandY, 0}), 0.01f)
+        << "fell from where it was put";
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({20, 5, 0}, Vector3::down(), hit));
     EXPECT_EQ(hit.collider, cc);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ShiverProcess.h"
+#include "app/Pilot.h"
 #include "app/Session.h"
 #include "content/kit/MapSolution.h"
 #include "content/scenes/ChapterScenes.h"
@@ -34,9 +35,9 @@ using engine::Vector3;
 
 namespace {
 // The game as the app runs it, for a player past the tutorial, with chapter 1 loaded.
-class Map1Test : public ::testing::Test {
-protected:
-    Map1Test() : dir("map1") {
+class ChaptersTest : public ::testing::Test {
+  protected:
+    ChaptersTest() : dir("map1") {
         engine::Log::SetEcho(false);
         engine::Preferences::Open((dir.path / "data").string());
         engine::Preferences::SetString("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
@@ -66,57 +67,13 @@ protected:
     }
     static float Flat(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, 0, a.z - b.z).magnitude(); }
 
-    // Follows the solution as a player would: turn to the next waypoint, push the stick
-    // forward, let go to wait. Returns the index of the waypoint it could not reach.
-    size_t Play(const MapSolution& solution) {
-        engine::ScriptedInput& script = engine::Input::scripted();
-        engine::FloatingJoystick* stick = PlayerHud::Joystick();
-        auto* area = static_cast<engine::RectTransform*>(stick->transform());
-        const Vector2 at = area->WorldCenter();
-        const float radius = stick->background->rect().size().x * 0.5f * stick->background->lossyScale().x;
-        int finger = -1;
-        auto let = [&] {
-            if (finger >= 0) script.TouchUp(finger);
-            finger = -1;
-        };
-        for (size_t i = 0; i < solution.waypoints.size(); ++i) {
-            const MapSolution::Waypoint& w = solution.waypoints[i];
-            int frames = 0;
-            if (!w.waitFor.empty()) {
-                let();
-                engine::GameObject* thing = engine::ObjectPath::Find(w.waitFor);
-                if (!thing) return i;
-                while (Vector3::Distance(thing->transform()->position(), w.waitNear) > w.waitWithin) {
-                    session->Frame();
-                    if (++frames > 60 * 20 || Lost()) return i;
-                }
-            }
-            while (Flat(Player()->position(), w.position) > w.within) {
-                Vector3 to = w.position - Player()->position();
-                float yaw = std::atan2(to.x, to.z) * 180 / 3.14159265f;
-                game->CamPlayer->SetRotCamPlayer({0, yaw}, engine::Quaternion::Euler(0, yaw, 0));
-                if (finger < 0) {
-                    finger = script.TouchDown(at);
-                    session->Frame();
-                    script.TouchMove(finger, at + Vector2(0, radius));
-                }
-                session->Frame();
-                if (++frames > 60 * 20 || Lost()) return i;
-            }
-            let();
-            session->Frame();
-            if (std::fabs(Player()->position().y - w.position.y) > 0.3f) return i;
-        }
-        return solution.waypoints.size();
-    }
-
     ScratchDir dir;
     std::unique_ptr<app::Session> session;
     GameController* game = nullptr;
 };
 }  // namespace
 
-TEST_F(Map1Test, EveryBuiltChapterIsCountedAndShipsItsSolution) {
+TEST_F(ChaptersTest, EveryBuiltChapterIsCountedAndShipsItsSolution) {
     EXPECT_EQ(GameManager::Instance()->MapMax, content::kChapterCount);
     for (int n = 1; n <= content::kChapterCount; ++n) {
         const std::string name = "Map" + std::to_string(n);
@@ -129,7 +86,7 @@ TEST_F(Map1Test, EveryBuiltChapterIsCountedAndShipsItsSolution) {
     EXPECT_FALSE(engine::SceneManager::IsRegistered("Map" + std::to_string(content::kChapterCount + 1)));
 }
 
-TEST_F(Map1Test, TheSpawnAndEveryRevivePointStandOnTheFloor) {
+TEST_F(ChaptersTest, TheSpawnAndEveryRevivePointStandOnTheFloor) {
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Map1");
     MapController* map = game->MapController.get();
     ASSERT_NE(map, nullptr);
@@ -147,27 +104,37 @@ TEST_F(Map1Test, TheSpawnAndEveryRevivePointStandOnTheFloor) {
     }
 }
 
-TEST_F(Map1Test, TheSolutionCrossesThePitOnThePlatformPastBothCheckpoints) {
+TEST_F(ChaptersTest, TheFirstChaptersSolutionLeadsThroughBothKeyDoorsAndOutToTheSecond) {
     auto solution = engine::Resources::Load<MapSolution>(content::kit::SolutionName("Map1"));
     ASSERT_TRUE(solution);
-    size_t reached = Play(*solution);
-    EXPECT_EQ(reached, solution->waypoints.size()) << "stuck before waypoint " << reached << ", at "
-                                                   << Player()->position().x << " " << Player()->position().y
-                                                   << " " << Player()->position().z;
-    EXPECT_FALSE(Lost());
+    app::Pilot pilot(*session);
+    const size_t last = solution->waypoints.size() - 1;
+    app::Pilot::Result r = pilot.Play(*solution, 0, last);
+    ASSERT_TRUE(r.ok) << "step " << r.step << ": " << r.error;
     EXPECT_EQ(game->MapController->locationSpawnRevive, 1);
     EXPECT_EQ(Player()->parent(), nullptr) << "off the platform again";
-    EXPECT_TRUE(game->PlayerMovement->isGrounded);
+    EXPECT_EQ(engine::ObjectPath::Find("Map1/GoldKey"), nullptr);
+    EXPECT_EQ(engine::ObjectPath::Find("Map1/SilverKey"), nullptr);
+
+    r = pilot.Play(*solution, last);
+    ASSERT_TRUE(r.ok) << r.error;
+    std::string error;
+    EXPECT_TRUE(pilot.WaitForChapter(30, error)) << error;
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Map2");
+    EXPECT_EQ(GameManager::Instance()->Level(), 2);
 }
 
-TEST_F(Map1Test, ACaptureAfterTheSecondCheckpointRevivesOnTheLanding) {
+TEST_F(ChaptersTest, ACaptureAfterTheSecondCheckpointRevivesOnTheLanding) {
     auto solution = engine::Resources::Load<MapSolution>(content::kit::SolutionName("Map1"));
-    MapSolution upStairs = *solution;
-    upStairs.waypoints.resize(3);
-    ASSERT_EQ(Play(upStairs), 3u);
+    app::Pilot pilot(*session);
+    // Up to the landing, past the first door.
+    app::Pilot::Result r = pilot.Play(*solution, 0, 5);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(game->MapController->locationSpawnRevive, 1);
     game->EndGame();
     game->ReviveGame();
     session->Advance(0.5);
-    EXPECT_LT(Vector3::Distance(Player()->position(), game->MapController->spawnRevivePlayer[1]->position()), 0.2f);
+    EXPECT_LT(Vector3::Distance(Player()->position(), game->MapController->spawnRevivePlayer[1]->position()),
+              0.2f);
     EXPECT_TRUE(game->PlayerMovement->isGrounded);
 }

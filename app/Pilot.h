@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "content/kit/MapSolution.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+}
+class FixedTouchField;
+
+namespace app {
+
+class Session;
+
+// Plays chapters by their maps' solutions the way a player's fingers would: the look area
+// turns the view, the stick walks, the interact button picks up and opens. Nothing is moved
+// or set behind the game's back, so a solution that the game cannot be played by fails here.
+class Pilot {
+  public:
+    // `frame` runs one frame; by default the session's own.
+    explicit Pilot(Session& session, std::function<void()> frame = nullptr);
+
+    struct Result {
+        bool ok = true;
+        // The waypoint that failed and why.
+        size_t step = 0;
+        std::string error;
+    };
+
+    // Runs frames until a chapter takes the player's input: its HUD is up and a touch on the
+    // look area reaches it. A first game's tutorial hides the stick until the view has been
+    // swiped around; that is done here too, as the tutorial asks. False after `seconds`.
+    bool WaitForChapter(double seconds, std::string& error);
+    // Waypoints [from, to) of `solution`, in order.
+    Result Play(const content::kit::MapSolution& solution, size_t from = 0,
+                size_t to = static_cast<size_t>(-1));
+
+    // The single moves the solutions are made of.
+    bool Turn(float yaw, float pitch, std::string& error);
+    bool AimAt(engine::GameObject* target, std::string& error);
+    bool PressInteract(std::string& error);
+    bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);
+    // Closes a full-screen ad once it can be closed, as its close button would.
+    void DismissAds();
+
+    // Whether the lose screen is up.
+    static bool Lost();
+    // Whether the win screen is up.
+    static bool Won();
+    // A point of the screen where a press reaches the look area and no other control.
+    static std::optional<engine::Vector2> LookPoint(FixedTouchField* field);
+
+    // Where each step ended, for finding out why a solution fails; none by default.
+    std::ostream* trace = nullptr;
+
+  private:
+    void Frame();
+    bool StickShowing() const;
+
+    Session& session_;
+    std::function<void()> frame_;
+};
+
+// The autoplay: plays every chapter from the one the game opens on to the win screen,
+// printing a line per chapter. 0 once the win screen is up; 1, with the failed step, else.
+int RunAutoplay(Session& session, std::ostream& out, std::function<void()> frame = nullptr);
+
+}  // namespace app

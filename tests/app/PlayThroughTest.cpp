@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "ScenarioRun.h"
+#include "ShiverProcess.h"
+#include "app/Pilot.h"
+#include "app/Session.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/scene/Objects.h"
+
+using Json = app::Scenario::Json;
+
+namespace {
+std::string ReadScenario(const std::string& name) {
+    std::ifstream in(std::string(SHIVER_SOURCE_DIR) + "/tests/app/scenarios/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game as the app runs it, headless, on a data directory that may hold saved progress.
+class PlayThroughTest : public ::testing::Test {
+  protected:
+    PlayThroughTest() : dir("playthrough") { engine::Log::SetEcho(false); }
+    void Save(const std::string& key, const std::string& value) {
+        engine::Preferences::Open(Data());
+        engine::Preferences::SetString(key, value);
+        engine::Preferences::Close();
+    }
+    void PastTheTutorial() { Save("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})"); }
+    void Start() {
+        app::Options options;
+        options.headless = true;
+        options.dataDir = Data();
+        session = std::make_unique<app::Session>(options, false);
+    }
+    std::string Data() const { return (dir.path / "data").string(); }
+    static std::string Last(const std::vector<Json>& lines) {
+        return lines.empty() ? "" : lines.back().dump();
+    }
+
+    ScratchDir dir;
+    std::unique_ptr<app::Session> session;
+};
+}  // namespace
+
+TEST_F(PlayThroughTest, BothChaptersArePlayedToTheWinScreenWithTheStickTheViewAndTheInteractButton) {
+    PastTheTutorial();
+    Start();
+    std::vector<Json> lines;
+    int code = RunScenarioText(*session, ReadScenario("play-through.json"), lines);
+    EXPECT_EQ(code, 0) << Last(lines);
+}
+
+TEST_F(PlayThroughTest, AFallIntoTheSecondChaptersPitIsRevivedThroughARewardedAdAtTheCheckpoint) {
+    PastTheTutorial();
+    Save("gameplay_data", R"({"Level":2,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1]})");
+    Start();
+    std::vector<Json> lines;
+    int code = RunScenarioText(*session, ReadScenario("pit-revive.json"), lines);
+    EXPECT_EQ(code, 0) << Last(lines);
+}
+
+TEST_F(PlayThroughTest, UntilWaitsForItsExpectationAndFailsWithTheLastReadingWhenTimeRunsOut) {
+    Start();
+    std::vector<Json> lines;
+    EXPECT_EQ(RunScenarioText(*session, R"({"steps": [
+        {"until": {"scene": "Map1"}, "seconds": 30},
+        {"until": {"scene": "Map1"}, "seconds": 1},
+        {"until": {"scene": "Map2"}, "seconds": 0.5}
+    ]})",
+                              lines),
+              1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_GT(lines[0]["waited"].get<double>(), 0);
+    EXPECT_EQ(lines[1]["waited"].get<double>(), 0) << "already true: no frame run";
+    EXPECT_EQ(lines[2]["ok"], false);
+    EXPECT_EQ(lines[2]["actual"], "Map1");
+    EXPECT_NEAR(lines[2]["waited"].get<double>(), 0.5, 1e-9);
+
+    struct Case {
+        const char* step;
+        const char* mentions;
+    } cases[] = {
+        {R"({"until": {"scene": "Map1"}})", "seconds"},
+        {R"({"until": {"scene": "Map1"}, "seconds": 0})", "above 0"},
+        {R"({"until": {"colour": "red"}, "seconds": 1})", "exactly one of"},
+        {R"({"until": {"position": "Player"}, "seconds": 1})", "near"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        std::string error;
+        EXPECT_FALSE(app::Scenario::Parse(std::string(R"({"steps": [)") + c.step + "]}", error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+TEST_F(PlayThroughTest, TheAutoplayNamesTheStepItCouldNotTake) {
+    PastTheTutorial();
+    Start();
+    app::Pilot pilot(*session);
+    std::string error;
+    ASSERT_TRUE(pilot.WaitForChapter(60, error)) << error;
+    // Someone took the first key away.
+    engine::DestroyImmediate(engine::ObjectPath::Find("Map1/GoldKey"));
+    std::ostringstream out;
+    EXPECT_EQ(app::RunAutoplay(*session, out), 1);
+    EXPECT_NE(out.str().find("autoplay: Map1 failed at step 2 of "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("no Map1/GoldKey to interact with"), std::string::npos) << out.str();
+}
+
+TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
+    ProcessResult r = RunShiver("--headless --autoplay --data-dir " + Data());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const size_t one = r.out.find("autoplay: Map1 done"), two = r.out.find("autoplay: Map2 done"),
+                 win = r.out.find("autoplay: the win screen is up after 2 chapters");
+    ASSERT_NE(one, std::string::npos) << r.out;
+    ASSERT_NE(two, std::string::npos) << r.out;
+    ASSERT_NE(win, std::string::npos) << r.out;
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, win);
+}
