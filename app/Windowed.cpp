@@ -88,6 +88,8 @@ int RunWindowed(const Options& options) {
     std::fprintf(stderr, "shiver: %s; playing headless instead\n", error.c_str());
     Options headless = options;
     headless.headless = true;
+    // Nobody can play without a picture: the chapters play themselves.
+    if (headless.scenario.empty() && !headless.frames) headless.autoplay = true;
     return RunHeadless(headless);
 }
 

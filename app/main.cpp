@@ -22,10 +22,11 @@ int main(int argc, char** argv) {
         if (options->headless) return app::RunHeadless(*options);
         if (!engine::Window::DisplayAvailable()) {
             // A machine without a screen still plays: the chapters, by themselves, headless.
-            std::fprintf(stderr,
-                         "shiver: no display (DISPLAY and WAYLAND_DISPLAY are unset); playing headless\n");
             options->headless = true;
-            if (options->scenario.empty()) options->autoplay = true;
+            if (options->scenario.empty() && !options->frames) options->autoplay = true;
+            std::printf("shiver: no display (DISPLAY and WAYLAND_DISPLAY are unset); playing headless%s\n",
+                        options->autoplay ? " with the autoplay" : "");
+            std::fflush(stdout);
             return app::RunHeadless(*options);
         }
         return app::RunWindowed(*options);

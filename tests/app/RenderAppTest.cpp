@@ -37,6 +37,25 @@ TEST(RenderApp, TheWindowedGameWritesAScreenshotWithSomethingInIt) {
     EXPECT_GT(DistinctColours(rgba), 8u) << "the picture is blank";
 }
 
+TEST(RenderApp, TheAutoplayPlaysInAWindowToTheWinScreen) {
+    XvfbDisplay xvfb;
+    if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
+    ASSERT_TRUE(xvfb.ok()) << xvfb.why();
+    ScratchDir dir("render-autoplay");
+    auto shot = dir.path / "won.png";
+    // Paced to 60 frames a second, as a player would watch it: the two chapters take about
+    // 40 s of the clock.
+    auto run = RunShiver("--autoplay --window 320x180 --screenshot " + Quoted(shot) + " --data-dir " +
+                         Quoted(dir.path / "data"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("autoplay: Map2 done"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("autoplay: the win screen is up"), std::string::npos) << run.out;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(engine::PngFile::Read(shot.string(), w, h, rgba));
+    EXPECT_GT(DistinctColours(rgba), 8u) << "the win screen is drawn";
+}
+
 TEST(RenderApp, WithoutADisplayItSaysSoAndPlaysHeadless) {
     ScratchDir dir("no-display");
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SHIVER_BINARY) +
