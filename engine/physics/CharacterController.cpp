@@ -89,8 +89,10 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         CollisionFlags flat = CollisionFlags::None;
         bool flatSteep = false;
         Vector3 level = MoveOnce(capsule, from, motion, 0, flat, flatSteep);
-        auto across = [&](Vector3 p) { return Vector3(p.x - from.x, 0, p.z - from.z).sqrMagnitude(); };
-        if (across(level) > across(end) + kMinMove * kMinMove) {
+        // Progress is measured along the asked direction: a move pushed back is no progress.
+        const Vector3 ahead = Vector3(motion.x, 0, motion.z).normalized();
+        auto across = [&](Vector3 p) { return Vector3::Dot(Vector3(p.x - from.x, 0, p.z - from.z), ahead); };
+        if (across(level) > across(end) + kMinMove) {
             end = level;
             flags = flat;
         }
@@ -167,6 +169,9 @@ Vector3 CharacterController::Slide(const Capsule& capsule, Vector3 pos, Vector3 
         pass.touched = true;
         // Landed on ground: it holds the controller, which does not creep down gentle slopes.
         if (pass.kind == Pass::Down && walkable) break;
+        // A lift (a step, a jump) stops at what is above: sliding along a ceiling's edge would
+        // move the walker sideways, backwards even, which it never asked for.
+        if (pass.kind == Pass::Up) break;
         Vector3 n = hit.normal;
         // Walls and steep slopes only turn a sideways move; they never lift it.
         if (pass.kind == Pass::Side && !walkable) {

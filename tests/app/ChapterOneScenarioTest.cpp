@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ScenarioRun.h"
-
 #include <memory>
 #include <sstream>
 
+#include "ScenarioRun.h"
 #include "ShiverProcess.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
@@ -17,7 +16,7 @@ using Json = app::Scenario::Json;
 namespace {
 // The game as the app runs it, headless, on a fresh data directory.
 class ChapterOneScenarioTest : public ::testing::Test {
-protected:
+  protected:
     ChapterOneScenarioTest() : dir("chapter1") {
         engine::Log::SetEcho(false);
         app::Options options;
@@ -25,15 +24,19 @@ protected:
         options.dataDir = (dir.path / "data").string();
         session = std::make_unique<app::Session>(options, false);
     }
-    int Run(const std::string& text, std::vector<Json>& lines) { return RunScenarioText(*session, text, lines); }
-    static std::string Last(const std::vector<Json>& lines) { return lines.empty() ? "" : lines.back().dump(); }
+    int Run(const std::string& text, std::vector<Json>& lines) {
+        return RunScenarioText(*session, text, lines);
+    }
+    static std::string Last(const std::vector<Json>& lines) {
+        return lines.empty() ? "" : lines.back().dump();
+    }
 
     ScratchDir dir;
     std::unique_ptr<app::Session> session;
 };
 }  // namespace
 
-TEST_F(ChapterOneScenarioTest, AFreshStartWalksIntoChapterOnesPitAndLoses) {
+TEST_F(ChapterOneScenarioTest, AFreshStartWalksUpToChapterOnesClosedHallDoor) {
     std::vector<Json> lines;
     // 10 s: past the loading screen and the first start's app-open ad, which closes itself
     // in a headless run.
@@ -64,12 +67,11 @@ TEST_F(ChapterOneScenarioTest, AFreshStartWalksIntoChapterOnesPitAndLoses) {
         {"key": "Space", "seconds": 0.2},
         {"dump": "player"},
         {"advance": 1},
-        {"expect": {"active": "UI ROOT/PanelLose", "is": false}},
-        {"joystick": [0, 1], "seconds": 4},
-        {"expect": {"active": "UI ROOT/PanelLose", "is": true}},
-        {"expect": {"active": "UI ROOT/PanelGamePlay", "is": false}}
+        {"joystick": [0, 1], "seconds": 2},
+        {"expect": {"position": "Player", "near": [0, 1.08, 15.42], "within": 0.1}},
+        {"expect": {"active": "UI ROOT/PanelLose", "is": false}}
     ]})",
-                   lines);
+               lines);
     ASSERT_EQ(code, 0) << Last(lines);
     const Json& moved = lines[0]["moved"];
     EXPECT_NEAR(moved[2].get<double>(), 7.5, 0.5) << "forward along the view at 15 m a second";
