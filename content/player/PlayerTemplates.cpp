@@ -1,11 +1,19 @@
 #include "content/player/PlayerTemplates.h"
 
+#include <memory>
+
 #include "content/kit/Layers.h"
+#include "content/ui/UiKit.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
+#include "game/guidance/ArrowTutorial.h"
 #include "game/player/CamPlayer.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerController.h"
@@ -26,6 +34,44 @@ constexpr Vector3 kEyes{0, 0.7f, 0};
 constexpr Vector3 kHand{0.35f, -0.35f, 0.8f};
 constexpr float kGroundCheckRadius = 0.4f;
 constexpr float kFieldOfView = 65;
+// The guide arrow lies just above the floor, this wide, one chevron a metre.
+constexpr float kArrowLift = 0.05f;
+constexpr float kArrowWidth = 0.5f;
+const engine::Color kArrowColor = engine::Color::FromBytes(255, 214, 90, 230);
+
+// A strip on the ground from the origin one unit along +z; u runs along it, so the texture's
+// tiling in u is what repeats along the stretched arrow.
+std::shared_ptr<engine::Mesh> ArrowStrip() {
+    const float h = kArrowWidth / 2;
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices({{-h, 0, 0}, {h, 0, 0}, {h, 0, 1}, {-h, 0, 1}});
+    mesh->SetNormals({Vector3::up(), Vector3::up(), Vector3::up(), Vector3::up()});
+    mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetTriangles({0, 3, 2, 0, 2, 1});
+    return mesh;
+}
+
+// One chevron pointing along u.
+void ChevronPicture(engine::PictureKit& kit) {
+    const auto white = engine::PictureKit::Paint::Solid(engine::Color::white());
+    kit.Fill(engine::PictureKit::Shape::Line({44, 10}, {88, 32}, 14), white);
+    kit.Fill(engine::PictureKit::Shape::Line({88, 32}, {44, 54}, 14), white);
+}
+
+// Hidden until the tutorial points it somewhere.
+ArrowTutorial* BuildGuideArrow(Transform* player) {
+    GameObject* go = GameObject::Create("ArrowTutorial", player);
+    go->transform()->SetLocalPosition({0, -kHeight / 2 + kArrowLift, 0});
+    go->AddComponent<engine::MeshFilter>()->mesh = ArrowStrip();
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->material = engine::Material::Create(kArrowColor);
+    renderer->material->mainTexture = ui::PaintedOnce("ArrowTutorialChevron", 128, 64, ChevronPicture);
+    renderer->material->unlit = true;
+    auto* arrow = go->AddComponent<ArrowTutorial>();
+    arrow->meshArrow = renderer;
+    go->SetActive(false);
+    return arrow;
+}
 
 GameObject* BuildPlayer(Transform* parent) {
     GameObject* player = GameObject::Create("Player", parent);
@@ -57,6 +103,7 @@ GameObject* BuildPlayer(Transform* parent) {
     auto* controller = player->AddComponent<PlayerController>();
     controller->transParentItemHold = hand->transform();
     controller->virtualCameraPlayer = look;
+    controller->arrowTutorial = BuildGuideArrow(player->transform());
     player->AddComponent<CamPlayer>()->camTarget = look;
     return player;
 }

@@ -5,6 +5,7 @@
 #include "content/kit/MapKit.h"
 #include "content/kit/MapSolution.h"
 #include "content/scenes/ChapterScenes.h"
+#include "content/tutorial/TutorialKit.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
@@ -153,7 +154,12 @@ void BuildMap1() {
     kit::Volume<SpawnRevivePlayer>("Checkpoint 0", r, {0, 2, 3}, {2 * kHalfWidth, 4, 2})->locationRevive = 0;
     kit::Volume<SpawnRevivePlayer>("Checkpoint 1", r, {0, kUpper + 2, 31}, {2 * kHalfWidth, 4, 2})
         ->locationRevive = 1;
-    // The first game's guide arrow points at the first key.
+    // The first game's tutorial: the jump button is taught past the hall's door, and the
+    // tutorial is over on the landing. The guide arrow points at the first key.
+    tutorial::PlaceTutorialVolume("TutorialJump", r, {0, 2, kHallDoor + 2}, {2 * kHalfWidth, 4, 2},
+                                  BoxActiveTutorial::TypeTutorial::Jump);
+    tutorial::PlaceTutorialVolume("TutorialEnd", r, {0, kUpper + 2, 34}, {2 * kHalfWidth, 4, 2},
+                                  BoxActiveTutorial::TypeTutorial::End);
     map->transTutorial = kit::Point("TutorialTarget", r, kGoldKey, 0);
 
     // Light and sound.

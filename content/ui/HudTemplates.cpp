@@ -28,7 +28,6 @@ using Shape = Kit::Shape;
 // takes the lower left and the two action buttons sit under the right thumb; pause is out of
 // the way top right.
 constexpr Vector2 kStickArea{760, 640};
-constexpr Vector2 kStickBase{300, 300};
 constexpr Vector2 kStickKnob{130, 130};
 constexpr Vector2 kJumpPosition{-90, 90};
 constexpr float kJumpSize = 230;
@@ -115,7 +114,8 @@ engine::FloatingJoystick* BuildStick(Transform* parent) {
     GameObject* area = ui::Placed("floatingJoystick", parent, {0, 0}, {0, 0}, kStickArea);
     // The whole lower left takes the thumb, though only the base is drawn.
     ui::AddImage(area, Color::clear());
-    GameObject* base = ui::Placed("Background", area->transform(), {0.5f, 0.5f}, {-40, -60}, kStickBase);
+    GameObject* base = ui::Placed("Background", area->transform(), {0.5f, 0.5f},
+                                  kStickBaseCentre - kStickArea * 0.5f, kStickBaseSize);
     ui::AddImage(base, Color::FromBytes(255, 255, 255, 150))->sprite =
         Painted("HudStickBase", StickBasePicture);
     base->GetComponent<engine::Image>()->raycastTarget = false;

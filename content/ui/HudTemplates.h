@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class GameObject;
@@ -6,6 +7,11 @@ class Transform;
 }  // namespace engine
 
 namespace content {
+
+// The stick's base as laid out: its centre in reference pixels from the screen's lower left,
+// and its size. The tutorial's picture of a thumb on the stick sits right over it.
+inline constexpr engine::Vector2 kStickBaseCentre{340, 260};
+inline constexpr engine::Vector2 kStickBaseSize{300, 300};
 
 // The in-game HUD for a landscape phone: the walking stick bottom left, jump and the speed
 // boost bottom right, pause top right, the touch-look area under everything else.

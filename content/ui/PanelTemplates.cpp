@@ -6,6 +6,7 @@
 #include "content/ui/HomeTemplates.h"
 #include "content/ui/HudTemplates.h"
 #include "content/ui/ResultPanelTemplates.h"
+#include "content/ui/TutorialTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
@@ -69,9 +70,7 @@ void RegisterPanelTemplates() {
     Add<PanelTextSpeech>(*config, "PanelTextSpeech", [](Transform* p) {
         return ui::PanelRoot<PanelTextSpeech>(p)->gameObject();
     });
-    Add<PanelTutorials>(*config, "PanelTutorials", [](Transform* p) {
-        return ui::PanelRoot<PanelTutorials>(p)->gameObject();
-    });
+    Add<PanelTutorials>(*config, "PanelTutorials", BuildPanelTutorials);
     engine::Resources::Register("PanelConfig", config);
 }
 

@@ -49,4 +49,12 @@ engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std
     return button;
 }
 
+std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,
+                                             const std::function<void(engine::PictureKit&)>& paint) {
+    if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
+    engine::PictureKit kit(width, height);
+    paint(kit);
+    return kit.Register(name);
+}
+
 }  // namespace content::ui

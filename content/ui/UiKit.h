@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -7,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/PictureKit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -30,6 +34,11 @@ engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontS
 // A button: an image that takes the pointer, with a centred label when `label` is not empty.
 engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std::string& label = "",
                           int fontSize = 40);
+
+// The picture registered under `name`, painted on a width x height kit the first time it is
+// asked for and shared from then on.
+std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,
+                                             const std::function<void(engine::PictureKit&)>& paint);
 
 // A panel's root: full screen, with its canvas group and panel component T linked.
 template <class T>

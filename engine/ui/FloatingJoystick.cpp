@@ -7,7 +7,7 @@
 namespace engine {
 
 void FloatingJoystick::Start() {
-    if (RectTransform* base = background.get(); base && !pinBase) base->gameObject()->SetActive(false);
+    if (RectTransform* base = background.get(); base && !Pinned()) base->gameObject()->SetActive(false);
 }
 
 void FloatingJoystick::OnDisable() {
@@ -21,7 +21,7 @@ void FloatingJoystick::ResetInput() {
 
 void FloatingJoystick::OnPointerDown(PointerEventData& eventData) {
     RectTransform* base = background.get();
-    if (base && !pinBase) {
+    if (base && !Pinned()) {
         // Centred on the finger, whatever the base's pivot.
         base->SetPosition(base->position() + Vector3(eventData.position - base->WorldCenter()));
         base->gameObject()->SetActive(true);
@@ -40,7 +40,7 @@ void FloatingJoystick::OnDrag(PointerEventData& eventData) {
 
 void FloatingJoystick::OnPointerUp(PointerEventData&) {
     ResetInput();
-    if (RectTransform* base = background.get(); base && !pinBase) base->gameObject()->SetActive(false);
+    if (RectTransform* base = background.get(); base && !Pinned()) base->gameObject()->SetActive(false);
 }
 
 void FloatingJoystick::Follow(Vector2 screenPoint) {

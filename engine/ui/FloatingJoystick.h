@@ -15,8 +15,8 @@ class RectTransform;
 // of it, and the handle the knob inside the base.
 //
 // On press the base jumps to the finger and shows; the knob follows the finger up to the
-// base's edge; on release the base hides and the values return to 0. With pinBase set the base
-// stays where it is and stays shown (a tutorial teaching the stick at its place).
+// base's edge; on release the base hides and the values return to 0. While pinBase answers
+// true the base stays where it is and stays shown (a tutorial teaching the stick at its place).
 class FloatingJoystick : public Behaviour,
                          public IPointerDownHandler,
                          public IInitializePotentialDragHandler,
@@ -29,7 +29,9 @@ class FloatingJoystick : public Behaviour,
     float handleRange = 1;
     // Deflections below this share of the radius read as 0 (a resting thumb jitters).
     float deadZone = 0.1f;
-    bool pinBase = false;
+    // Asked at each press and release, so whoever owns the reason to pin can drop it at any
+    // moment; absent reads as false.
+    std::function<bool()> pinBase;
     // Called on the press and on every drag of the stick.
     std::function<void()> onDrag;
 
@@ -48,6 +50,7 @@ class FloatingJoystick : public Behaviour,
     void OnPointerUp(PointerEventData& eventData) override;
 
   private:
+    bool Pinned() const { return pinBase && pinBase(); }
     void Follow(Vector2 screenPoint);
     Vector2 input_;
 };

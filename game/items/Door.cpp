@@ -9,6 +9,7 @@
 #include "game/player/CameraShake.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/PanelTransition.h"
+#include "game/ui/PanelTutorials.h"
 #include "game/ui/UIManager.h"
 
 void Door::Start() {
@@ -48,6 +49,7 @@ void Door::UseKey() {
             self->DisplaySuggest();
             self->HideSuggest();
             self->OpenDoorKey(nullptr);
+            if (PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>()) tutorial->EndTutorialDoor();
         },
         [self] {
             if (self) engine::StartSequence(self.get(), self->LockedRattle());
@@ -69,8 +71,9 @@ void Door::CancelRotDoor() {
 }
 
 void Door::OpenDoorKey(std::function<void()> comple) {
-    // Opened for good: never aimed at again.
+    // Opened for good: never aimed at again, so it no longer glows as something to use.
     ObjectExtensions::SetTagObject(gameObject(), "Untagged");
+    StopHighlight();
     engine::Ref<Door> self(this);
     auto swing = [self, comple] {
         if (!self) return;

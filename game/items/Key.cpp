@@ -1,8 +1,9 @@
 #include "game/items/Key.h"
 
 #include "engine/scene/Objects.h"
-#include "game/flow/GameManager.h"
 #include "game/kernel/ObjectExtensions.h"
+#include "game/ui/PanelTutorials.h"
+#include "game/ui/UIManager.h"
 
 void Key::OnValidate() {
     highlightEffect = GetComponentInChildren<engine::HighlightEffect>(true);
@@ -11,8 +12,8 @@ void Key::OnValidate() {
 bool Key::PickUpItem() {
     if (!Items::PickUpItem()) return false;
     engine::Destroy(gameObject());
-    if (!doorTutorials) return true;
-    GameManager* manager = GameManager::Instance();
-    if (manager && !manager->Tutorials()) ObjectExtensions::SetTagObject(doorTutorials.get(), "Items");
+    if (PanelTutorials::TutorialDone()) return true;
+    ObjectExtensions::SetTagObject(doorTutorials.get(), "Items");
+    if (PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>()) tutorial->EndTutorialPickKey();
     return true;
 }

@@ -8,6 +8,8 @@
 #include "game/items/IItems.h"
 #include "game/kernel/MotionExtensions.h"
 #include "game/kernel/ObjectExtensions.h"
+#include "game/ui/PanelTutorials.h"
+#include "game/ui/UIManager.h"
 
 void RaycastHitItems::Awake() {
     TickBehaviour::Awake();
@@ -40,6 +42,8 @@ void RaycastHitItems::OnUpdate() {
     engine::Transform* aimed = AimedItem();
     selection = aimed;
     ActiveBtnChooseItems(aimed != nullptr);
+    if (PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>())
+        tutorial->TutorialInteractItems(aimed != nullptr);
 }
 
 void RaycastHitItems::ActiveBtnChooseItems(bool state) {

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/ui/PanelTutorials.h"
+#include "game/ui/UIManager.h"
 
 void FixedTouchField::StopTouch() {
     pressed = false;
@@ -23,6 +25,9 @@ void FixedTouchField::OnUpdate() {
                                   : engine::Input::mousePosition();
     TouchDist = current - pointerOld;
     pointerOld = current;
+    PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>();
+    // A copy: the look step drops its own callback once it is done.
+    if (auto swipe = tutorial ? tutorial->acSwipeAroundToRotate : nullptr) swipe();
 }
 
 void FixedTouchField::OnPointerDown(engine::PointerEventData& eventData) {

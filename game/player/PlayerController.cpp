@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/flow/GameManager.h"
+#include "game/guidance/ArrowTutorial.h"
 
 void PlayerController::Awake() {
     TickBehaviour::Awake();
@@ -19,7 +20,11 @@ void PlayerController::SetPosPlayer(engine::Transform* pos) {
 
 void PlayerController::EndArrowTutorial() {
     if (GameManager::isInitialized() && GameManager::Instance()->Tutorials()) return;
-    if (arrowTutorial) arrowTutorial->SetActive(false);
+    if (arrowTutorial) arrowTutorial->EventFinishTutorial();
+}
+
+void PlayerController::SetTransArrowTutorial(engine::Transform* trans) {
+    if (arrowTutorial) arrowTutorial->SetTransArrowTutorial(trans);
 }
 
 void PlayerController::OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 posSpawn) {

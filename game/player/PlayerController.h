@@ -8,13 +8,15 @@
 #include "game/items/Items.h"
 #include "game/kernel/TickBehaviour.h"
 
+class ArrowTutorial;
+
 // Places the player at spawn and revive points and keeps the one-object hand slot.
 class PlayerController : public TickBehaviour {
 public:
     // The map object held in the slot, or none.
     engine::Ref<Items> ItemHoldPlayer;
-    // The first chapter's guide arrow (its behaviour comes with the tutorial).
-    engine::Ref<engine::GameObject> arrowTutorial;
+    // The first chapter's guide arrow.
+    engine::Ref<ArrowTutorial> arrowTutorial;
     engine::Ref<engine::Transform> transParentItemHold;
     engine::Ref<engine::GameObject> virtualCameraPlayer;
 
@@ -22,8 +24,10 @@ public:
     void OnStartPlayer(engine::Transform* transSpawn);
     // The position only; the view is turned by CamPlayer.
     void SetPosPlayer(engine::Transform* pos);
-    // While the tutorial is not done, hides the guide arrow.
+    // While the tutorial is not done, hides the guide arrow and its target.
     void EndArrowTutorial();
+    // Points the guide arrow at `trans`.
+    void SetTransArrowTutorial(engine::Transform* trans);
     void OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 posSpawn);
     // Takes `item` into the empty slot under transParentItemHold, then `setItem`; a full slot
     // refuses.

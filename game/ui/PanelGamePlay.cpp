@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/items/ItemUIControl.h"
 #include "game/kernel/ObjectExtensions.h"
+#include "game/kernel/Preconsts.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/PlayerMovement.h"
 #include "game/services/AdManager.h"
@@ -48,6 +49,23 @@ void PanelGamePlay::Start() {
         const engine::Vector3 base = floatingJoystick->background->localPosition();
         localPosJoyStick = {base.x, base.y};
     }
+    BindJoystickToTutorial();
+}
+
+void PanelGamePlay::BindJoystickToTutorial() {
+    engine::FloatingJoystick* stick = floatingJoystick.get();
+    if (!stick) return;
+    // While the walk step waits the stick stays where the lesson shows it, and every drag
+    // counts towards the step.
+    stick->pinBase = [] {
+        PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>();
+        return tutorial && tutorial->acHideJoysticks;
+    };
+    stick->onDrag = [] {
+        PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>();
+        // A copy: the walk step drops its own callback once it is done.
+        if (auto step = tutorial ? tutorial->acHideJoysticks : nullptr) step();
+    };
 }
 
 void PanelGamePlay::OnDisable() {
@@ -79,8 +97,8 @@ engine::Sequence PanelGamePlay::ActiveTutorialSequence() {
     ObjectExtensions::ActiveObj(ObjectOf(btnSpeedUp), tutorialDone);
     if (tutorialDone) co_return;
     co_await engine::WaitForSeconds{kTutorialDelay};
-    // The tutorial's own steps ("SwipeAroundToRotate" first) start with the tutorial panel.
-    UIManager::ShowPanel<PanelTutorials>(0);
+    if (PanelTutorials* tutorial = UIManager::ShowPanel<PanelTutorials>(0))
+        tutorial->ActiveTutorial(Preconsts::TutorialSwipeAroundToRotate, true);
 }
 
 void PanelGamePlay::ActiveUIGame(bool state) {
@@ -117,8 +135,11 @@ void PanelGamePlay::TutorialDragToMove() {
     engine::FloatingJoystick* stick = floatingJoystick.get();
     if (!stick) return;
     stick->gameObject()->SetActive(true);
-    if (engine::RectTransform* base = stick->background.get())
-        base->SetLocalPosition({localPosJoyStick.x, localPosJoyStick.y, base->localPosition().z});
+    engine::RectTransform* base = stick->background.get();
+    if (!base) return;
+    base->SetLocalPosition({localPosJoyStick.x, localPosJoyStick.y, base->localPosition().z});
+    // Shown as well: the lesson pins it there, so no press would bring it up.
+    base->gameObject()->SetActive(true);
 }
 
 void PanelGamePlay::EndTutorial() {

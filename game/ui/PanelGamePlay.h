@@ -66,6 +66,7 @@ class PanelGamePlay : public BaseUI {
     void OnDisable() override;
 
   private:
+    void BindJoystickToTutorial();
     void ActiveTutorial();
     engine::Sequence ActiveTutorialSequence();
 };

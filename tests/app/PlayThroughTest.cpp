@@ -125,6 +125,10 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
     ASSERT_NE(win, std::string::npos) << r.out;
     EXPECT_LT(one, two);
     EXPECT_LT(two, win);
+    // The first chapter taught the controls on the way and stored it.
+    engine::Preferences::Open(Data());
+    EXPECT_NE(engine::Preferences::GetString("player_data").find("\"Tutorials\":true"), std::string::npos);
+    engine::Preferences::Close();
 }
 
 TEST_F(PlayThroughTest, MakePlayWithoutADisplaySaysSoAndAutoplaysToTheWin) {

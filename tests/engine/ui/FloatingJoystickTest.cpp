@@ -60,7 +60,7 @@ TEST_F(FloatingJoystickTest, TheBaseJumpsToTheFingerAndTheStickReadsTheOffsetFro
 }
 
 TEST_F(FloatingJoystickTest, APinnedBaseStaysInPlaceAndShown) {
-    stick->pinBase = true;
+    stick->pinBase = [] { return true; };
     base->gameObject()->SetActive(true);
     Vector2 centre = base->WorldCenter();
     int finger = script().TouchDown(centre + Vector2(40, 0));
@@ -71,6 +71,25 @@ TEST_F(FloatingJoystickTest, APinnedBaseStaysInPlaceAndShown) {
     rt.Step();
     EXPECT_TRUE(BaseShown());
     EXPECT_EQ(stick->Direction(), Vector2::zero());
+}
+
+TEST_F(FloatingJoystickTest, ThePinIsAskedAtEachPressAndRelease) {
+    bool pinned = true;
+    stick->pinBase = [&pinned] { return pinned; };
+    base->gameObject()->SetActive(true);
+    const Vector2 centre = base->WorldCenter();
+    int finger = script().TouchDown(centre + Vector2(300, 200));
+    rt.Step();
+    EXPECT_EQ(base->WorldCenter(), centre);
+    pinned = false;  // the reason to pin goes while the finger is down
+    script().TouchUp(finger);
+    rt.Step();
+    EXPECT_FALSE(BaseShown());
+    finger = script().TouchDown(centre + Vector2(300, 200));
+    rt.Step();
+    EXPECT_EQ(base->WorldCenter(), centre + Vector2(300, 200));
+    script().TouchUp(finger);
+    rt.Step();
 }
 
 TEST_F(FloatingJoystickTest, HidingTheStickMidPressLetsGo) {

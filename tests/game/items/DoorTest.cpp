@@ -61,6 +61,8 @@ TEST_F(DoorTest, AKeyDoorTakesOneMatchingKeyAndSwingsOpenForGood) {
     EXPECT_NEAR(Yaw(door), items::kDoorOpenAngle, 0.5f);
     Seconds(3);
     EXPECT_FALSE(Tagged(door)) << "an open door stays out of play";
+    EXPECT_FALSE(door->highlightEffect->outline) << "and stops glowing";
+    EXPECT_EQ(door->highlightEffect->innerGlow, 0);
     EXPECT_NEAR(Yaw(door), items::kDoorOpenAngle, 0.5f);
 }
 
