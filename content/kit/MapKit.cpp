@@ -7,10 +7,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
+#include "game/flow/MapController.h"
 #include "game/player/AddParentForPlayer.h"
 #include "game/player/ScrollTexture.h"
 
@@ -46,6 +48,27 @@ std::shared_ptr<engine::Picture> RipplePicture() {
     return kit.Register(name);
 }
 }  // namespace
+
+MapRoot BeginMap(const std::string& name, Color ambient, Color fog, float fogDensity) {
+    auto& mood = engine::RenderSettings::Current();
+    mood.ambientLight = ambient;
+    mood.fog = true;
+    mood.fogColor = fog;
+    mood.fogDensity = fogDensity;
+    GameObject* root = GameObject::Create(name);
+    return {root, root->AddComponent<MapController>(), root->transform()};
+}
+
+void Enclosure(Transform* parent, float halfWidth, float zStart, float zEnd, float base, float height,
+               Color color) {
+    // Each wall's inner face is on the map's edge.
+    const float side = halfWidth + 0.25f;
+    Wall("WallLeft", parent, {-side, 0, zStart}, {-side, 0, zEnd}, base, height, color);
+    Wall("WallRight", parent, {side, 0, zStart}, {side, 0, zEnd}, base, height, color);
+    Wall("WallBack", parent, {-halfWidth, 0, zStart - 0.25f}, {halfWidth, 0, zStart - 0.25f}, base, height,
+         color);
+    Wall("WallEnd", parent, {-halfWidth, 0, zEnd + 0.25f}, {halfWidth, 0, zEnd + 0.25f}, base, height, color);
+}
 
 GameObject* Block(const std::string& name, Transform* parent, Vector3 center, Vector3 size, Color color) {
     GameObject* go = GameObject::Create(name, parent);

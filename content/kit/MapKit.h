@@ -11,8 +11,22 @@
 
 // The small authoring kit maps are written with. Units are metres, y up, z forward; the
 // player is 2 m tall and walks 15 m a second, steps up 0.45 m and stands on "Default".
+class MapController;
+
 namespace content::kit {
 
+// A chapter's root object "name" with its MapController, and the scene's light and fog: the
+// fog's colour is also what the far dark fades into.
+struct MapRoot {
+    engine::GameObject* root;
+    MapController* map;
+    engine::Transform* transform;
+};
+MapRoot BeginMap(const std::string& name, engine::Color ambient, engine::Color fog, float fogDensity);
+// The four walls around a map that runs along +z from zStart to zEnd, halfWidth either side of
+// x = 0, standing on y = `base`: "WallLeft", "WallRight", "WallBack" (at zStart), "WallEnd".
+void Enclosure(engine::Transform* parent, float halfWidth, float zStart, float zEnd, float base, float height,
+               engine::Color color);
 // A solid box: the object is unscaled (so whatever rides it keeps its own scale), its
 // collider is `size`, a child "Mesh" draws it.
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 center,

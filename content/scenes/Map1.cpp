@@ -7,7 +7,6 @@
 #include "content/scenes/ChapterScenes.h"
 #include "content/tutorial/TutorialKit.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/MapController.h"
@@ -87,15 +86,9 @@ void RegisterSolution() {
 }  // namespace
 
 void BuildMap1() {
-    auto& mood = engine::RenderSettings::Current();
-    mood.ambientLight = {0.08f, 0.08f, 0.1f, 1};
-    mood.fog = true;
-    mood.fogColor = {0.03f, 0.03f, 0.05f, 1};
-    mood.fogDensity = 0.02f;
-
-    engine::GameObject* root = engine::GameObject::Create("Map1");
-    auto* map = root->AddComponent<MapController>();
-    engine::Transform* r = root->transform();
+    const kit::MapRoot m = kit::BeginMap("Map1", {0.08f, 0.08f, 0.1f, 1}, {0.03f, 0.03f, 0.05f, 1}, 0.02f);
+    MapController* map = m.map;
+    engine::Transform* r = m.transform;
 
     // Floors.
     kit::Floor("HallFloor", r, {0, 0, (kHallStart + kLandingStart) / 2}, 2 * kHalfWidth,
@@ -112,14 +105,7 @@ void BuildMap1() {
 
     // Walls, from the pit's floor to well above the ledges, and the house's inner walls.
     const float base = kPitFloor, height = kWallTop - kPitFloor;
-    kit::Wall("WallLeft", r, {-kHalfWidth - 0.25f, 0, kHallStart}, {-kHalfWidth - 0.25f, 0, kMapEnd}, base,
-              height, kDarkStone);
-    kit::Wall("WallRight", r, {kHalfWidth + 0.25f, 0, kHallStart}, {kHalfWidth + 0.25f, 0, kMapEnd}, base,
-              height, kDarkStone);
-    kit::Wall("WallBack", r, {-kHalfWidth, 0, kHallStart - 0.25f}, {kHalfWidth, 0, kHallStart - 0.25f}, base,
-              height, kDarkStone);
-    kit::Wall("WallEnd", r, {-kHalfWidth, 0, kMapEnd + 0.25f}, {kHalfWidth, 0, kMapEnd + 0.25f}, base, height,
-              kDarkStone);
+    kit::Enclosure(r, kHalfWidth, kHallStart, kMapEnd, base, height, kDarkStone);
     kit::DoorwayWall("HallWall", r, kHallDoor, -kHalfWidth, kHalfWidth, 0, kDoorwayWidth, kDoorwayHeight, 0,
                      kWallTop, kPlaster);
     kit::DoorwayWall("RoomWall", r, kRoomDoor, -kHalfWidth, kHalfWidth, 0, kDoorwayWidth, kDoorwayHeight,

@@ -4,7 +4,6 @@
 #include "content/kit/MapKit.h"
 #include "content/kit/MapSolution.h"
 #include "content/scenes/ChapterScenes.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
 #include "game/flow/MapController.h"
 #include "game/items/MagicDoor.h"
@@ -51,15 +50,9 @@ void RegisterMap2Solution() {
 }
 
 void BuildMap2() {
-    auto& mood = engine::RenderSettings::Current();
-    mood.ambientLight = {0.05f, 0.06f, 0.07f, 1};
-    mood.fog = true;
-    mood.fogColor = {0.02f, 0.03f, 0.03f, 1};
-    mood.fogDensity = 0.035f;
-
-    engine::GameObject* root = engine::GameObject::Create("Map2");
-    auto* map = root->AddComponent<MapController>();
-    engine::Transform* r = root->transform();
+    const kit::MapRoot m = kit::BeginMap("Map2", {0.05f, 0.06f, 0.07f, 1}, {0.02f, 0.03f, 0.03f, 1}, 0.035f);
+    MapController* map = m.map;
+    engine::Transform* r = m.transform;
 
     kit::Floor("NearFloor", r, {0, 0, (kStart + kPitStart) / 2}, 2 * kHalfWidth, kPitStart - kStart,
                kDarkStone);
@@ -69,14 +62,7 @@ void BuildMap2() {
     kit::Floor("FarFloor", r, {0, 0, (kPitEnd + kMapEnd) / 2}, 2 * kHalfWidth, kMapEnd - kPitEnd, kDarkStone);
 
     const float base = kPitFloor, height = kWallTop - kPitFloor;
-    kit::Wall("WallLeft", r, {-kHalfWidth - 0.25f, 0, kStart}, {-kHalfWidth - 0.25f, 0, kMapEnd}, base,
-              height, kBrick);
-    kit::Wall("WallRight", r, {kHalfWidth + 0.25f, 0, kStart}, {kHalfWidth + 0.25f, 0, kMapEnd}, base, height,
-              kBrick);
-    kit::Wall("WallBack", r, {-kHalfWidth, 0, kStart - 0.25f}, {kHalfWidth, 0, kStart - 0.25f}, base, height,
-              kBrick);
-    kit::Wall("WallEnd", r, {-kHalfWidth, 0, kMapEnd + 0.25f}, {kHalfWidth, 0, kMapEnd + 0.25f}, base, height,
-              kBrick);
+    kit::Enclosure(r, kHalfWidth, kStart, kMapEnd, base, height, kBrick);
     kit::DoorwayWall("ExitWall", r, kExitDoor, -kHalfWidth, kHalfWidth, 0, kDoorwayWidth, kDoorwayHeight, 0,
                      kWallTop, kBrick);
 
