@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AdOverlay.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -172,7 +173,16 @@ bool Pilot::StickShowing() const {
 
 void Pilot::DismissAds() {
     auto& ads = engine::sdk::AdMediation::Get();
-    if (ads.AdOnScreen() && ads.Remaining() <= 0) ads.CloseAd();
+    if (!ads.AdOnScreen() || ads.Remaining() > 0) return;
+    // The overlay's close button, tapped like any other.
+    engine::GameObject* close =
+        engine::ObjectPath::Find(std::string(engine::sdk::AdOverlay::kName) + "/btnClose");
+    if (!close || !close->activeInHierarchy()) return;
+    const Vector2 at = static_cast<engine::RectTransform*>(close->transform())->WorldCenter();
+    int finger = Script(session_).TouchDown(at);
+    Frame();
+    Script(session_).TouchUp(finger);
+    Frame();
 }
 
 bool Pilot::WaitForChapter(double seconds, std::string& error) {

@@ -45,7 +45,7 @@ class Pilot {
     bool AimAt(engine::GameObject* target, std::string& error);
     bool PressInteract(std::string& error);
     bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);
-    // Closes a full-screen ad once it can be closed, as its close button would.
+    // Taps a full-screen ad's close button once it may be closed.
     void DismissAds();
 
     // Whether the lose screen is up.
