@@ -69,6 +69,12 @@ int RunUntilQuit(const Options& options) {
 }
 }  // namespace
 
+Options HeadlessInstead(Options options) {
+    options.headless = true;
+    if (options.scenario.empty() && !options.frames) options.autoplay = true;
+    return options;
+}
+
 int RunHeadless(const Options& options) {
     if (!options.scenario.empty()) return RunScenario(options);
     if (options.autoplay) return RunAutoplayHeadless(options);

@@ -5,20 +5,16 @@
 //   {"interact": true}                              press the interact button, as a finger
 //   {"expect": {"selected": PATH | "none"}}         what the centre ray selects
 //   {"expect": {"strip": [[ICON, COUNT], ...]}}     the strip's slots in use, in order
-#include <cmath>
 #include <optional>
 #include <string>
 
+#include "app/Pilot.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
-#include "engine/input/InputSystem.h"
-#include "engine/math/Mathf.h"
-#include "engine/physics/Collider.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
-#include "engine/scene/Objects.h"
 #include "engine/ui/Picture.h"
-#include "engine/ui/RectTransform.h"
 #include "game/flow/GameController.h"
 #include "game/items/ItemUIControl.h"
 #include "game/items/RaycastHitItems.h"
@@ -30,7 +26,6 @@ namespace app {
 namespace {
 using Json = Scenario::Json;
 using Outcome = Scenario::Outcome;
-using engine::Vector3;
 
 // Frames the main camera gets to settle on the turned view before the aim reads it.
 constexpr int kSettleFrames = 3;
@@ -47,13 +42,6 @@ std::optional<std::string> NeedsPath(const Json& a, const char* what) {
     return std::nullopt;
 }
 
-// Where the ray should meet the object: the middle of its collider, else its position.
-Vector3 AimPoint(engine::GameObject* go) {
-    auto* collider = go->GetComponent<engine::Collider>();
-    if (!collider) collider = go->GetComponentInChildren<engine::Collider>();
-    return collider ? collider->bounds().center : go->transform()->position();
-}
-
 Outcome RunAim(Session& s, const Json& a) {
     auto target = engine::ObjectPath::Resolve(a.get<std::string>());
     if (!target.object) return Fail(target.error);
@@ -61,12 +49,11 @@ Outcome RunAim(Session& s, const Json& a) {
     CamPlayer* look = controller ? controller->CamPlayer.get() : nullptr;
     if (!look || !look->camTarget || !look->GetActiveCamPlayer())
         return Fail("there is no player view to turn");
-    const Vector3 eye = look->camTarget->transform()->position();
-    const Vector3 to = AimPoint(target.object) - eye;
-    if (to.magnitude() < 1e-4f) return Fail("the object is at the eye");
-    const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
-    const float pitch = -std::asin(to.y / to.magnitude()) * engine::Mathf::Rad2Deg;
-    look->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
+    std::string error;
+    std::optional<engine::Vector2> view = Pilot::ViewTowards(target.object, error);
+    if (!view) return Fail(error);
+    const float pitch = view->x, yaw = view->y;
+    look->SetRotCamPlayer(*view, engine::Quaternion::Euler(pitch, yaw, 0));
     for (int i = 0; i < kSettleFrames; ++i) s.Frame();
     Outcome o;
     o.details["pitch"] = pitch;
@@ -74,27 +61,15 @@ Outcome RunAim(Session& s, const Json& a) {
     return o;
 }
 
-RaycastHitItems* AimControls() {
-    return engine::FindObjectOfType<RaycastHitItems>();
-}
-
 Outcome RunInteract(Session& s, const Json&) {
-    RaycastHitItems* aim = AimControls();
-    engine::Button* button = aim ? aim->btnInteractItems.get() : nullptr;
-    if (!button || !button->gameObject()->activeInHierarchy())
-        return Fail("the interact button is not showing: nothing is aimed at");
-    auto* rect = static_cast<engine::RectTransform*>(button->transform());
-    auto& input = s.runtime().Get<engine::InputSystem>().scripted();
-    int finger = input.TouchDown(rect->WorldCenter());
-    s.Frame();
-    input.TouchUp(finger);
-    s.Frame();
-    return {};
+    std::string error;
+    if (Pilot(s).PressInteract(error)) return {};
+    return Fail(error);
 }
 
 Outcome ExpectSelected(Session&, const Json& e) {
     const std::string want = e["selected"].get<std::string>();
-    RaycastHitItems* aim = AimControls();
+    RaycastHitItems* aim = Pilot::AimControls();
     engine::Transform* selected = aim ? aim->selection.get() : nullptr;
     Outcome o;
     o.details["actual"] = selected ? Json(selected->gameObject()->name) : Json("none");

@@ -85,13 +85,6 @@ float DegreesPerPixel(const CamPlayer& look) {
     return look.sensitivityCam * engine::Time::fixedDeltaTime() * (user + 0.1f);
 }
 
-// Where the ray should meet an object: the middle of its collider, else its position.
-Vector3 AimPoint(engine::GameObject* go) {
-    auto* collider = go->GetComponent<engine::Collider>();
-    if (!collider) collider = go->GetComponentInChildren<engine::Collider>();
-    return collider ? collider->bounds().center : go->transform()->position();
-}
-
 // What stands between a stuck player and where it was going, for the error line.
 std::string Blocker(Vector3 from, Vector3 to) {
     Vector3 way(to.x - from.x, 0, to.z - from.z);
@@ -123,10 +116,6 @@ std::string Carried() {
                 (icon ? icon->name() : std::string("?")) + " x " + std::to_string(slot->GetCountItemCur());
         }
     return text.empty() ? "nothing" : text;
-}
-
-RaycastHitItems* AimControls() {
-    return engine::FindObjectOfType<RaycastHitItems>();
 }
 
 bool PanelUp(BaseUI* panel) {
@@ -162,6 +151,16 @@ std::optional<Vector2> Pilot::LookPoint(FixedTouchField* field) {
     for (Vector2 p : candidates)
         if (engine::EventSystem::Current().Raycast(p) == field->gameObject()) return p;
     return std::nullopt;
+}
+
+Vector3 Pilot::AimPoint(engine::GameObject* target) {
+    auto* collider = target->GetComponent<engine::Collider>();
+    if (!collider) collider = target->GetComponentInChildren<engine::Collider>();
+    return collider ? collider->bounds().center : target->transform()->position();
+}
+
+RaycastHitItems* Pilot::AimControls() {
+    return engine::FindObjectOfType<RaycastHitItems>();
 }
 
 bool Pilot::StickShowing() const {
@@ -269,20 +268,24 @@ bool Pilot::Turn(float yaw, float pitch, std::string& error) {
     return done;
 }
 
-bool Pilot::AimAt(engine::GameObject* target, std::string& error) {
+std::optional<Vector2> Pilot::ViewTowards(engine::GameObject* target, std::string& error) {
     CamPlayer* look = Look();
     if (!look || !look->camTarget) {
         error = "there is no player view to turn";
-        return false;
+        return std::nullopt;
     }
     const Vector3 to = AimPoint(target) - look->camTarget->transform()->position();
     if (to.magnitude() < 1e-4f) {
         error = "the object is at the eye";
-        return false;
+        return std::nullopt;
     }
-    const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
-    const float pitch = -std::asin(to.y / to.magnitude()) * engine::Mathf::Rad2Deg;
-    if (!Turn(yaw, pitch, error)) return false;
+    return Vector2(-std::asin(to.y / to.magnitude()) * engine::Mathf::Rad2Deg,
+                   std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg);
+}
+
+bool Pilot::AimAt(engine::GameObject* target, std::string& error) {
+    std::optional<Vector2> view = ViewTowards(target, error);
+    if (!view || !Turn(view->y, view->x, error)) return false;
     for (int i = 0; i < kSettleFrames; ++i) Frame();
     RaycastHitItems* aim = AimControls();
     engine::Transform* selected = aim ? aim->selection.get() : nullptr;
@@ -296,7 +299,7 @@ bool Pilot::PressInteract(std::string& error) {
     RaycastHitItems* aim = AimControls();
     engine::Button* button = aim ? aim->btnInteractItems.get() : nullptr;
     if (!button || !button->gameObject()->activeInHierarchy()) {
-        error = "the interact button is not showing";
+        error = "the interact button is not showing: nothing is aimed at";
         return false;
     }
     auto* rect = static_cast<engine::RectTransform*>(button->transform());
@@ -405,12 +408,6 @@ Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
 int RunAutoplay(Session& session, std::ostream& out, std::function<void()> frame) {
     Pilot pilot(session, frame);
     if (std::getenv("SHIVER_AUTOPLAY_TRACE")) pilot.trace = &out;
-    auto run = [&] {
-        if (frame)
-            frame();
-        else
-            session.Frame();
-    };
     std::string error;
     int chapters = 0;
     // The loading screen and the first start's ad come first.
@@ -437,7 +434,7 @@ int RunAutoplay(Session& session, std::ostream& out, std::function<void()> frame
         bool next = false;
         for (long i = 0; i < 30L * kFramesPerSecond && !next; ++i) {
             pilot.DismissAds();
-            run();
+            pilot.Frame();
             engine::Scene* now = engine::SceneManager::GetActiveScene();
             next = Pilot::Won() || (now && now->name() != map);
         }

@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 }
 class FixedTouchField;
+class RaycastHitItems;
 
 namespace app {
 
@@ -54,12 +55,21 @@ class Pilot {
     static bool Won();
     // A point of the screen where a press reaches the look area and no other control.
     static std::optional<engine::Vector2> LookPoint(FixedTouchField* field);
+    // Where the centre ray should meet an object: the middle of its collider, else its position.
+    static engine::Vector3 AimPoint(engine::GameObject* target);
+    // The view, as (pitch, yaw), from the player's eye to `target`'s aim point; none, with
+    // why, when there is no view or the target is at the eye.
+    static std::optional<engine::Vector2> ViewTowards(engine::GameObject* target, std::string& error);
+    // The chapter's aim, which holds the selection and the interact button; none outside one.
+    static RaycastHitItems* AimControls();
+
+    // One frame, as the pilot runs them.
+    void Frame();
 
     // Where each step ended, for finding out why a solution fails; none by default.
     std::ostream* trace = nullptr;
 
   private:
-    void Frame();
     bool StickShowing() const;
 
     Session& session_;

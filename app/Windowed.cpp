@@ -19,17 +19,18 @@ using Clock = std::chrono::steady_clock;
 // Closing the window ends the autoplay wherever it is.
 struct AutoplayClosed {};
 
+const Clock::duration kFrame =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Session::kFrameTime));
+
 void Play(Session& session, const Options& options, engine::Window& window) {
     auto& rt = session.runtime();
-    auto frameTime =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Session::kFrameTime));
     for (int n = 0; !rt.quitRequested() && (!options.frames || n < *options.frames); ++n) {
         auto start = Clock::now();
         session.Frame();
         if (options.frames) continue;
         // On the real clock no faster than 60 frames a second, and slower while minimised;
         // where the display's refresh already paced the frame there is nothing left to wait.
-        std::this_thread::sleep_until(start + (window.minimised() ? frameTime * 4 : frameTime));
+        std::this_thread::sleep_until(start + (window.minimised() ? kFrame * 4 : kFrame));
     }
 }
 }  // namespace
@@ -67,9 +68,7 @@ int RunWindowed(const Options& options) {
                     auto start = Clock::now();
                     session.Frame();
                     if (session.runtime().quitRequested()) throw AutoplayClosed();
-                    std::this_thread::sleep_until(start +
-                                                  std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(Session::kFrameTime)));
+                    std::this_thread::sleep_until(start + kFrame);
                 };
                 try {
                     code = RunAutoplay(session, std::cout, paced);
@@ -86,11 +85,7 @@ int RunWindowed(const Options& options) {
         }
     }
     std::fprintf(stderr, "shiver: %s; playing headless instead\n", error.c_str());
-    Options headless = options;
-    headless.headless = true;
-    // Nobody can play without a picture: the chapters play themselves.
-    if (headless.scenario.empty() && !headless.frames) headless.autoplay = true;
-    return RunHeadless(headless);
+    return RunHeadless(HeadlessInstead(options));
 }
 
 }  // namespace app

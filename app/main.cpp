@@ -22,12 +22,11 @@ int main(int argc, char** argv) {
         if (options->headless) return app::RunHeadless(*options);
         if (!engine::Window::DisplayAvailable()) {
             // A machine without a screen still plays: the chapters, by themselves, headless.
-            options->headless = true;
-            if (options->scenario.empty() && !options->frames) options->autoplay = true;
+            const app::Options headless = app::HeadlessInstead(*options);
             std::printf("shiver: no display (DISPLAY and WAYLAND_DISPLAY are unset); playing headless%s\n",
-                        options->autoplay ? " with the autoplay" : "");
+                        headless.autoplay ? " with the autoplay" : "");
             std::fflush(stdout);
-            return app::RunHeadless(*options);
+            return app::RunHeadless(headless);
         }
         return app::RunWindowed(*options);
     } catch (const std::exception& e) {

@@ -1,21 +1,21 @@
 #pragma once
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-// Runs the real `shiver` binary and captures its standard output and exit code.
+// What a process printed on its standard output, and how it exited.
 struct ProcessResult {
     int exitCode = -1;
     std::string out;
 };
 
-inline ProcessResult RunShiver(const std::string& args) {
-    std::string cmd = std::string(SHIVER_BINARY) + " " + args + " 2>/dev/null";
+// Runs a shell command and captures its standard output and exit code.
+inline ProcessResult RunCommand(const std::string& cmd) {
     ProcessResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -25,6 +25,11 @@ inline ProcessResult RunShiver(const std::string& args) {
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// Runs the real `shiver` binary.
+inline ProcessResult RunShiver(const std::string& args) {
+    return RunCommand(std::string(SHIVER_BINARY) + " " + args + " 2>/dev/null");
 }
 
 // A scratch directory removed at the end of the test.

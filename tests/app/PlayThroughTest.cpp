@@ -136,14 +136,9 @@ TEST_F(PlayThroughTest, MakePlayWithoutADisplaySaysSoAndAutoplaysToTheWin) {
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME=" + dir.path.string() + " " +
         SHIVER_SOURCE_DIR + "/scripts/play " + SHIVER_BINARY + " 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_EQ(out.rfind("shiver: no display", 0), 0u) << "the first line says why: " << out;
-    EXPECT_NE(out.find("autoplay: the win screen is up"), std::string::npos) << out;
+    ProcessResult r = RunCommand(command);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("shiver: no display", 0), 0u) << "the first line says why: " << r.out;
+    EXPECT_NE(r.out.find("autoplay: the win screen is up"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(dir.path / ".local/share/shiver/prefs.sqlite3"));
 }

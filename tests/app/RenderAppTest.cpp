@@ -60,15 +60,10 @@ TEST(RenderApp, WithoutADisplayItSaysSoAndPlaysHeadless) {
     ScratchDir dir("no-display");
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SHIVER_BINARY) +
                       " --frames 30 --data-dir " + Quoted(dir.path / "data") + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-    EXPECT_NE(out.find("no display"), std::string::npos) << out;
-    EXPECT_NE(out.find("30 frames"), std::string::npos) << out;
+    ProcessResult r = RunCommand(cmd);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("30 frames"), std::string::npos) << r.out;
 }
 
 TEST(RenderApp, AScreenshotAskedOfAHeadlessRunIsAnError) {

@@ -12,14 +12,7 @@ std::string Quoted(const std::filesystem::path& p) {
 
 // Standard error as well: the error lines are part of what these runs promise.
 ProcessResult RunWithErrors(const std::string& args) {
-    std::string cmd = std::string(SHIVER_BINARY) + " " + args + " 2>&1";
-    ProcessResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunCommand(std::string(SHIVER_BINARY) + " " + args + " 2>&1");
 }
 
 std::vector<std::string> EventNames(const std::filesystem::path& data) {

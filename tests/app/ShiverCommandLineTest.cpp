@@ -63,14 +63,9 @@ TEST(ShiverCommandLine, MalformedInputExitsWithTwoAndNamesTheStep) {
         auto path = dir.Write("bad.json", c.scenario);
         std::string cmd = std::string(SHIVER_BINARY) + " --headless --data-dir " + Quoted(dir.path / "d") +
                           " --scenario " + Quoted(path) + " 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[512];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        int status = pclose(p);
-        EXPECT_EQ(WEXITSTATUS(status), 2) << out;
-        EXPECT_NE(out.find(c.mentions), std::string::npos) << out;
+        ProcessResult r = RunCommand(cmd);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
     }
     EXPECT_EQ(RunShiver("--frames lots").exitCode, 2);
     EXPECT_EQ(RunShiver("--what").exitCode, 2);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "ShiverProcess.h"
@@ -9,25 +8,16 @@
 #include "content/kit/MapSolution.h"
 #include "content/scenes/ChapterScenes.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/FloatingJoystick.h"
-#include "engine/ui/RectTransform.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"
-#include "game/player/CamPlayer.h"
-#include "game/player/PlayerHud.h"
 #include "game/player/PlayerMovement.h"
-#include "game/ui/PanelLose.h"
-#include "game/ui/UIManager.h"
 
 using content::kit::MapSolution;
 using engine::Vector2;
@@ -48,24 +38,11 @@ class ChaptersTest : public ::testing::Test {
         session = std::make_unique<app::Session>(options, false);
         // The loading screen, the curtain and the first start's app-open ad (which closes
         // itself in a headless run) all go before the stick takes a thumb.
-        for (int i = 0; i < 60 * 30 && !StickFree(); ++i) {
-            session->Frame();
-            if (!game && GameController::isInitialized()) game = GameController::Instance();
-        }
-        EXPECT_TRUE(StickFree()) << "chapter 1 never came up";
-    }
-    bool StickFree() const {
-        engine::FloatingJoystick* stick = PlayerHud::Joystick();
-        if (!game || !game->PlayerMovement || !stick) return false;
-        Vector2 at = static_cast<engine::RectTransform*>(stick->transform())->WorldCenter();
-        return engine::EventSystem::Current().Raycast(at) == stick->gameObject();
+        std::string error;
+        EXPECT_TRUE(app::Pilot(*session).WaitForChapter(30, error)) << "chapter 1 never came up: " << error;
+        game = GameController::Instance();
     }
     engine::Transform* Player() const { return game->PlayerMovement->transform(); }
-    bool Lost() const {
-        auto* lose = UIManager::Panel<PanelLose>();
-        return lose && lose->gameObject()->activeInHierarchy();
-    }
-    static float Flat(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, 0, a.z - b.z).magnitude(); }
 
     ScratchDir dir;
     std::unique_ptr<app::Session> session;
