@@ -107,9 +107,11 @@ void RegisterCoreScenarioSteps() {
         "pref",
         [](const Json& e) -> std::optional<std::string> {
             if (auto p = NeedsString(e, "pref")) return p;
-            if (e.contains("absent") == e.contains("equals")) return "\"pref\" needs either \"equals\" or \"absent\"";
+            if (e.contains("absent") == e.contains("equals"))
+                return "\"pref\" needs either \"equals\" or \"absent\"";
             if (e.contains("absent") && !e["absent"].is_boolean()) return "\"absent\" needs true or false";
-            if (e.contains("equals") && !(e["equals"].is_string() || e["equals"].is_number() || e["equals"].is_boolean()))
+            if (e.contains("equals") &&
+                !(e["equals"].is_string() || e["equals"].is_number() || e["equals"].is_boolean()))
                 return "\"equals\" needs a text, a number or a boolean";
             return std::nullopt;
         },

@@ -13,7 +13,7 @@ class Session;
 // A scripted session: {"steps": [...]}, each step an object with one key naming its kind.
 // Steps are checked before anything runs; each prints one JSON line when done.
 class Scenario {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     struct Outcome {
         bool ok = true;
@@ -42,7 +42,7 @@ public:
 
     size_t size() const { return steps_.size(); }
 
-private:
+  private:
     struct Step {
         std::string kind;
         Json argument;

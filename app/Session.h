@@ -10,7 +10,7 @@ namespace app {
 // One run of the game: the engine runtime, the preference store and the game's start-up,
 // torn down in the reverse order with the quit notification first.
 class Session {
-public:
+  public:
     // realTime: frames follow the wall clock (the interactive app); otherwise every frame is
     // exactly 1/60 s of simulated time.
     Session(const Options& options, bool realTime);
@@ -31,7 +31,7 @@ public:
 
     static constexpr double kFrameTime = 1.0 / 60.0;
 
-private:
+  private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::string dataDir_;
     bool quit_ = false;

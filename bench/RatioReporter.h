@@ -12,7 +12,7 @@
 namespace bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     // Plain tabular output: colour codes would end up at the start of the summary lines.
     RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
 
@@ -42,7 +42,7 @@ public:
         std::printf("%s: %.2fx %s\n", label, n / d, suffix);
     }
 
-private:
+  private:
     std::map<std::string, double> times_;
 };
 

@@ -6,8 +6,8 @@
 #include "content/player/PlayerTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterScenes.h"
-#include "content/ui/PanelTemplates.h"
 #include "content/services/ServiceContent.h"
+#include "content/ui/PanelTemplates.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {

@@ -11,7 +11,7 @@
 
 // A fresh engine per test: manual clock, headless, an in-memory preference store.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         engine::Log::SetEcho(false);
         engine::Log::Clear();

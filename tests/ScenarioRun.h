@@ -11,7 +11,8 @@
 
 // Runs a scenario text on a session in this process and collects its lines; returns the exit
 // code the app would give (-1 when the text does not parse, which also fails the test).
-inline int RunScenarioText(app::Session& session, const std::string& text, std::vector<app::Scenario::Json>& lines) {
+inline int RunScenarioText(app::Session& session, const std::string& text,
+                           std::vector<app::Scenario::Json>& lines) {
     std::string error;
     auto scenario = app::Scenario::Parse(text, error);
     EXPECT_TRUE(scenario) << error;

@@ -57,19 +57,20 @@ void RegisterPanelTemplates() {
     Add<PanelLoading>(*config, "PanelLoading", BuildPanelLoading);
     RegisterChapterCardTemplates();
     Add<PanelHome>(*config, "PanelHome", BuildPanelHome);
-    Add<PanelSetting>(*config, "PanelSetting", [](Transform* p) { return TitledPanel<PanelSetting>(p, "SETTINGS"); });
+    Add<PanelSetting>(*config, "PanelSetting",
+                      [](Transform* p) { return TitledPanel<PanelSetting>(p, "SETTINGS"); });
     Add<PanelLoadScene>(*config, "PanelLoadScene", BuildPanelLoadScene);
     Add<PanelTransition>(*config, "PanelTransition", BuildPanelTransition);
     Add<PanelGamePlay>(*config, "PanelGamePlay", BuildPanelGamePlay);
     Add<PanelPauseGame>(*config, "PanelPauseGame", BuildPanelPauseGame);
     Add<PanelWin>(*config, "PanelWin", BuildPanelWin);
     Add<PanelLose>(*config, "PanelLose", BuildPanelLose);
-    Add<PanelRateGame>(*config, "PanelRateGame", [](Transform* p) { return TitledPanel<PanelRateGame>(p, "RATE US"); });
+    Add<PanelRateGame>(*config, "PanelRateGame",
+                       [](Transform* p) { return TitledPanel<PanelRateGame>(p, "RATE US"); });
     Add<PanelSuggestIngame>(*config, "PanelSuggestIngame",
                             [](Transform* p) { return TitledPanel<PanelSuggestIngame>(p, "HINT"); });
-    Add<PanelTextSpeech>(*config, "PanelTextSpeech", [](Transform* p) {
-        return ui::PanelRoot<PanelTextSpeech>(p)->gameObject();
-    });
+    Add<PanelTextSpeech>(*config, "PanelTextSpeech",
+                         [](Transform* p) { return ui::PanelRoot<PanelTextSpeech>(p)->gameObject(); });
     Add<PanelTutorials>(*config, "PanelTutorials", BuildPanelTutorials);
     engine::Resources::Register("PanelConfig", config);
 }

@@ -5,7 +5,9 @@
 
 namespace content::ui {
 
-engine::RectTransform* Rect(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+engine::RectTransform* Rect(engine::GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform());
+}
 
 engine::GameObject* Node(const std::string& name, engine::Transform* parent) {
     return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
@@ -42,10 +44,12 @@ engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontS
     return t;
 }
 
-engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std::string& label, int fontSize) {
+engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std::string& label,
+                          int fontSize) {
     AddImage(go, color);
     auto* button = go->AddComponent<engine::Button>();
-    if (!label.empty()) AddText(FullScreen("Label", go->transform()), label, fontSize, engine::Color::white());
+    if (!label.empty())
+        AddText(FullScreen("Label", go->transform()), label, fontSize, engine::Color::white());
     return button;
 }
 

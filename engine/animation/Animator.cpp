@@ -28,12 +28,24 @@ void Animator::ResetTrigger(std::string_view name) {
     if (auto it = bools_.find(name); it != bools_.end()) it->second = false;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
-void Animator::SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
-void Animator::SetInteger(std::string_view name, int value) { ints_[std::string(name)] = value; }
-bool Animator::GetBool(std::string_view name) const { return Read(bools_, name, false); }
-float Animator::GetFloat(std::string_view name) const { return Read(floats_, name, 0.0f); }
-int Animator::GetInteger(std::string_view name) const { return Read(ints_, name, 0); }
+void Animator::SetBool(std::string_view name, bool value) {
+    bools_[std::string(name)] = value;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    floats_[std::string(name)] = value;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    ints_[std::string(name)] = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    return Read(bools_, name, false);
+}
+float Animator::GetFloat(std::string_view name) const {
+    return Read(floats_, name, 0.0f);
+}
+int Animator::GetInteger(std::string_view name) const {
+    return Read(ints_, name, 0);
+}
 
 void Animator::Step(float deltaTime) {
     for (auto& name : pendingTriggers_) bools_[name] = false;
@@ -41,7 +53,11 @@ void Animator::Step(float deltaTime) {
     stateTime_ += deltaTime * speed;
 }
 
-void Animator::OnEnable() { AnimationSystem::Current().Add(this); }
-void Animator::OnDisable() { AnimationSystem::Current().Remove(this); }
+void Animator::OnEnable() {
+    AnimationSystem::Current().Add(this);
+}
+void Animator::OnDisable() {
+    AnimationSystem::Current().Remove(this);
+}
 
 }  // namespace engine

@@ -53,17 +53,25 @@ void AudioSource::Pause() {
     if (hasPlayback()) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
-bool AudioSource::isPlaying() const { return hasPlayback() && !paused_ && !AudioSystem::Current().paused(); }
+bool AudioSource::isPlaying() const {
+    return hasPlayback() && !paused_ && !AudioSystem::Current().paused();
+}
 
-float AudioSource::time() const { return main_ ? static_cast<float>(main_->position) : 0.0f; }
+float AudioSource::time() const {
+    return main_ ? static_cast<float>(main_->position) : 0.0f;
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Advance(double seconds) {
     if (paused_) return;

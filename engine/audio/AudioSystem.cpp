@@ -20,11 +20,17 @@ AudioSystem::AudioSystem() : backend_(std::make_unique<HeadlessAudioBackend>()) 
     rt.AddPhaseHook(Phase::EndOfFrame, [this] { Publish(); });
 }
 
-AudioSystem::~AudioSystem() { backend_->Close(); }
+AudioSystem::~AudioSystem() {
+    backend_->Close();
+}
 
-AudioSystem& AudioSystem::Current() { return Runtime::Current().Get<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+    return Runtime::Current().Get<AudioSystem>();
+}
 
-void AudioSystem::SetVolume(float volume) { volume_ = Mathf::Clamp01(volume); }
+void AudioSystem::SetVolume(float volume) {
+    volume_ = Mathf::Clamp01(volume);
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     backend_->Close();
@@ -51,7 +57,9 @@ void AudioSystem::AddListener(AudioListener* listener) {
         listeners_.push_back(listener);
 }
 
-void AudioSystem::RemoveListener(AudioListener* listener) { std::erase(listeners_, listener); }
+void AudioSystem::RemoveListener(AudioListener* listener) {
+    std::erase(listeners_, listener);
+}
 
 void AudioSystem::Advance(double seconds) {
     if (paused_) return;

@@ -84,7 +84,9 @@ float Synth::Random(float lo, float hi) {
     return lo + (hi - lo) * static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
 }
 
-float Synth::Note(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
+float Synth::Note(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
 
 float Synth::LoopFrequency(float hz, float seconds) {
     if (seconds <= 0) return hz;

@@ -9,11 +9,19 @@
 
 namespace engine {
 
-Camera* Camera::main() { return CameraSystem::Current().mainCamera(); }
+Camera* Camera::main() {
+    return CameraSystem::Current().mainCamera();
+}
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
@@ -60,9 +68,15 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     return Ray(onNear, onNear - transform()->position());
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewport(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewport(screen));
+}
 
-void Camera::OnEnable() { CameraSystem::Current().AddCamera(this); }
-void Camera::OnDisable() { CameraSystem::Current().RemoveCamera(this); }
+void Camera::OnEnable() {
+    CameraSystem::Current().AddCamera(this);
+}
+void Camera::OnDisable() {
+    CameraSystem::Current().RemoveCamera(this);
+}
 
 }  // namespace engine

@@ -9,14 +9,20 @@
 
 namespace engine {
 namespace {
-float EaseInOut(float t) { return t * t * (3 - 2 * t); }
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
 // The frame clocks are floats summed frame by frame: two seconds of 1/60 s frames can read
 // a hair under 2. A blend that close to its end is over.
 constexpr float kClockNoise = 1e-4f;
 }  // namespace
 
-void CameraBrain::OnEnable() { CameraSystem::Current().AddBrain(this); }
-void CameraBrain::OnDisable() { CameraSystem::Current().RemoveBrain(this); }
+void CameraBrain::OnEnable() {
+    CameraSystem::Current().AddBrain(this);
+}
+void CameraBrain::OnDisable() {
+    CameraSystem::Current().RemoveBrain(this);
+}
 
 CameraBrain::Pose CameraBrain::CurrentPose() const {
     const Camera* camera = GetComponent<Camera>();

@@ -21,10 +21,16 @@ CameraSystem::CameraSystem() {
     Runtime::Current().AddPhaseHook(Phase::CameraBlend, [this] { BlendAll(); });
 }
 
-CameraSystem& CameraSystem::Current() { return Runtime::Current().Get<CameraSystem>(); }
+CameraSystem& CameraSystem::Current() {
+    return Runtime::Current().Get<CameraSystem>();
+}
 
-void CameraSystem::AddCamera(Camera* camera) { AddOnce(cameras_, camera); }
-void CameraSystem::RemoveCamera(Camera* camera) { std::erase(cameras_, camera); }
+void CameraSystem::AddCamera(Camera* camera) {
+    AddOnce(cameras_, camera);
+}
+void CameraSystem::RemoveCamera(Camera* camera) {
+    std::erase(cameras_, camera);
+}
 
 Camera* CameraSystem::mainCamera() const {
     for (Camera* c : cameras_)
@@ -32,8 +38,12 @@ Camera* CameraSystem::mainCamera() const {
     return nullptr;
 }
 
-void CameraSystem::Activate(VirtualCamera* camera) { Restack(camera, true); }
-void CameraSystem::Deactivate(VirtualCamera* camera) { Restack(camera, false); }
+void CameraSystem::Activate(VirtualCamera* camera) {
+    Restack(camera, true);
+}
+void CameraSystem::Deactivate(VirtualCamera* camera) {
+    Restack(camera, false);
+}
 
 void CameraSystem::Restack(VirtualCamera* camera, bool activate) {
     VirtualCamera* before = live();
@@ -44,8 +54,12 @@ void CameraSystem::Restack(VirtualCamera* camera, bool activate) {
     changedRealTime_ = Time::unscaledTime();
 }
 
-void CameraSystem::AddBrain(CameraBrain* brain) { AddOnce(brains_, brain); }
-void CameraSystem::RemoveBrain(CameraBrain* brain) { std::erase(brains_, brain); }
+void CameraSystem::AddBrain(CameraBrain* brain) {
+    AddOnce(brains_, brain);
+}
+void CameraSystem::RemoveBrain(CameraBrain* brain) {
+    std::erase(brains_, brain);
+}
 
 void CameraSystem::BlendAll() {
     // Refs: a handler of a brain's event may destroy another brain.

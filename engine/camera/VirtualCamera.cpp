@@ -4,8 +4,14 @@
 
 namespace engine {
 
-bool VirtualCamera::IsLive() const { return CameraSystem::Current().live() == this; }
-void VirtualCamera::OnEnable() { CameraSystem::Current().Activate(this); }
-void VirtualCamera::OnDisable() { CameraSystem::Current().Deactivate(this); }
+bool VirtualCamera::IsLive() const {
+    return CameraSystem::Current().live() == this;
+}
+void VirtualCamera::OnEnable() {
+    CameraSystem::Current().Activate(this);
+}
+void VirtualCamera::OnDisable() {
+    CameraSystem::Current().Deactivate(this);
+}
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 
 // The application's notifications, as game code subscribes to them.
 class Application {
-public:
+  public:
     static Event<bool>& focusChanged();
     static Event<>& quitting();
     static bool isFocused();

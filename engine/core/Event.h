@@ -10,7 +10,7 @@ namespace engine {
 // removed while the event is being raised takes effect from the next raise.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int Add(Handler handler) {
@@ -28,7 +28,7 @@ public:
             if (h) h(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int, Handler>> handlers_;
     int nextId_ = 1;
 };

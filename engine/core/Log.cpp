@@ -23,24 +23,34 @@ void Write(Log::Level level, std::string_view text) {
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {
-        std::fprintf(stderr, "%s%.*s\n", level == Log::Level::Error ? "[error] " : "", static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "%s%.*s\n", level == Log::Level::Error ? "[error] " : "",
+                     static_cast<int>(text.size()), text.data());
     }
     auto sinks = s.sinks;  // a sink may remove itself
     for (auto& [id, sink] : sinks) sink(s.lines.back());
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(Level::Plain, text); }
-void Log::Error(std::string_view text) { Write(Level::Error, text); }
-const std::vector<Log::Line>& Log::Lines() { return State().lines; }
+void Log::Info(std::string_view text) {
+    Write(Level::Plain, text);
+}
+void Log::Error(std::string_view text) {
+    Write(Level::Error, text);
+}
+const std::vector<Log::Line>& Log::Lines() {
+    return State().lines;
+}
 bool Log::Contains(std::string_view text) {
     for (auto& l : State().lines)
         if (l.text.find(text) != std::string::npos) return true;
     return false;
 }
-void Log::Clear() { State().lines.clear(); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::Clear() {
+    State().lines.clear();
+}
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
 int Log::AddSink(Sink sink) {
     auto& s = State();
     s.sinks.emplace_back(s.nextSink, std::move(sink));

@@ -9,7 +9,7 @@ namespace engine {
 // The developer log: two levels, written to standard error. Every line is also kept in
 // memory so that tests and scenarios can ask whether something was logged.
 class Log {
-public:
+  public:
     enum class Level { Plain, Error };
     struct Line {
         Level level;

@@ -6,6 +6,8 @@ int nextInstanceId = 1;
 }
 
 Object::Object() : life_(std::make_shared<Liveness>()), id_(nextInstanceId++) {}
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 }  // namespace engine

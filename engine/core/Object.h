@@ -11,7 +11,7 @@ struct Liveness {
 
 // Base of everything that lives in a scene and can be destroyed.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -21,16 +21,18 @@ public:
     const std::shared_ptr<Liveness>& life() const { return life_; }
     int GetInstanceID() const { return id_; }
 
-protected:
+  protected:
     friend class Runtime;
     void MarkDestroyed() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<Liveness> life_;
     int id_;
 };
 
 // "Exists and is not destroyed".
-inline bool Alive(const Object* o) { return o && !o->IsDestroyed(); }
+inline bool Alive(const Object* o) {
+    return o && !o->IsDestroyed();
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@ std::mt19937& Random::Generator() {
     static std::mt19937 gen(5489u);
     return gen;
 }
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     return std::uniform_int_distribution<int>(min, max - 1)(Generator());

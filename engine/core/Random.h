@@ -6,7 +6,7 @@ namespace engine {
 
 // The engine's global generator; seeded from --seed so runs repeat.
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // Integer in [min, max); returns min when the range is empty.
     static int Range(int min, int max);

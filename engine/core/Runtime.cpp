@@ -32,9 +32,13 @@ Runtime& Runtime::Current() {
     if (!current) throw std::logic_error("no engine runtime exists");
     return *current;
 }
-bool Runtime::HasCurrent() { return current != nullptr; }
+bool Runtime::HasCurrent() {
+    return current != nullptr;
+}
 
-void Runtime::ReportException(const std::exception& e) { Log::Error(std::string("exception: ") + e.what()); }
+void Runtime::ReportException(const std::exception& e) {
+    Log::Error(std::string("exception: ") + e.what());
+}
 
 void Runtime::Step(double dt) {
     if (auto* m = manualClock()) m->Advance(dt);
@@ -316,7 +320,9 @@ void Runtime::RefreshBehaviour(Behaviour* b) {
     }
 }
 
-void Runtime::OnDeactivated() { sequences_.StopInactiveOwners(); }
+void Runtime::OnDeactivated() {
+    sequences_.StopInactiveOwners();
+}
 
 void Runtime::Register(Behaviour* b) {
     if (b->overridesUpdate_) updateList_.push_back(b);

@@ -40,7 +40,7 @@ enum class Phase {
 // The engine's whole state: clocks, loaded scenes, sequences, modules. One is current at a
 // time; the app makes one for the run and each test makes its own.
 class Runtime {
-public:
+  public:
     explicit Runtime(std::unique_ptr<Clock> clock = std::make_unique<ManualClock>());
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -128,7 +128,7 @@ public:
     }
     static void ReportException(const std::exception& e);
 
-private:
+  private:
     void AdvanceClock();
     void CompletePendingLoads();
     void LoadNow(const std::string& name, bool additive);

@@ -50,6 +50,8 @@ struct Vector2 {
     // Equality tolerates float noise, as positions computed two ways rarely match bit for bit.
     bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 center;
     Vector3 size = Vector3::one();
 

@@ -17,7 +17,7 @@ constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) {
 // it. Dynamic bodies bump into it; it never pushes them. It reads its position from the
 // transform at every move, so code may place it anywhere between moves.
 class CharacterController : public Collider {
-public:
+  public:
     Vector3 center;
     float radius = 0.5f;
     float height = 2.0f;
@@ -36,14 +36,15 @@ public:
 
     ColliderShape shape() const override;
 
-private:
+  private:
     struct Capsule;
     struct Pass;
     Capsule WorldCapsule() const;
     Vector3 MoveOnce(const Capsule& capsule, Vector3 start, Vector3 motion, float step, CollisionFlags& flags,
                      bool& steepLanding) const;
     Vector3 Slide(const Capsule& capsule, Vector3 from, Vector3 motion, Pass& pass) const;
-    bool Walkable(const Capsule& capsule, const Pass& pass, Vector3 center, Vector3 normal, Vector3 point) const;
+    bool Walkable(const Capsule& capsule, const Pass& pass, Vector3 center, Vector3 normal,
+                  Vector3 point) const;
 
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_;

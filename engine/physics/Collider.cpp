@@ -4,14 +4,20 @@
 
 namespace engine {
 
-void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Current().Add(*this);
+}
 
 void Collider::OnDisable() {
     if (entry_) PhysicsWorld::Current().Remove(*this);
 }
 
-Bounds Collider::bounds() const { return PhysicsWorld::Current().BoundsOf(*this); }
+Bounds Collider::bounds() const {
+    return PhysicsWorld::Current().BoundsOf(*this);
+}
 
-Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld::AttachedBody(*this); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return PhysicsWorld::AttachedBody(*this);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ struct ColliderEntry;
 // in the world while enabled on an active object; objects without a rigid body keep their
 // colliders where their transform is (static, or moved by code).
 class Collider : public Behaviour {
-public:
+  public:
     bool isTrigger = false;
 
     // The world-space box around the shape; a zero box at the object while not in the world.
@@ -24,7 +24,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     ColliderEntry* entry_ = nullptr;
 };

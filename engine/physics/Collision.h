@@ -12,7 +12,7 @@ class Transform;
 
 struct ContactPoint {
     Vector3 point;
-    Vector3 normal;  // away from the other collider, towards this one
+    Vector3 normal;        // away from the other collider, towards this one
     float separation = 0;  // negative while the shapes overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
@@ -21,7 +21,7 @@ struct ContactPoint {
 // What a behaviour learns when its object starts touching a solid collider. Every member
 // describes the other side; the pointers are valid during the notification only.
 class Collision {
-public:
+  public:
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
     // The other side's rigid body object when it has one, else the collider's.

@@ -26,7 +26,7 @@ struct LayerMask {
     // Names a layer (0..31); the content does this once at start-up.
     static void SetLayerName(int layer, std::string name);
 
-private:
+  private:
     static int MaskOf(std::string_view name);
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // Static triangle geometry (level pieces, ramps). It never joins a rigid body's shape: on an
 // object with a rigid body it follows the transform like a collider without one.
 class MeshCollider : public Collider {
-public:
+  public:
     // Three indices into vertices per triangle; indices out of range drop their triangle.
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
     const std::vector<Vector3>& vertices() const { return vertices_; }
@@ -17,7 +17,7 @@ public:
 
     ColliderShape shape() const override;
 
-private:
+  private:
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     std::uint64_t version_ = 0;

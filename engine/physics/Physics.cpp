@@ -4,10 +4,18 @@
 
 namespace engine {
 
-Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity(); }
-void Physics::SetGravity(Vector3 g) { PhysicsWorld::Current().SetGravity(g); }
-bool Physics::queriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers(); }
-void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Current().SetQueriesHitTriggers(hit); }
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Current().gravity();
+}
+void Physics::SetGravity(Vector3 g) {
+    PhysicsWorld::Current().SetGravity(g);
+}
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::Current().queriesHitTriggers();
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    PhysicsWorld::Current().SetQueriesHitTriggers(hit);
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     PhysicsWorld::Current().SetLayersCollide(layer1, layer2, !ignore);
@@ -19,7 +27,8 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, layerMask, triggers, &hit, nullptr);
+    return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, layerMask, triggers, &hit,
+                                           nullptr);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
@@ -33,8 +42,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     PhysicsWorld::Current().Raycast(origin, direction, maxDistance, layerMask, triggers, nullptr, &hits);
     return hits;
@@ -42,7 +51,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Current().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, hit);
+    return PhysicsWorld::Current().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers,
+                                              hit);
 }
 
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction triggers) {

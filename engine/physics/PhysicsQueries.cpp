@@ -1,11 +1,11 @@
 // The queries of PhysicsWorld: rays, sphere casts and overlaps for game code, capsule sweeps
 // and overlap recovery for the character controller.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,7 +33,9 @@ int ChildOf(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* 
     return o->getUserIndex() == kBodyProxy && info ? info->m_triangleIndex : -1;
 }
 
-btTransform At(Vector3 p) { return btTransform(btQuaternion::getIdentity(), ToBt(p)); }
+btTransform At(Vector3 p) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(p));
+}
 
 std::unique_ptr<btCapsuleShape> UprightCapsule(float radius, float height) {
     radius = std::max(radius, kMinRadius);
@@ -67,8 +69,8 @@ bool EnterBox(const btBoxShape& box, const btTransform& t, const btVector3& o, c
     return true;
 }
 
-bool EnterSphere(const btSphereShape& sphere, const btTransform& t, const btVector3& o, const btVector3& d, float& at,
-                 btVector3& normal) {
+bool EnterSphere(const btSphereShape& sphere, const btTransform& t, const btVector3& o, const btVector3& d,
+                 float& at, btVector3& normal) {
     btVector3 rel = o - t.getOrigin();
     float r = sphere.getRadius();
     float c = rel.length2() - r * r;
@@ -131,19 +133,23 @@ void CastRay(btCollisionWorld& world, const btVector3& from, const btVector3& to
 
 }  // namespace
 
-bool PhysicsWorld::Impl::Accepts(const ColliderEntry& e, int layerMask, QueryTriggerInteraction triggers) const {
+bool PhysicsWorld::Impl::Accepts(const ColliderEntry& e, int layerMask,
+                                 QueryTriggerInteraction triggers) const {
     if (!((static_cast<std::uint32_t>(layerMask) >> (e.layer & 31)) & 1u)) return false;
     if (!e.trigger) return true;
-    return triggers == QueryTriggerInteraction::Collide || (triggers == QueryTriggerInteraction::UseGlobal && hitTriggers);
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && hitTriggers);
 }
 
-RaycastHit PhysicsWorld::Impl::HitOf(const ColliderEntry& e, Vector3 point, Vector3 normal, float distance) const {
+RaycastHit PhysicsWorld::Impl::HitOf(const ColliderEntry& e, Vector3 point, Vector3 normal,
+                                     float distance) const {
     Rigidbody* rb = BodyOf(e);
     return {point, normal, distance, e.collider, rb, rb ? rb->transform() : e.collider->transform()};
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers, RaycastHit* nearest, std::vector<RaycastHit>* all) {
+                           QueryTriggerInteraction triggers, RaycastHit* nearest,
+                           std::vector<RaycastHit>* all) {
     Vector3 dir = direction.normalized();
     float length = std::min(maxDistance, kMaxQueryDistance);
     if (dir.sqrMagnitude() == 0 || !(length > 0)) return false;
@@ -164,7 +170,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
             : w(w_), mask(m), triggers(t), keepAll(all_) {}
         bool needsCollision(btBroadphaseProxy*) const override { return true; }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
-            ColliderEntry* e = w.EntryOf(r.m_collisionObject, ChildOf(r.m_collisionObject, r.m_localShapeInfo));
+            ColliderEntry* e =
+                w.EntryOf(r.m_collisionObject, ChildOf(r.m_collisionObject, r.m_localShapeInfo));
             if (!e || !w.Accepts(*e, mask, triggers)) return m_closestHitFraction;
             Found f{e, r.m_hitFraction, WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld)};
             if (!keepAll) {
@@ -187,7 +194,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     Callback cb(*impl_, layerMask, triggers, all != nullptr);
     cb.m_flags |= kAccurateRays;
     CastRay(impl_->world, ToBt(origin), ToBt(origin + dir * length), cb);
-    std::sort(cb.found.begin(), cb.found.end(), [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
+    std::sort(cb.found.begin(), cb.found.end(),
+              [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
     auto hitOf = [&](const Found& f) {
         float d = f.fraction * length;
         return impl_->HitOf(*f.entry, origin + dir * d, f.normal, d);
@@ -198,8 +206,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return !cb.found.empty();
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
-                              QueryTriggerInteraction triggers, RaycastHit& hit) {
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                              int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit) {
     Vector3 dir = direction.normalized();
     float length = std::min(maxDistance, kMaxQueryDistance);
     if (dir.sqrMagnitude() == 0 || !(length > 0)) return false;
@@ -216,7 +224,8 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
             // A collider the sphere starts in is not in its way.
             if (r.m_hitFraction <= 0 || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-            ColliderEntry* e = w.EntryOf(r.m_hitCollisionObject, ChildOf(r.m_hitCollisionObject, r.m_localShapeInfo));
+            ColliderEntry* e =
+                w.EntryOf(r.m_hitCollisionObject, ChildOf(r.m_hitCollisionObject, r.m_localShapeInfo));
             if (!e || !w.Accepts(*e, mask, triggers)) return m_closestHitFraction;
             m_closestHitFraction = r.m_hitFraction;
             entry = e;
@@ -259,7 +268,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radiu
             int child = other->getUserIndex() == kBodyProxy ? (probeIsA ? indexB : indexA) : -1;
             ColliderEntry* e = w.EntryOf(other, child);
             if (!e || !w.Accepts(*e, mask, triggers)) return 0;
-            if (std::find(found.begin(), found.end(), e->collider) == found.end()) found.push_back(e->collider);
+            if (std::find(found.begin(), found.end(), e->collider) == found.end())
+                found.push_back(e->collider);
             return 0;
         }
     };
@@ -287,8 +297,8 @@ bool MayBlock(const PhysicsWorld::Impl& w, const CharacterController& self, cons
 
 }  // namespace
 
-bool PhysicsWorld::SweepCapsule(const CharacterController& self, Vector3 from, Vector3 to, float radius, float height,
-                                CapsuleHit& hit) {
+bool PhysicsWorld::SweepCapsule(const CharacterController& self, Vector3 from, Vector3 to, float radius,
+                                float height, CapsuleHit& hit) {
     Vector3 motion = to - from;
     if (motion.sqrMagnitude() < 1e-12f) return false;
     struct Callback : btCollisionWorld::ConvexResultCallback {
@@ -319,7 +329,8 @@ bool PhysicsWorld::SweepCapsule(const CharacterController& self, Vector3 from, V
     return cb.any;
 }
 
-Vector3 PhysicsWorld::Depenetration(const CharacterController& self, Vector3 center, float radius, float height) {
+Vector3 PhysicsWorld::Depenetration(const CharacterController& self, Vector3 center, float radius,
+                                    float height) {
     auto capsule = UprightCapsule(radius, height);
     btCollisionObject probe;
     probe.setCollisionShape(capsule.get());
@@ -330,7 +341,8 @@ Vector3 PhysicsWorld::Depenetration(const CharacterController& self, Vector3 cen
         const btCollisionObject* probe;
         float depth = 0;
         Vector3 direction;
-        Callback(const Impl& w_, const CharacterController& s, const btCollisionObject* p) : w(w_), self(s), probe(p) {}
+        Callback(const Impl& w_, const CharacterController& s, const btCollisionObject* p)
+            : w(w_), self(s), probe(p) {}
         bool needsCollision(btBroadphaseProxy* p) const override { return MayBlock(w, self, p); }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {

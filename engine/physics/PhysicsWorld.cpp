@@ -23,13 +23,17 @@ constexpr float kMinExtent = 1e-4f;
 // as much near edges, so boxes keep a thin one.
 constexpr float kBoxMargin = 0.005f;
 
-btTransform MakeTransform(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
+btTransform MakeTransform(Vector3 p, Quaternion q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
 
 bool Same(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 btTransform WorldTransformOf(const ColliderShape& d, const WorldPose& p) {
     Vector3 origin = p.position + p.rotation * Vector3::Scale(p.scale, d.center);
@@ -158,7 +162,8 @@ PhysicsWorld::Impl::~Impl() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     Impl* w = impl_.get();
     w->runtime = &Runtime::Current();
-    w->stepHook = w->runtime->AddPhaseHook(Phase::FixedStep, [w] { w->Step(w->runtime->time().fixedDeltaTime); });
+    w->stepHook =
+        w->runtime->AddPhaseHook(Phase::FixedStep, [w] { w->Step(w->runtime->time().fixedDeltaTime); });
     w->eventsHook = w->runtime->AddPhaseHook(Phase::PhysicsEvents, [w] { w->Deliver(); });
 }
 
@@ -167,13 +172,25 @@ PhysicsWorld::~PhysicsWorld() {
     impl_->runtime->RemovePhaseHook(impl_->eventsHook);
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().Get<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return Runtime::Current().Get<PhysicsWorld>();
+}
 
-Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
-void PhysicsWorld::SetGravity(Vector3 g) { impl_->gravity = g; }
-bool PhysicsWorld::queriesHitTriggers() const { return impl_->hitTriggers; }
-void PhysicsWorld::SetQueriesHitTriggers(bool hit) { impl_->hitTriggers = hit; }
-bool PhysicsWorld::LayersCollide(int a, int b) const { return impl_->LayersCollide(a, b); }
+Vector3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
+void PhysicsWorld::SetGravity(Vector3 g) {
+    impl_->gravity = g;
+}
+bool PhysicsWorld::queriesHitTriggers() const {
+    return impl_->hitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) {
+    impl_->hitTriggers = hit;
+}
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    return impl_->LayersCollide(a, b);
+}
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
@@ -192,7 +209,9 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     impl_->filterDirty = true;
 }
 
-void PhysicsWorld::Sync() { impl_->Sync(false); }
+void PhysicsWorld::Sync() {
+    impl_->Sync(false);
+}
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) {
     if (dynamic_cast<const CharacterController*>(&c)) return nullptr;
@@ -280,8 +299,9 @@ void PhysicsWorld::Impl::Sync(bool forStep) {
     for (auto& e : colliders) {
         // Fields are cheap to compare; poses are read only when some transform moved.
         const Collider& c = *e->collider;
-        bool changed = !e->placed || e->placedBody != e->body || (!e->controller && c.isTrigger != e->trigger) ||
-                       c.gameObject()->layer != e->layer || !(c.shape() == e->desc);
+        bool changed = !e->placed || e->placedBody != e->body ||
+                       (!e->controller && c.isTrigger != e->trigger) || c.gameObject()->layer != e->layer ||
+                       !(c.shape() == e->desc);
         if (moved || changed) SyncCollider(*e);
     }
     for (auto& b : bodies) SyncBody(*b, forStep);
@@ -356,8 +376,9 @@ void PhysicsWorld::Impl::Place(ColliderEntry& e, const WorldPose& pose) {
     btCollisionObject& o = *e.object;
     o.setCollisionShape(e.shape.get());
     bool moves = e.body || e.controller;
-    int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = o.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     flags |= moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
@@ -375,7 +396,8 @@ void PhysicsWorld::Impl::Unplace(ColliderEntry& e) {
         BodyEntry& b = *e.placedBody;
         auto at = std::find(b.parts.begin(), b.parts.end(), &e);
         // Out of the compound now: the shape may be freed before the next rebuild.
-        if (b.compound && !b.dirty) b.compound->removeChildShapeByIndex(static_cast<int>(at - b.parts.begin()));
+        if (b.compound && !b.dirty)
+            b.compound->removeChildShapeByIndex(static_cast<int>(at - b.parts.begin()));
         b.parts.erase(at);
         b.dirty = true;
     } else {
@@ -431,7 +453,8 @@ void PhysicsWorld::Impl::ApplyMass(BodyEntry& b) {
     b.mass = rb.mass;
     b.constraints = rb.constraints;
     b.layer = rb.gameObject()->layer;
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.kinematic) {
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setMassProps(0, btVector3(0, 0, 0));
@@ -538,7 +561,8 @@ void PhysicsWorld::Impl::CollectTouches() {
     }
     for (auto& [key, old] : touching) {
         auto it = now.find(key);
-        if (old.trigger && (it == now.end() || !it->second.trigger)) pending.push_back({EventKind::TriggerExit, old});
+        if (old.trigger && (it == now.end() || !it->second.trigger))
+            pending.push_back({EventKind::TriggerExit, old});
     }
     for (auto& [key, t] : now) {
         auto old = touching.find(key);
@@ -581,8 +605,8 @@ void PhysicsWorld::Impl::Deliver() {
             collision.rigidbody = BodyOf(*other->entry_);
             collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other->transform();
             collision.gameObject = collision.transform->gameObject();
-            collision.relativeVelocity = sideA ? ev.touch.velocityA - ev.touch.velocityB
-                                               : ev.touch.velocityB - ev.touch.velocityA;
+            collision.relativeVelocity =
+                sideA ? ev.touch.velocityA - ev.touch.velocityB : ev.touch.velocityB - ev.touch.velocityA;
             for (ContactPoint p : ev.touch.contacts) {
                 if (!sideA) {
                     p.normal = -p.normal;
@@ -597,10 +621,18 @@ void PhysicsWorld::Impl::Deliver() {
             if (!beh || !beh->isActiveAndEnabled()) continue;
             Runtime::Guard([&] {
                 switch (ev.kind) {
-                    case EventKind::TriggerEnter: beh->OnTriggerEnter(other); break;
-                    case EventKind::TriggerStay: beh->OnTriggerStay(other); break;
-                    case EventKind::TriggerExit: beh->OnTriggerExit(other); break;
-                    case EventKind::CollisionEnter: beh->OnCollisionEnter(collision); break;
+                    case EventKind::TriggerEnter:
+                        beh->OnTriggerEnter(other);
+                        break;
+                    case EventKind::TriggerStay:
+                        beh->OnTriggerStay(other);
+                        break;
+                    case EventKind::TriggerExit:
+                        beh->OnTriggerExit(other);
+                        break;
+                    case EventKind::CollisionEnter:
+                        beh->OnCollisionEnter(collision);
+                        break;
                 }
             });
         }

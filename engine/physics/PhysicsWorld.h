@@ -18,7 +18,7 @@ class Rigidbody;
 // and raises the trigger and collision notifications. Game code goes through Physics,
 // the colliders and Rigidbody; this is their shared back end.
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -38,8 +38,8 @@ public:
     bool LayersCollide(int layer1, int layer2) const;
 
     // Fills `nearest` with the closest hit, or `all` with one hit per collider.
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
-                 RaycastHit* nearest, std::vector<RaycastHit>* all);
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers, RaycastHit* nearest, std::vector<RaycastHit>* all);
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
                     QueryTriggerInteraction triggers, RaycastHit& hit);
     // Stops at the first collider found when firstOnly.
@@ -69,7 +69,7 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -23,10 +23,18 @@ class Runtime;
 class Transform;
 struct BodyEntry;
 
-inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 // Bullet's per-axis factors for a body's constraints: 0 freezes an axis.
 inline btVector3 LinearFactor(RigidbodyConstraints c) {
@@ -117,9 +125,9 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
-    bool topologyDirty = false;  // bodies came or went: colliders look for theirs again
-    bool filterDirty = false;    // the layer matrix changed: every pair is filtered again
-    bool posesDirty = true;      // something joined: poses are read even if no transform moved
+    bool topologyDirty = false;     // bodies came or went: colliders look for theirs again
+    bool filterDirty = false;       // the layer matrix changed: every pair is filtered again
+    bool posesDirty = true;         // something joined: poses are read even if no transform moved
     std::uint64_t seenChanges = 0;  // Transform::changeCount() at the last sync
     std::array<std::uint32_t, 32> matrix;
     Vector3 gravity{0, -9.81f, 0};

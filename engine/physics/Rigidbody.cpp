@@ -24,13 +24,17 @@ btMatrix3x3 WorldInertia(const btRigidBody& body) {
 
 }  // namespace
 
-void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Current().Add(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (entry_) PhysicsWorld::Current().Remove(*this);
 }
 
-Vector3 Rigidbody::velocity() const { return entry_ ? FromBt(entry_->body->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const {
+    return entry_ ? FromBt(entry_->body->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::SetVelocity(Vector3 v) {
     if (!entry_) {
@@ -60,16 +64,24 @@ Quaternion Rigidbody::rotation() const {
     return entry_ ? FromBt(entry_->body->getWorldTransform().getRotation()) : transform()->rotation();
 }
 
-Vector3 Rigidbody::inertiaTensor() const { return entry_ ? FromBt(LocalInertia(*entry_->body)) : Vector3::zero(); }
+Vector3 Rigidbody::inertiaTensor() const {
+    return entry_ ? FromBt(LocalInertia(*entry_->body)) : Vector3::zero();
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!entry_ || isKinematic) return;
     btRigidBody& b = *entry_->body;
     float m = std::max(mass, 1e-4f);
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * m)); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(ToBt(force)); break;
+        case ForceMode::Force:
+            b.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(ToBt(force * m));
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(ToBt(force));
+            break;
         case ForceMode::VelocityChange:
             b.setLinearVelocity(b.getLinearVelocity() + ToBt(force) * LinearFactor(constraints));
             break;
@@ -80,9 +92,15 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!entry_ || isKinematic) return;
     btRigidBody& b = *entry_->body;
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(ToBt(torque)); break;
-        case ForceMode::Acceleration: b.applyTorque(WorldInertia(b) * ToBt(torque)); break;
-        case ForceMode::Impulse: b.applyTorqueImpulse(ToBt(torque)); break;
+        case ForceMode::Force:
+            b.applyTorque(ToBt(torque));
+            break;
+        case ForceMode::Acceleration:
+            b.applyTorque(WorldInertia(b) * ToBt(torque));
+            break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(ToBt(torque));
+            break;
         case ForceMode::VelocityChange:
             b.setAngularVelocity(b.getAngularVelocity() + ToBt(torque) * AngularFactor(constraints));
             break;

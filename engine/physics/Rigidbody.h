@@ -39,7 +39,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 // MovePosition) and pushes dynamic bodies out of its way. Moving the transform of a dynamic
 // body teleports it. Its centre of mass is the object's origin.
 class Rigidbody : public Behaviour {
-public:
+  public:
     float mass = 1;
     float drag = 0;  // linear velocity lost per second, as v / (1 + drag * dt)
     float angularDrag = 0.05f;
@@ -70,7 +70,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     BodyEntry* entry_ = nullptr;
     // Velocities set while the body is not in the world, given to it when it joins.

@@ -5,7 +5,7 @@ namespace engine {
 
 // Scaled by the largest axis of the object's scale, so it stays a sphere.
 class SphereCollider : public Collider {
-public:
+  public:
     Vector3 center;
     float radius = 0.5f;
 

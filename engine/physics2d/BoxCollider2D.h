@@ -4,7 +4,7 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vector2 size = Vector2::one();
 
     ColliderShape2D shape() const override;

@@ -5,7 +5,7 @@ namespace engine {
 
 // Scaled by the larger of the object's x and y scale, so it stays round.
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
     ColliderShape2D shape() const override;

@@ -4,12 +4,16 @@
 
 namespace engine {
 
-void Collider2D::OnEnable() { Physics2DWorld::Current().Add(*this); }
+void Collider2D::OnEnable() {
+    Physics2DWorld::Current().Add(*this);
+}
 
 void Collider2D::OnDisable() {
     if (entry_) Physics2DWorld::Current().Remove(*this);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return Physics2DWorld::AttachedBody(*this); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return Physics2DWorld::AttachedBody(*this);
+}
 
 }  // namespace engine

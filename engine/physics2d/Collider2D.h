@@ -12,7 +12,7 @@ struct Collider2DEntry;
 // on its object's layer. It is in the world while enabled on an active object; without a
 // Rigidbody2D on its object or a parent it stays where its transform puts it.
 class Collider2D : public Behaviour {
-public:
+  public:
     bool isTrigger = false;
     Vector2 offset;
 
@@ -23,7 +23,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Physics2DWorld;
     Collider2DEntry* entry_ = nullptr;
 };

@@ -9,7 +9,7 @@ struct ColliderShape2D {
     enum class Kind { Box, Circle };
     Kind kind = Kind::Box;
     Vector2 offset;
-    Vector2 size;     // box
+    Vector2 size;      // box
     float radius = 0;  // circle
 
     bool operator==(const ColliderShape2D&) const = default;

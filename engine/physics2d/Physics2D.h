@@ -9,7 +9,7 @@ namespace engine {
 // collider where its transform is now and skip triggers; a cast does not report the
 // colliders it starts inside.
 class Physics2D {
-public:
+  public:
     static constexpr int DefaultRaycastLayers = ~(1 << 2);  // all but "Ignore Raycast"
     static constexpr int AllLayers = ~0;
 
@@ -20,8 +20,8 @@ public:
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                                 int layerMask = DefaultRaycastLayers);
     // The first collider a circle meets when moved from origin along direction.
-    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = Mathf::Infinity,
-                                   int layerMask = DefaultRaycastLayers);
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                   float distance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
 };
 
 }  // namespace engine

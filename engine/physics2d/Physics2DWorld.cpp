@@ -26,8 +26,12 @@ namespace {
 constexpr float kMaxQueryDistance = 1e5f;
 constexpr float kMinExtent = 1e-3f;
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 Vector2 Rotate(Vector2 v, float angle) {
     float c = std::cos(angle), s = std::sin(angle);
@@ -39,7 +43,9 @@ struct Pose2D {
     Vector2 position;
     float angle = 0;
     Vector2 scale = Vector2::one();
-    bool operator==(const Pose2D& o) const { return position == o.position && angle == o.angle && scale == o.scale; }
+    bool operator==(const Pose2D& o) const {
+        return position == o.position && angle == o.angle && scale == o.scale;
+    }
 };
 
 Pose2D Pose2DOf(const Transform& t) {
@@ -56,9 +62,12 @@ Pose2D Relative(const Pose2D& frame, const Pose2D& pose) {
 
 b2BodyType TypeOf(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -96,7 +105,9 @@ Contact2D Refine(const b2ShapeCastInput& cast, const b2Shape* target, const b2Sh
     return c;
 }
 
-bool InMask(int layerMask, int layer) { return (static_cast<std::uint32_t>(layerMask) >> (layer & 31)) & 1u; }
+bool InMask(int layerMask, int layer) {
+    return (static_cast<std::uint32_t>(layerMask) >> (layer & 31)) & 1u;
+}
 
 }  // namespace
 
@@ -195,8 +206,9 @@ struct Physics2DWorld::Impl : b2ContactListener {
         Pose2D pose = e.body ? Relative(Pose2DOf(*e.body->rb->transform()), world) : world;
         ColliderShape2D d = c.shape();
         e.layer = c.gameObject()->layer;
-        bool refit = !e.built || !(d == e.desc) || !e.fixture || e.placedBody != e.body || c.isTrigger != e.trigger ||
-                     (e.body && !(pose == e.pose)) || !(pose.scale == e.pose.scale);
+        bool refit = !e.built || !(d == e.desc) || !e.fixture || e.placedBody != e.body ||
+                     c.isTrigger != e.trigger || (e.body && !(pose == e.pose)) ||
+                     !(pose.scale == e.pose.scale);
         if (refit) {
             Unplace(e);
             e.desc = d;
@@ -227,7 +239,8 @@ struct Physics2DWorld::Impl : b2ContactListener {
             e.body->massDirty = true;
         }
         Vector2 s{std::fabs(at.scale.x), std::fabs(at.scale.y)};
-        Vector2 center = at.position + Rotate({e.desc.offset.x * at.scale.x, e.desc.offset.y * at.scale.y}, at.angle);
+        Vector2 center =
+            at.position + Rotate({e.desc.offset.x * at.scale.x, e.desc.offset.y * at.scale.y}, at.angle);
         b2PolygonShape box;
         b2CircleShape circle;
         b2FixtureDef def;
@@ -330,11 +343,11 @@ struct Physics2DWorld::Impl : b2ContactListener {
         }
     }
 
-    RaycastHit2D HitOf(const Collider2DEntry& e, Vector2 point, Vector2 normal, Vector2 centroid, float fraction,
-                       float length) const {
+    RaycastHit2D HitOf(const Collider2DEntry& e, Vector2 point, Vector2 normal, Vector2 centroid,
+                       float fraction, float length) const {
         Rigidbody2D* rb = e.body ? e.body->rb : nullptr;
-        return {point,    normal, centroid, fraction * length, fraction, e.collider, rb,
-                rb ? rb->transform() : e.collider->transform()};
+        return {point,    normal,     centroid, fraction * length,
+                fraction, e.collider, rb,       rb ? rb->transform() : e.collider->transform()};
     }
 };
 
@@ -344,7 +357,8 @@ Physics2DWorld::Physics2DWorld() : impl_(std::make_unique<Impl>()) {
     Impl* w = impl_.get();
     w->world.SetContactListener(w);
     w->runtime = &Runtime::Current();
-    w->stepHook = w->runtime->AddPhaseHook(Phase::FixedStep, [w] { w->Step(w->runtime->time().fixedDeltaTime); });
+    w->stepHook =
+        w->runtime->AddPhaseHook(Phase::FixedStep, [w] { w->Step(w->runtime->time().fixedDeltaTime); });
     w->eventsHook = w->runtime->AddPhaseHook(Phase::PhysicsEvents, [w] { w->Deliver(); });
 }
 
@@ -354,10 +368,16 @@ Physics2DWorld::~Physics2DWorld() {
     impl_->world.SetContactListener(nullptr);
 }
 
-Physics2DWorld& Physics2DWorld::Current() { return Runtime::Current().Get<Physics2DWorld>(); }
+Physics2DWorld& Physics2DWorld::Current() {
+    return Runtime::Current().Get<Physics2DWorld>();
+}
 
-Vector2 Physics2DWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
-void Physics2DWorld::SetGravity(Vector2 g) { impl_->world.SetGravity(ToB2(g)); }
+Vector2 Physics2DWorld::gravity() const {
+    return FromB2(impl_->world.GetGravity());
+}
+void Physics2DWorld::SetGravity(Vector2 g) {
+    impl_->world.SetGravity(ToB2(g));
+}
 
 Rigidbody2D* Physics2DWorld::AttachedBody(const Collider2D& c) {
     for (GameObject* g = c.gameObject(); g; g = g->parent())
@@ -386,7 +406,8 @@ void Physics2DWorld::Remove(Collider2D& c) {
     if (e->ownBody) impl_->world.DestroyBody(e->ownBody);
     impl_->quiet = false;
     int id = c.GetInstanceID();
-    std::erase_if(impl_->touching, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
+    std::erase_if(impl_->touching,
+                  [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
     SwapRemove(impl_->colliders, e->index);
     c.entry_ = nullptr;
 }

@@ -13,7 +13,7 @@ class Rigidbody2D;
 // kept in step with the scene's 2-D colliders and bodies, stepped at each fixed step, with
 // its trigger notifications. Game code goes through Physics2D and the components.
 class Physics2DWorld {
-public:
+  public:
     Physics2DWorld();
     ~Physics2DWorld();
     Physics2DWorld(const Physics2DWorld&) = delete;
@@ -37,7 +37,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

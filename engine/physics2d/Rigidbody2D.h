@@ -12,7 +12,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 // without a body of their own. A dynamic body writes its position and z rotation to the
 // transform after each fixed step; kinematic and static ones follow their transform.
 class Rigidbody2D : public Behaviour {
-public:
+  public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float gravityScale = 1;
     float mass = 1;
@@ -26,7 +26,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Physics2DWorld;
     Body2DEntry* entry_ = nullptr;
     Vector2 velocity_;  // set while the body is not in the world, given to it when it joins

@@ -11,6 +11,8 @@ void Behaviour::set_enabled(bool value) {
     if (Runtime::HasCurrent()) Runtime::Current().RefreshBehaviour(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Runtime;
 // Cache-line aligned so the enabled flag shares the vtable pointer's line: the tick walk reads
 // both for every behaviour every frame.
 class alignas(64) Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
@@ -53,7 +53,7 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* other) {}
     virtual void OnTriggerExit2D(Collider2D* other) {}
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     bool enabled_ = true;

@@ -23,7 +23,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateImpl(std::move(name), parent, std::make_unique<Transform>());
 }
 
-GameObject* GameObject::CreateImpl(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateImpl(std::string name, Transform* parent,
+                                   std::unique_ptr<Transform> transform) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(transform)));
     GameObject* go = owned.get();
     if (parent) {
@@ -58,7 +59,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && Runtime::HasCurrent()) Runtime::Current().RefreshBehaviour(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw); b && Runtime::HasCurrent())
+        Runtime::Current().RefreshBehaviour(b);
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {

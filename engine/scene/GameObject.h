@@ -14,7 +14,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // A new active object at the root of the active scene, or under `parent`.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // The same with a transform of a derived kind (the UI's rectangle transform).
@@ -42,7 +42,8 @@ public:
     T* AddComponent() {
         auto owned = std::make_unique<T>();
         T* c = owned.get();
-        if constexpr (requires { T::template ClassifyComponent<T>(*c); }) T::template ClassifyComponent<T>(*c);
+        if constexpr (requires { T::template ClassifyComponent<T>(*c); })
+            T::template ClassifyComponent<T>(*c);
         Attach(std::move(owned));
         return c;
     }
@@ -86,7 +87,7 @@ public:
     // Breadth-first search of the descendants for the first with this name.
     GameObject* FindDescendant(std::string_view childName) const;
 
-private:
+  private:
     friend class Transform;
     friend class Runtime;
     friend class Scene;

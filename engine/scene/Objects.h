@@ -8,8 +8,12 @@
 namespace engine {
 
 // Destruction takes effect at the end of the frame's update work.
-inline void Destroy(Object* object) { Runtime::Current().Destroy(object); }
-inline void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }
+inline void Destroy(Object* object) {
+    Runtime::Current().Destroy(object);
+}
+inline void DestroyImmediate(Object* object) {
+    Runtime::Current().DestroyImmediate(object);
+}
 
 namespace detail {
 template <class T, class Visit>

@@ -18,6 +18,8 @@ std::shared_ptr<void> Resources::LoadRaw(std::type_index type, const std::string
     auto it = Registry().find({type, name});
     return it == Registry().end() ? nullptr : it->second;
 }
-void Resources::Clear() { Registry().clear(); }
+void Resources::Clear() {
+    Registry().clear();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // Built-in resources (configuration assets, pictures, clips) loaded by name.
 class Resources {
-public:
+  public:
     template <class T>
     static void Register(const std::string& name, std::shared_ptr<T> value) {
         RegisterRaw(typeid(T), name, std::static_pointer_cast<void>(std::move(value)));
@@ -18,7 +18,7 @@ public:
     }
     static void Clear();
 
-private:
+  private:
     static void RegisterRaw(std::type_index type, const std::string& name, std::shared_ptr<void> value);
     static std::shared_ptr<void> LoadRaw(std::type_index type, const std::string& name);
 };

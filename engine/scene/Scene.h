@@ -10,7 +10,7 @@ namespace engine {
 
 // A loaded scene owns its root objects (and through them every descendant).
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
@@ -20,7 +20,7 @@ public:
     // per-scene state kept elsewhere (the render settings) is found by it.
     uint64_t handle() const { return handle_; }
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;

@@ -13,24 +13,36 @@ std::map<std::string, SceneManager::Builder>& Registry() {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { Registry()[name] = std::move(builder); }
-bool SceneManager::IsRegistered(const std::string& name) { return Registry().count(name) > 0; }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    Registry()[name] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Registry().count(name) > 0;
+}
 const SceneManager::Builder* SceneManager::Find(const std::string& name) {
     auto it = Registry().find(name);
     return it == Registry().end() ? nullptr : &it->second;
 }
 
-void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestLoad(name, false); }
+void SceneManager::LoadScene(const std::string& name) {
+    Runtime::Current().RequestLoad(name, false);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
     return Runtime::Current().RequestLoad(name, additive);
 }
-Scene* SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
-int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().loadedScenes().size()); }
+Scene* SceneManager::GetActiveScene() {
+    return Runtime::Current().activeScene();
+}
+int SceneManager::sceneCount() {
+    return static_cast<int>(Runtime::Current().loadedScenes().size());
+}
 Scene* SceneManager::GetSceneAt(int index) {
     auto& s = Runtime::Current().loadedScenes();
     return index >= 0 && index < static_cast<int>(s.size()) ? s[index].get() : nullptr;
 }
-Event<Scene&>& SceneManager::sceneLoaded() { return Runtime::Current().sceneLoaded(); }
+Event<Scene&>& SceneManager::sceneLoaded() {
+    return Runtime::Current().sceneLoaded();
+}
 
 void DontDestroyOnLoad(GameObject* go) {
     if (go) Runtime::Current().MoveToPersistent(go);

@@ -22,7 +22,7 @@ struct AsyncOperation {
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     // Scenes are builder functions registered by name; the builder makes the scene's objects
     // with GameObject::Create, which puts them into the scene being built.

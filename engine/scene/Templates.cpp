@@ -14,8 +14,12 @@ std::map<std::string, Templates::Builder>& Registry() {
 }
 }  // namespace
 
-void Templates::Register(const std::string& name, Builder builder) { Registry()[name] = std::move(builder); }
-bool Templates::IsRegistered(const std::string& name) { return Registry().count(name) > 0; }
+void Templates::Register(const std::string& name, Builder builder) {
+    Registry()[name] = std::move(builder);
+}
+bool Templates::IsRegistered(const std::string& name) {
+    return Registry().count(name) > 0;
+}
 
 GameObject* Instantiate(const std::string& templateName, Transform* parent) {
     auto it = Registry().find(templateName);
@@ -28,7 +32,8 @@ GameObject* Instantiate(const std::string& templateName, Transform* parent) {
     return root;
 }
 
-GameObject* Instantiate(const std::string& templateName, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const std::string& templateName, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     auto it = Registry().find(templateName);
     if (it == Registry().end()) {
         Log::Error("Instantiate: no template named \"" + templateName + "\"");

@@ -13,7 +13,7 @@ class Transform;
 // Templates are registered builders; every Instantiate builds a fresh copy. A builder makes
 // its root under `parent` (or at the scene root when parent is null) and returns it.
 class Templates {
-public:
+  public:
     using Builder = std::function<GameObject*(Transform* parent)>;
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);

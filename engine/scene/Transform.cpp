@@ -105,7 +105,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& c = gameObject()->children();
@@ -130,7 +132,9 @@ void Transform::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingsOf(gameObject()).size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingsOf(gameObject()).size()) - 1);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;

@@ -11,7 +11,7 @@ namespace engine {
 // Placement of an object relative to its parent; world values are derived on demand by
 // walking the parent chain, so there is no cache to go stale.
 class Transform : public Component {
-public:
+  public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
@@ -72,7 +72,7 @@ public:
     // (the physics world's) can tell when nothing has moved since they last looked.
     static std::uint64_t changeCount() { return changes_; }
 
-private:
+  private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void DelayedCall(float realSeconds, std::function<void()> fn) { Runtime::Current().AddTimer(realSeconds, std::move(fn)); }
+void DelayedCall(float realSeconds, std::function<void()> fn) {
+    Runtime::Current().AddTimer(realSeconds, std::move(fn));
+}
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 
 namespace engine {
 namespace {
-SequenceState& StateOf(Sequence::Handle h) { return *h.promise().state; }
-TimeState& Clocks() { return Runtime::Current().time(); }
+SequenceState& StateOf(Sequence::Handle h) {
+    return *h.promise().state;
+}
+TimeState& Clocks() {
+    return Runtime::Current().time();
+}
 }  // namespace
 
 void Sequence::promise_type::unhandled_exception() {
@@ -20,7 +24,9 @@ void Sequence::promise_type::unhandled_exception() {
     }
 }
 
-Sequence::Awaiter Sequence::operator co_await() && { return Awaiter{std::move(*this), nullptr}; }
+Sequence::Awaiter Sequence::operator co_await() && {
+    return Awaiter{std::move(*this), nullptr};
+}
 
 bool Sequence::Awaiter::await_suspend(Sequence::Handle parent) {
     auto& runner = Runtime::Current().sequences();

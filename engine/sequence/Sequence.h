@@ -28,10 +28,12 @@ struct SequenceState {
 // Nothing runs until it is started on a behaviour; starting runs it at once up to its first
 // wait.
 class Sequence {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<SequenceState> state = std::make_shared<SequenceState>();
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -54,14 +56,14 @@ public:
     struct Awaiter;
     Awaiter operator co_await() &&;
 
-private:
+  private:
     explicit Sequence(Handle h) : h_(h) {}
     Handle h_;
 };
 
 // A started sequence: ask whether it still runs, stop it, or await its end.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::shared_ptr<SequenceState> s) : state_(std::move(s)) {}
     bool IsRunning() const { return state_ && !state_->done; }
@@ -72,7 +74,7 @@ public:
     void await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<SequenceState> state_;
 };
 
@@ -103,8 +105,9 @@ struct WaitUntil {
     // the lambda owns. A predicate that owns something must be a named local.
     template <class F>
     explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
-        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
-                      "bind a capturing WaitUntil predicate to a local first: g++ 12 destroys the temporary twice");
+        static_assert(
+            std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+            "bind a capturing WaitUntil predicate to a local first: g++ 12 destroys the temporary twice");
     }
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 // Floats of game time accumulate rounding; a wait due within this margin is due.
 constexpr double kTimeSlack = 1e-5;
-}
+}  // namespace
 
 SequenceHandle SequenceRunner::Start(Behaviour* owner, Sequence sequence) {
     auto h = sequence.Release();
@@ -20,7 +20,8 @@ SequenceHandle SequenceRunner::Start(Behaviour* owner, Sequence sequence) {
     if (owner) {
         if (!owner->gameObject() || !owner->gameObject()->activeInHierarchy() || owner->IsDestroyed()) {
             Log::Error("Sequence couldn't be started because the game object '" +
-                       (owner->gameObject() ? owner->gameObject()->name : std::string("?")) + "' is inactive");
+                       (owner->gameObject() ? owner->gameObject()->name : std::string("?")) +
+                       "' is inactive");
             h.destroy();
             state->handle = nullptr;
             state->done = true;
@@ -128,7 +129,8 @@ void SequenceRunner::Compact() {
 }
 
 size_t SequenceRunner::RunningCount() const {
-    return static_cast<size_t>(std::count_if(running_.begin(), running_.end(), [](auto& s) { return !s->done; }));
+    return static_cast<size_t>(
+        std::count_if(running_.begin(), running_.end(), [](auto& s) { return !s->done; }));
 }
 
 void SequenceRunner::StopAll() {

@@ -10,9 +10,10 @@ class GameObject;
 
 // Resumes the runtime's sequences at their points of the frame.
 class SequenceRunner {
-public:
+  public:
     SequenceHandle Start(Behaviour* owner, Sequence sequence);
-    std::shared_ptr<SequenceState> StartChild(const std::shared_ptr<SequenceState>& parent, Sequence sequence);
+    std::shared_ptr<SequenceState> StartChild(const std::shared_ptr<SequenceState>& parent,
+                                              Sequence sequence);
     void Stop(const std::shared_ptr<SequenceState>& state);
     // Stops every sequence whose owner is gone or no longer active in the hierarchy.
     void StopInactiveOwners();
@@ -24,7 +25,7 @@ public:
     size_t RunningCount() const;
     void StopAll();
 
-private:
+  private:
     bool Ready(const SequenceState& s) const;
     void Resume(const std::shared_ptr<SequenceState>& s);
     void Finish(const std::shared_ptr<SequenceState>& s);

@@ -4,7 +4,7 @@ namespace engine {
 
 // Read access to the current frame's clocks.
 class Time {
-public:
+  public:
     // Scaled: the frame's real time clamped to maximumDeltaTime, times timeScale. Inside a
     // fixed step it is fixedDeltaTime.
     static float deltaTime();

@@ -12,7 +12,7 @@
 // quits, and then only if its text changed since the last write.
 template <class T>
 class DataUtility {
-public:
+  public:
     explicit DataUtility(std::string key) : key(std::move(key)) { Init(); }
     virtual ~DataUtility() { Unsubscribe(); }
     DataUtility(const DataUtility&) = delete;
@@ -31,7 +31,7 @@ public:
         previousData = text;
     }
 
-protected:
+  protected:
     virtual void Init() {
         typeData = std::make_unique<PrefsData<T>>(key);
         previousData.clear();
@@ -39,7 +39,7 @@ protected:
         Subscribe();
     }
 
-private:
+  private:
     void Subscribe() {
         if (!engine::Runtime::HasCurrent()) return;
         runtime_ = &engine::Runtime::Current();

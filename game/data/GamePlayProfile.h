@@ -14,9 +14,10 @@ struct GamePlayProfile {
     std::vector<int32_t> CountRewardsUnlockMap;
 
     static auto JsonMembers() {
-        return std::make_tuple(engine::JsonMember("Level", &GamePlayProfile::Level),
-                               engine::JsonMember("Music", &GamePlayProfile::Music),
-                               engine::JsonMember("Sound", &GamePlayProfile::Sound),
-                               engine::JsonMember("CountRewardsUnlockMap", &GamePlayProfile::CountRewardsUnlockMap));
+        return std::make_tuple(
+            engine::JsonMember("Level", &GamePlayProfile::Level),
+            engine::JsonMember("Music", &GamePlayProfile::Music),
+            engine::JsonMember("Sound", &GamePlayProfile::Sound),
+            engine::JsonMember("CountRewardsUnlockMap", &GamePlayProfile::CountRewardsUnlockMap));
     }
 };

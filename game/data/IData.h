@@ -4,7 +4,7 @@
 // Where a record of type T is kept.
 template <class T>
 class IData {
-public:
+  public:
     virtual ~IData() = default;
     // Never empty: a missing or unreadable record comes back with its defaults.
     virtual T LoadData() = 0;

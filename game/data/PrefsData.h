@@ -9,7 +9,7 @@
 // A record kept as one JSON text under one preference key.
 template <class T>
 class PrefsData : public IData<T> {
-public:
+  public:
     explicit PrefsData(std::string key) : key(std::move(key)) {}
 
     std::string key;
@@ -18,13 +18,15 @@ public:
         std::string text = engine::Preferences::GetString(key);
         T record;
         if (text.empty()) return record;
-        if (auto result = engine::Json::Read(text, record)) return record;
+        if (auto result = engine::Json::Read(text, record))
+            return record;
         else {
             // Start from defaults but keep what was there: a later save overwrites the key,
             // and the player's old progress must still be recoverable by hand.
             engine::Preferences::SetString(key + ".corrupt", text);
             engine::Log::Error("saved data under \"" + key + "\" is unreadable (" + result.error +
-                               "); starting from defaults, the old text is kept under \"" + key + ".corrupt\"");
+                               "); starting from defaults, the old text is kept under \"" + key +
+                               ".corrupt\"");
             return T{};
         }
     }

@@ -29,7 +29,9 @@ engine::Sequence AfterLoad(engine::SequenceHandle load, std::function<void()> th
     then();
 }
 
-std::string MapScene(int idChapter) { return "Map" + std::to_string(idChapter); }
+std::string MapScene(int idChapter) {
+    return "Map" + std::to_string(idChapter);
+}
 
 // The map controller of the most recently loaded scene of that name.
 ::MapController* FindMapIn(const std::string& sceneName) {
@@ -60,7 +62,9 @@ void GameController::PlayGame() {
     LoadGame(manager ? manager->Level() : 1, kEyesOpen);
 }
 
-void GameController::ChooseChapter(int chapter) { LoadGame(chapter + 1, kEyesOpen); }
+void GameController::ChooseChapter(int chapter) {
+    LoadGame(chapter + 1, kEyesOpen);
+}
 
 void GameController::NextMapInGame() {
     GameManager* manager = GameManager::Instance();
@@ -77,7 +81,8 @@ void GameController::NextMapInGame() {
 void GameController::LoadGame(int idChapter, const std::string& nameTransition) {
     if (loading_.IsRunning()) {
         // A second tap while the curtain is up: the chapter already on its way wins.
-        engine::Log::Info("GameController: " + MapScene(idChapter) + " asked for while a chapter loads; ignored");
+        engine::Log::Info("GameController: " + MapScene(idChapter) +
+                          " asked for while a chapter loads; ignored");
         return;
     }
     Analytic::LogLevelStart(idChapter);
@@ -137,7 +142,8 @@ bool GameController::Init() {
     engine::GameObject* player =
         engine::Instantiate(playerPrefab, spawn->position(), engine::Quaternion::identity());
     if (!player) {
-        engine::Log::Error(map->MapName() + ": the player template \"" + playerPrefab + "\" could not be made");
+        engine::Log::Error(map->MapName() + ": the player template \"" + playerPrefab +
+                           "\" could not be made");
         return false;
     }
     PlayerMovement = player->GetComponent<::PlayerMovement>();

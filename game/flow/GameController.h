@@ -16,7 +16,7 @@ class PlayerMovement;
 // point, revives the player at the current checkpoint, freezes the map under result screens
 // and hands the view between the player's camera and scripted scene cameras.
 class GameController : public Singleton<GameController> {
-public:
+  public:
     // The player template's name.
     std::string playerPrefab = "Player";
     engine::Ref<::MainCamController> mainCamController;
@@ -44,11 +44,11 @@ public:
     // Off a moving platform, back to the scene root.
     void SetParentDefaultPlayer();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void LoadGame(int idChapter, const std::string& nameTransition);
     // Spawns the player on the loaded map; false when the map cannot take a player.
     bool Init();

@@ -30,7 +30,9 @@ PlayerProfile& GameManager::Player() const {
     return unsavedPlayer_;
 }
 
-const std::vector<int32_t>& GameManager::CountRewardsUnlockMap() const { return Gameplay().CountRewardsUnlockMap; }
+const std::vector<int32_t>& GameManager::CountRewardsUnlockMap() const {
+    return Gameplay().CountRewardsUnlockMap;
+}
 
 void GameManager::SetLevelCurrent(int32_t level) {
     level_ = level;
@@ -64,7 +66,8 @@ void GameManager::AddCountRewardsUnlockMap() {
 
 void GameManager::EnsureCounter(int32_t index) {
     auto& list = Gameplay().CountRewardsUnlockMap;
-    if (index >= 0 && static_cast<int32_t>(list.size()) <= index) list.resize(static_cast<size_t>(index) + 1, 0);
+    if (index >= 0 && static_cast<int32_t>(list.size()) <= index)
+        list.resize(static_cast<size_t>(index) + 1, 0);
 }
 
 int32_t GameManager::GetCountRewardsUnlockMap(int32_t count) const {

@@ -11,7 +11,7 @@
 // sensitivity, the tutorial flag and the chapter unlock counters. Every setter writes its own
 // value and the profile's at once, so a save at any moment holds what the game shows.
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     // Number of chapters ("Map1" .. "Map<MapMax>"); set in the first scene.
     int32_t MapMax = 1;
 
@@ -39,10 +39,10 @@ public:
     // last one `acShowWin` runs. Either may be empty.
     void IncreaseLevelCurrent(std::function<void()> acNextMap, std::function<void()> acShowWin);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // The live records, looked up at each use: the save holders outlive any scene object.
     GamePlayProfile& Gameplay() const;
     PlayerProfile& Player() const;

@@ -33,6 +33,10 @@ void GameStartup::Begin() {
     engine::SceneManager::LoadScene(kFirstScene);
 }
 
-void GameStartup::End() { DataManager::Shutdown(); }
+void GameStartup::End() {
+    DataManager::Shutdown();
+}
 
-bool GameStartup::startedAfterFirstScene() { return afterFirstScene; }
+bool GameStartup::startedAfterFirstScene() {
+    return afterFirstScene;
+}

@@ -4,7 +4,7 @@
 // analytics services before the first scene; then the first scene "Boot"; then what needs a
 // loaded scene (the pause relay, the remote-configuration service).
 class GameStartup {
-public:
+  public:
     static constexpr const char* kFirstScene = "Boot";
     // Runs the pre-scene start-up and asks for the first scene; the rest follows when it
     // has loaded (at the start of the next frame).

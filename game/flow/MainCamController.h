@@ -5,12 +5,12 @@
 
 // Sits on the main camera and sets how long the camera takes to blend to a newly live view.
 class MainCamController : public TickBehaviour {
-public:
+  public:
     // The blending component on the same object, set in the scene.
     engine::Ref<engine::CameraBrain> cameraBrain;
 
     void SetTimeChangeCam(float timeChangeCam);
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -14,7 +14,7 @@ class MiniGameInMap;
 // the map's mini-games and which hint belongs to which of them. Every chapter holds exactly
 // one; deactivating its object takes the map out of play.
 class MapController : public TickBehaviour {
-public:
+  public:
     engine::Ref<engine::Transform> SpawnPlayer;
     // What the first chapter's guide arrow points at.
     engine::Ref<engine::Transform> transTutorial;

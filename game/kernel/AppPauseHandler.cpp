@@ -12,4 +12,6 @@ void AppPauseHandler::Init() {
     engine::DontDestroyOnLoad(go);
 }
 
-void AppPauseHandler::OnApplicationPause(bool pause) { pauseChanged.Invoke(pause); }
+void AppPauseHandler::OnApplicationPause(bool pause) {
+    pauseChanged.Invoke(pause);
+}

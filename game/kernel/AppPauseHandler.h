@@ -4,7 +4,7 @@
 
 // Relays the operating system's pause and resume as a static event the save system hears.
 class AppPauseHandler : public engine::Behaviour {
-public:
+  public:
     static engine::Event<bool> pauseChanged;
 
     static void Init();

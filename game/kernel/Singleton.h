@@ -7,7 +7,7 @@
 // Scene singleton: looked up, never created. Every singleton is placed in a scene.
 template <class T>
 class Singleton : public TickBehaviour {
-public:
+  public:
     static bool isInitialized() { return static_cast<bool>(instance); }
 
     static T* Instance() {
@@ -15,14 +15,16 @@ public:
         instance = engine::FindObjectOfType<T>();
         if (engine::FindObjectsOfType<T>().size() > 1) {
             engine::Log::Error(
-                "[Singleton] Something went really wrong - there should never be more than 1 singleton! Reopening "
+                "[Singleton] Something went really wrong - there should never be more than 1 singleton! "
+                "Reopening "
                 "the scene might fix it.");
         } else if (!instance) {
-            engine::Log::Error("[Singleton] Something went really wrong - specified Singleton does not found!");
+            engine::Log::Error(
+                "[Singleton] Something went really wrong - specified Singleton does not found!");
         }
         return instance.get();
     }
 
-protected:
+  protected:
     static inline engine::Ref<T> instance;
 };

@@ -24,8 +24,18 @@ void TickBehaviour::Unregister() {
     isRegister = false;
 }
 
-void TickBehaviour::Awake() { Register(); }
-void TickBehaviour::Start() { Register(); }
-void TickBehaviour::OnEnable() { Register(); }
-void TickBehaviour::OnDisable() { Unregister(); }
-void TickBehaviour::OnDestroy() { Unregister(); }
+void TickBehaviour::Awake() {
+    Register();
+}
+void TickBehaviour::Start() {
+    Register();
+}
+void TickBehaviour::OnEnable() {
+    Register();
+}
+void TickBehaviour::OnDisable() {
+    Unregister();
+}
+void TickBehaviour::OnDestroy() {
+    Unregister();
+}

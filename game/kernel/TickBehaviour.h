@@ -9,7 +9,7 @@
 // Base of every game behaviour. Overriding a tick method is what subscribes a behaviour to
 // that tick; which ones a class overrides is worked out once, when the component is added.
 class TickBehaviour : public engine::Behaviour {
-public:
+  public:
     enum TickMask : uint8_t { Regular = 1, Fixed = 2, Slow = 4, Late = 8 };
 
     ~TickBehaviour() override;
@@ -36,7 +36,7 @@ public:
         b.tickMask_ = mask;
     }
 
-protected:
+  protected:
     // Derived classes that override these call the base first.
     void Awake() override;
     void OnDisable() override;
@@ -44,7 +44,7 @@ protected:
     void Start() override;
     void OnEnable() override;
 
-private:
+  private:
     void Register();
     void Unregister();
 

@@ -38,7 +38,8 @@ void TickUpdateManager::Init() {
 }
 
 TickUpdateManager* TickUpdateManager::instance() {
-    if (!_instance && engine::Runtime::HasCurrent()) _instance = engine::FindObjectOfType<TickUpdateManager>();
+    if (!_instance && engine::Runtime::HasCurrent())
+        _instance = engine::FindObjectOfType<TickUpdateManager>();
     return _instance.get();
 }
 
@@ -115,7 +116,9 @@ TickUpdateManager::TickArray TickUpdateManager::ShrinkAndRemoveItemToArray(const
     return out;
 }
 
-void TickUpdateManager::Start() { Initializate = true; }
+void TickUpdateManager::Start() {
+    Initializate = true;
+}
 
 void TickUpdateManager::Update() {
     if (!Initializate) return;

@@ -11,7 +11,7 @@ class TickBehaviour;
 // behaviours that asked for them. Lists are copy-on-change arrays: adds and removes are rare,
 // walks happen every frame.
 class TickUpdateManager : public engine::Behaviour {
-public:
+  public:
     using TickArray = std::vector<TickBehaviour*>;
 
     float SlowUpdateTime = 0.5f;
@@ -43,7 +43,7 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void SlowPass();
     static engine::Ref<TickUpdateManager> _instance;
 };

@@ -6,7 +6,9 @@
 #include "game/player/PlayerController.h"
 
 namespace {
-GameController* Game() { return GameController::isInitialized() ? GameController::Instance() : nullptr; }
+GameController* Game() {
+    return GameController::isInitialized() ? GameController::Instance() : nullptr;
+}
 }  // namespace
 
 void AddParentForPlayer::OnTriggerStay(engine::Collider* other) {

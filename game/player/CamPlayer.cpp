@@ -26,7 +26,8 @@ void CamPlayer::OnLateUpdate() {
     // The fixed step, not the frame time: the turn per pixel does not depend on the frame
     // rate. The 0.1 keeps the view turning with the user's sensitivity at 0.
     const float t = engine::Time::fixedDeltaTime();
-    const float userSensitivity = GameManager::isInitialized() ? GameManager::Instance()->SensitivityCam() : 0.0f;
+    const float userSensitivity =
+        GameManager::isInitialized() ? GameManager::Instance()->SensitivityCam() : 0.0f;
     const float a = userSensitivity + 0.1f;
     float pitch = tempCamTarget.x - sensitivityCam * (t * d.y * a);
     pitch = engine::Mathf::Clamp(pitch, minCamAngle, maxCamAngle);
@@ -72,4 +73,6 @@ void CamPlayer::SetFarClipPlanePlayer(float distance) {
     if (engine::Camera* main = engine::Camera::main()) main->farClipPlane = distance;
 }
 
-bool CamPlayer::GetActiveCamPlayer() const { return camTarget && camTarget->activeSelf(); }
+bool CamPlayer::GetActiveCamPlayer() const {
+    return camTarget && camTarget->activeSelf();
+}

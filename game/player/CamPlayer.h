@@ -10,7 +10,7 @@ class FixedTouchField;
 
 // Turns the player's view by touch drag and switches it on and off for scripted views.
 class CamPlayer : public TickBehaviour {
-public:
+  public:
     // The look object (the player's virtual camera); its world rotation is the view.
     engine::Ref<engine::GameObject> camTarget;
     float minCamAngle = -75;
@@ -36,7 +36,7 @@ public:
 
     void OnLateUpdate() override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 };

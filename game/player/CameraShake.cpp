@@ -4,7 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-void CameraShake::ShakeCamera(bool shakePos, float timeShake, float vibration, std::function<void()> completed) {
+void CameraShake::ShakeCamera(bool shakePos, float timeShake, float vibration,
+                              std::function<void()> completed) {
     engine::Transform* target = shake.get();
     if (!target) {
         engine::Log::Error("CameraShake: no object to shake");
@@ -13,8 +14,9 @@ void CameraShake::ShakeCamera(bool shakePos, float timeShake, float vibration, s
     // Back to the rest pose first; the rewound shakes are dropped, never completed.
     engine::Tweens::Rewind(target);
     engine::Tweens::Kill(target);
-    engine::TweenPtr tween = shakePos ? engine::Tweens::ShakePosition(target, timeShake, vibration, 10, 90, true)
-                                      : engine::Tweens::ShakeRotation(target, timeShake, vibration, 10, 90, true);
+    engine::TweenPtr tween = shakePos
+                                 ? engine::Tweens::ShakePosition(target, timeShake, vibration, 10, 90, true)
+                                 : engine::Tweens::ShakeRotation(target, timeShake, vibration, 10, 90, true);
     tween->SetEase(engine::Ease::Linear);
     if (completed) tween->OnComplete(std::move(completed));
 }

@@ -7,12 +7,12 @@
 
 // Shakes a view object by position or rotation; a new shake starts from the rest pose.
 class CameraShake : public TickBehaviour {
-public:
+  public:
     engine::Ref<engine::Transform> shake;
 
     void ShakeCamera(bool shakePos, float timeShake, float vibration, std::function<void()> completed);
 
-protected:
+  protected:
     // A view switched off goes dark with its object.
     void OnDisable() override;
 };

@@ -36,4 +36,6 @@ void FixedTouchField::OnPointerDown(engine::PointerEventData& eventData) {
     pointerOld = eventData.position;
 }
 
-void FixedTouchField::OnPointerUp(engine::PointerEventData&) { pressed = false; }
+void FixedTouchField::OnPointerUp(engine::PointerEventData&) {
+    pressed = false;
+}

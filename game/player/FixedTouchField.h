@@ -5,8 +5,10 @@
 
 // The invisible look area of the HUD: how far the finger that went down on it moved since the
 // previous frame, in screen pixels. Its object needs an input-target graphic (a clear image).
-class FixedTouchField : public TickBehaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
-public:
+class FixedTouchField : public TickBehaviour,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
+  public:
     engine::Vector2 TouchDist;
     engine::Vector2 pointerOld;
     int pointerId = -1;

@@ -39,7 +39,8 @@ void PlayerController::PickItemHold(Items* item, engine::Transform*, std::functi
     if (setItem) setItem();
 }
 
-void PlayerController::SetParentItemHoldObj(engine::Transform* transParent, std::function<void()> canUseBear) {
+void PlayerController::SetParentItemHoldObj(engine::Transform* transParent,
+                                            std::function<void()> canUseBear) {
     Items* item = ItemHoldPlayer.get();
     if (!item) return;
     item->transform()->SetParent(transParent);

@@ -12,7 +12,7 @@ class ArrowTutorial;
 
 // Places the player at spawn and revive points and keeps the one-object hand slot.
 class PlayerController : public TickBehaviour {
-public:
+  public:
     // The map object held in the slot, or none.
     engine::Ref<Items> ItemHoldPlayer;
     // The first chapter's guide arrow.
@@ -36,6 +36,6 @@ public:
     void SetParentItemHoldObj(engine::Transform* transParent, std::function<void()> canUseBear);
     bool CheckHoldItem() const { return static_cast<bool>(ItemHoldPlayer); }
 
-protected:
+  protected:
     void Awake() override;
 };

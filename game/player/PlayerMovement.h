@@ -14,7 +14,7 @@
 
 // Walking, gravity, jumping and footsteps of the player, oriented by the look object.
 class PlayerMovement : public TickBehaviour {
-public:
+  public:
     static constexpr float kSpeed = 15;
     static constexpr float kGravity = -30;
     // The vertical velocity the player starts with (and keeps while standing until a jump).
@@ -54,11 +54,11 @@ public:
 
     void OnUpdate() override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     engine::Sequence SpeedUp(float base, float timeSpeed, std::function<void()> comple);
     engine::Vector2 ReadInput();
 };

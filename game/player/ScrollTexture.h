@@ -6,13 +6,13 @@
 // Flows a surface's texture (water, a conveyor belt): the offset is real time since start-up
 // times the speeds, so it shows no drift from frame timing and catches up after a pause.
 class ScrollTexture : public TickBehaviour {
-public:
+  public:
     float scrollSpeedX = 0;
     float scrollSpeedY = 0;
     engine::Ref<engine::MeshRenderer> meshRenderer;
 
     void OnFixedUpdate() override;
 
-protected:
+  protected:
     void Start() override;
 };

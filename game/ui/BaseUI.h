@@ -8,7 +8,7 @@
 // hidden; its canvas group's opacity and input blocking are what showing changes. Fades run
 // on real time, so they also run while the game is paused.
 class BaseUI : public TickBehaviour {
-public:
+  public:
     engine::Ref<engine::CanvasGroup> Group;
 
     // Fills the panel's content; called before every Show.
@@ -23,10 +23,10 @@ public:
     // Opacity 0, no input blocking, object inactive.
     void OnHide();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Sequence FadeIn(float duration);
     engine::Sequence FadeOut();
     // One fade at a time: a new show or hide replaces the one running.

@@ -1,10 +1,9 @@
 #include "game/ui/PanelGamePlay.h"
 
-#include "engine/input/Input.h"
-#include "engine/input/KeyCode.h"
-
 #include <string>
 
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"

@@ -3,10 +3,13 @@
 #include "engine/ui/UITweens.h"
 
 namespace {
-bool Running(const engine::TweenPtr& t) { return t && t->IsActive(); }
+bool Running(const engine::TweenPtr& t) {
+    return t && t->IsActive();
+}
 }  // namespace
 
-void PanelLoadScene::OnShow(engine::SequenceHandle c, std::function<void()> onDark, std::function<void()> complete) {
+void PanelLoadScene::OnShow(engine::SequenceHandle c, std::function<void()> onDark,
+                            std::function<void()> complete) {
     Show(0);
     engine::StartSequence(this, Curtain(std::move(c), std::move(onDark), std::move(complete)));
 }

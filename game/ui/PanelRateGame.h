@@ -2,6 +2,6 @@
 #include "game/ui/BaseUI.h"
 
 class PanelRateGame : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelRateGame";
 };

@@ -2,6 +2,6 @@
 #include "game/ui/BaseUI.h"
 
 class PanelSetting : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelSetting";
 };

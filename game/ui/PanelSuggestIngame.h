@@ -2,6 +2,6 @@
 #include "game/ui/BaseUI.h"
 
 class PanelSuggestIngame : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelSuggestIngame";
 };

@@ -2,6 +2,6 @@
 #include "game/ui/BaseUI.h"
 
 class PanelTextSpeech : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelTextSpeech";
 };

@@ -16,7 +16,7 @@ struct TransitionUI {
 
 // Plays a named transition for its time, then closes itself and reports completion.
 class PanelTransition : public BaseUI {
-public:
+  public:
     static constexpr const char* kClassName = "PanelTransition";
     // How long an unknown transition name keeps the caller waiting before its callback.
     static constexpr float kUnknownTransitionTime = 0.5f;

@@ -11,7 +11,7 @@
 // cover that fades from or to black. It plays from the start each time its object is shown,
 // on real time, so it runs while the game is paused too.
 class TransitionAnimation : public TickBehaviour {
-public:
+  public:
     enum class Kind { EyesOpen, EyesClose, BlackOpen, BlackClose };
     // How far a lid travels from closed (meeting at the centre) to open (off the screen).
     static constexpr float kLidTravel = 620;
@@ -21,11 +21,11 @@ public:
     engine::Ref<engine::RectTransform> upperLid, lowerLid;
     engine::Ref<engine::CanvasGroup> cover;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Play(engine::RectTransform* lid, float direction, bool opening);
     void Stop();
     std::vector<engine::TweenPtr> running_;

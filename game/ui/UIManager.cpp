@@ -13,7 +13,9 @@ engine::Ref<engine::GameObject> UIManager::uiRoot_;
 std::shared_ptr<PanelConfig> UIManager::config_;
 std::unique_ptr<UIManager::PanelMap> UIManager::panels_;
 
-void UIManager::OnInit() { InitUI(); }
+void UIManager::OnInit() {
+    InitUI();
+}
 
 void UIManager::InitUI() {
     config_ = engine::Resources::Load<PanelConfig>("PanelConfig");
@@ -45,7 +47,8 @@ void UIManager::InitPanels() {
     for (const auto& entry : config_->Panels) {
         if (panels_->count(entry.className)) {
             // Two templates of one class: a configuration error; the panels stop here.
-            engine::Log::Error("UIManager: PanelConfig lists " + entry.className + " twice; panel start-up stops");
+            engine::Log::Error("UIManager: PanelConfig lists " + entry.className +
+                               " twice; panel start-up stops");
             return;
         }
         BaseUI* panel = SpawnUI(entry);
@@ -62,7 +65,8 @@ BaseUI* UIManager::SpawnUI(const PanelConfig::Entry& entry) {
         if (!go) return;
         go->SetActive(false);
         panel = go->GetComponent<BaseUI>();
-        if (!panel) engine::Log::Error("UIManager: template " + entry.templateName + " has no panel component");
+        if (!panel)
+            engine::Log::Error("UIManager: template " + entry.templateName + " has no panel component");
     });
     return panel;
 }

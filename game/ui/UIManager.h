@@ -12,7 +12,7 @@
 // The panel manager: the root canvas "UI ROOT" and one cached instance of every panel, found
 // by class name. Each panel class names itself with a static kClassName.
 class UIManager {
-public:
+  public:
     using PanelMap = std::map<std::string, engine::Ref<BaseUI>>;
 
     static void OnInit();
@@ -59,7 +59,7 @@ public:
     // Forgets the root and the cache (the objects go with the runtime); for a new run.
     static void Reset();
 
-protected:
+  protected:
     static BaseUI* SpawnUI(const PanelConfig::Entry& panel);
     template <class T>
     static T* SpawnUI(bool isActivate) {
@@ -76,7 +76,7 @@ protected:
         return dynamic_cast<T*>(panel);
     }
 
-private:
+  private:
     static engine::GameObject* UIRoot() { return uiRoot_.get(); }
     static const PanelConfig::Entry* GetPanel(const std::string& className);
     static PanelMap& EnsurePanels();

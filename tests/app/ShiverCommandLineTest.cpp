@@ -3,7 +3,9 @@
 #include "ShiverProcess.h"
 
 namespace {
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 }  // namespace
 
 TEST(ShiverCommandLine, FramesRunBootsAndTheQuitTriggerSavesBothProfiles) {
@@ -32,7 +34,8 @@ TEST(ShiverCommandLine, ScenarioPrintsOneLinePerStepAndStopsAtTheFirstFailure) {
         {"expect": {"scene": "Map9"}},
         {"advance": 1}
     ]})");
-    auto run = RunShiver("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
+    auto run =
+        RunShiver("--headless --data-dir " + Quoted(dir.path / "d") + " --scenario " + Quoted(scenario));
     EXPECT_EQ(run.exitCode, 1) << run.out;
     std::vector<std::string> lines;
     size_t start = 0;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ScenarioRun.h"
-
 #include <sstream>
 
+#include "ScenarioRun.h"
 #include "ShiverProcess.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
@@ -71,7 +70,9 @@ class UiStepsTest : public ::testing::Test {
         Box("PanelLose", root->transform(), {0, 0}, {10, 10})->gameObject()->SetActive(false);
     }
 
-    int Run(const std::string& text, std::vector<Json>& lines) { return RunScenarioText(*session, text, lines); }
+    int Run(const std::string& text, std::vector<Json>& lines) {
+        return RunScenarioText(*session, text, lines);
+    }
 
     ScratchDir dir;
     std::unique_ptr<app::Session> session;

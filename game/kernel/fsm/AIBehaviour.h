@@ -10,7 +10,7 @@ namespace FSM {
 
 // A tick behaviour that owns one state machine and drives it from the tick loop.
 class AIBehaviour : public TickBehaviour {
-public:
+  public:
     std::unique_ptr<FSM::StateMachine> StateMachine;
 
     IState* CurrentState() const { return StateMachine ? StateMachine->CurrentState() : nullptr; }
@@ -32,7 +32,7 @@ public:
     void OnLateUpdate() override;
     void OnFixedUpdate() override;
 
-protected:
+  protected:
     // Creates the machine; runs once, right after the behaviour registers for ticks.
     virtual void Init() = 0;
     void Awake() override;

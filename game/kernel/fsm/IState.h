@@ -5,7 +5,7 @@ namespace FSM {
 class IStateMachine;
 
 class IState {
-public:
+  public:
     virtual ~IState() = default;
     virtual IStateMachine* Parent() const = 0;
     virtual void SetParent(IStateMachine* parent) = 0;

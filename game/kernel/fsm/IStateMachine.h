@@ -9,7 +9,7 @@ class IState;
 class ITransition;
 
 class IStateMachine {
-public:
+  public:
     virtual ~IStateMachine() = default;
     virtual class AIBehaviour* AIBehaviour() const = 0;
     virtual IState* CurrentState() const = 0;
@@ -25,7 +25,7 @@ public:
         ToFirstStateWhere([](IState* s) { return dynamic_cast<T*>(s) != nullptr; });
     }
 
-protected:
+  protected:
     virtual void ToFirstStateWhere(const std::function<bool(IState*)>& match) = 0;
 };
 

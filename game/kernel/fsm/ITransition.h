@@ -5,7 +5,7 @@ namespace FSM {
 class IState;
 
 class ITransition {
-public:
+  public:
     virtual ~ITransition() = default;
     virtual IState* From() const = 0;
     virtual void SetFrom(IState* from) = 0;

@@ -9,7 +9,7 @@ namespace FSM {
 
 // A named state with optional hooks; concrete states derive and call the base first.
 class State : public IState {
-public:
+  public:
     explicit State(IStateMachine* stateMachine) : _parent(stateMachine) {}
 
     std::function<void(IState*)> CallbackOnEnter;
@@ -31,7 +31,7 @@ public:
     void AddTransition(ITransition* t);
     const std::vector<ITransition*>& Transitions() const { return _transitions; }
 
-protected:
+  protected:
     float _timer = 0;
     IStateMachine* _parent;
     std::vector<ITransition*> _transitions;

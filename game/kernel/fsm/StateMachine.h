@@ -10,10 +10,12 @@
 namespace FSM {
 
 class StateMachine : public IStateMachine {
-public:
+  public:
     explicit StateMachine(class AIBehaviour* aIBehaviour) : aIBehaviour_(aIBehaviour) {}
 
-    class AIBehaviour* AIBehaviour() const override { return aIBehaviour_; }
+    class AIBehaviour* AIBehaviour() const override {
+        return aIBehaviour_;
+    }
     IState* CurrentState() const override { return _currentState; }
     IState* DefaultState() const override { return _defaultState; }
     void SetDefaultState(IState* state) override { _defaultState = state; }
@@ -39,11 +41,11 @@ public:
         return raw;
     }
 
-protected:
+  protected:
     void ToState(IState* state);
     void ToFirstStateWhere(const std::function<bool(IState*)>& match) override;
 
-private:
+  private:
     // With no current state, a tick adopts the default one without entering it.
     bool AdoptDefault();
 

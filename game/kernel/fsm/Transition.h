@@ -7,7 +7,7 @@ namespace FSM {
 // An allowed change from one state to another. Its callbacks are for owners that want
 // them; the machine decides on From and To alone.
 class Transition : public ITransition {
-public:
+  public:
     Transition(IState* from, IState* to) : _from(from), _to(to) {}
 
     TransitionDelegateList OnTransition;
@@ -20,7 +20,7 @@ public:
     bool TransitionCallback() override { return OnTransition.HasHandlers() ? OnTransition.Invoke() : true; }
     bool ShouldBengin() override { return OnCheck.HasHandlers() ? OnCheck.Invoke() : false; }
 
-private:
+  private:
     IState* _from;
     IState* _to;
 };

@@ -9,7 +9,7 @@ using TransitionDelegate = std::function<bool()>;
 
 // A multicast TransitionDelegate: raising it runs every handler and yields the last result.
 class TransitionDelegateList {
-public:
+  public:
     int Add(TransitionDelegate handler) {
         handlers_.emplace_back(nextId_, std::move(handler));
         return nextId_++;
@@ -26,7 +26,7 @@ public:
         return result;
     }
 
-private:
+  private:
     std::vector<std::pair<int, TransitionDelegate>> handlers_;
     int nextId_ = 1;
 };

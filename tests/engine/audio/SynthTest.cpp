@@ -52,7 +52,9 @@ struct RecipeCase {
     float seconds;
 };
 
-void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.recipe.name << " of " << c.seconds << " s"; }
+void PrintTo(const RecipeCase& c, std::ostream* os) {
+    *os << c.recipe.name << " of " << c.seconds << " s";
+}
 
 std::vector<RecipeCase> RecipeCases() {
     std::vector<RecipeCase> out;

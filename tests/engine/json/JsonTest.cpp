@@ -163,9 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Json, BytesThatAreNotUtf8AreReplacedNotThrown) {
     Everything record;
-    record.text = "a\xff" "b";
+    record.text =
+        "a\xff"
+        "b";
     std::string text = Json::Write(record);
-    EXPECT_NE(text.find("\"text\":\"a\xef\xbf\xbd" "b\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"text\":\"a\xef\xbf\xbd"
+                        "b\""),
+              std::string::npos)
+        << text;
 }
 
 TEST(Json, IntegersReadIntoFloats) {

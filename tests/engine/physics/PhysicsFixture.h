@@ -24,7 +24,7 @@ struct PhysicsRecorder : engine::Behaviour {
 };
 
 class PhysicsTest : public EngineTest {
-protected:
+  protected:
     static constexpr double kStep = 0.02;  // one frame, one fixed step
 
     engine::GameObject* Box(const std::string& name, engine::Vector3 position, engine::Vector3 size,
@@ -37,7 +37,8 @@ protected:
         box->isTrigger = trigger;
         return go;
     }
-    engine::GameObject* Ball(const std::string& name, engine::Vector3 position, float radius, bool trigger = false) {
+    engine::GameObject* Ball(const std::string& name, engine::Vector3 position, float radius,
+                             bool trigger = false) {
         auto* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(position);
         auto* sphere = go->AddComponent<engine::SphereCollider>();

@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 class PhysicsQueryTest : public PhysicsTest {
-protected:
+  protected:
     std::string NearestAlongZ(Vector3 origin, int mask = Physics::DefaultRaycastLayers,
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         RaycastHit hit;
@@ -55,7 +55,8 @@ TEST_F(PhysicsQueryTest, RaycastReportsTheNearestHitAndRaycastAllEveryColliderNe
     EXPECT_EQ(order, (std::vector<std::string>{"near", "mid", "far"}));
     EXPECT_NEAR(all[2].distance, 14.5f, 1e-4f);
 
-    EXPECT_EQ(Physics::RaycastAll(Vector3::zero(), Vector3::forward(), 12).size(), 2u) << "maxDistance bounds the ray";
+    EXPECT_EQ(Physics::RaycastAll(Vector3::zero(), Vector3::forward(), 12).size(), 2u)
+        << "maxDistance bounds the ray";
     EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), 4.4f));
     EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::zero())) << "no direction, no ray";
 }
@@ -70,14 +71,12 @@ TEST_F(PhysicsQueryTest, LayerMasksChooseWhatRaysSee) {
         const char* expected;
     };
     const Case cases[] = {
-        {Physics::DefaultRaycastLayers, "monster"},
-        {Physics::AllLayers, "ignored"},
-        {LayerMask::GetMask("Default"), "default"},
-        {LayerMask::GetMask("Monster", "Default"), "monster"},
-        {LayerMask::GetMask("NoSuchLayer"), ""},
-        {0, ""},
+        {Physics::DefaultRaycastLayers, "monster"}, {Physics::AllLayers, "ignored"},
+        {LayerMask::GetMask("Default"), "default"}, {LayerMask::GetMask("Monster", "Default"), "monster"},
+        {LayerMask::GetMask("NoSuchLayer"), ""},    {0, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(NearestAlongZ(Vector3::zero(), c.mask), c.expected) << "mask " << c.mask;
+    for (const Case& c : cases)
+        EXPECT_EQ(NearestAlongZ(Vector3::zero(), c.mask), c.expected) << "mask " << c.mask;
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
 }
@@ -117,9 +116,9 @@ TEST_F(PhysicsQueryTest, SphereCastMeetsWhatTheSphereSweeps) {
     const Case cases[] = {
         {{0, 0, 0}, Vector3::forward(), 0.5f, 4.0f},  // the face at z 4.5, less the radius
         {{0, 0, 0}, Vector3::forward(), 1.5f, 3.0f},
-        {{0, 0, 4}, Vector3::forward(), 1.0f, -1},    // starts inside the wall: not in its way
-        {{0, 0, 0}, Vector3::back(), 0.2f, -1},       // the post is 0.3 to the side of a 0.2 sphere
-        {{0, 0, 0}, Vector3::back(), 0.5f, 4.1f},     // a 0.5 sphere grazes the post's edge
+        {{0, 0, 4}, Vector3::forward(), 1.0f, -1},  // starts inside the wall: not in its way
+        {{0, 0, 0}, Vector3::back(), 0.2f, -1},     // the post is 0.3 to the side of a 0.2 sphere
+        {{0, 0, 0}, Vector3::back(), 0.5f, 4.1f},   // a 0.5 sphere grazes the post's edge
     };
     for (const Case& c : cases) {
         RaycastHit hit;
@@ -157,7 +156,8 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsEveryColliderTheSphereTouches) {
         EXPECT_EQ(Names(Physics::OverlapSphere(c.center, c.radius)), c.expected) << "at x " << c.center.x;
         EXPECT_EQ(Physics::CheckSphere(c.center, c.radius), !c.expected.empty()) << "at x " << c.center.x;
     }
-    EXPECT_EQ(Names(Physics::OverlapSphere({1.5f, 0, 0}, 0.9f, Physics::AllLayers, QueryTriggerInteraction::Collide)),
+    EXPECT_EQ(Names(Physics::OverlapSphere({1.5f, 0, 0}, 0.9f, Physics::AllLayers,
+                                           QueryTriggerInteraction::Collide)),
               std::vector<std::string>{"zone"});
 }
 
@@ -249,25 +249,32 @@ TEST_F(PhysicsQueryTest, ShapesStandWhereTheirFieldsAndTheirObjectPutThem) {
         {"capsule along y is tall", capsule(CapsuleCollider::Y), {0, 5, 0}, 2},
         {"capsule along z", capsule(CapsuleCollider::Z), {0, 5, 1.9f}, 0.3f},
         {"sphere off centre",
-         [](GameObject* go) { go->AddComponent<SphereCollider>()->center = {3, 0, 0}; }, {3, 5, 0}, 0.5f},
+         [](GameObject* go) {
+             go->AddComponent<SphereCollider>()->center = {3, 0, 0};
+         },
+         {3, 5, 0},
+         0.5f},
         {"sphere scaled by its largest axis",
          [](GameObject* go) {
              go->transform()->SetLocalScale({1, 1, 4});
              go->AddComponent<SphereCollider>();
          },
-         {0, 5, 0}, 2},
+         {0, 5, 0},
+         2},
         {"box turned a quarter about z",
          [](GameObject* go) {
              go->transform()->SetEulerAngles({0, 0, 90});
              go->AddComponent<BoxCollider>()->size = {6, 1, 1};
          },
-         {0, 5, 0}, 3},
+         {0, 5, 0},
+         3},
         {"box centre turned with its object",
          [](GameObject* go) {
              go->transform()->SetEulerAngles({0, 90, 0});
              go->AddComponent<BoxCollider>()->center = {0, 0, 3};  // local z is world x
          },
-         {3, 5, 0}, 0.5f},
+         {3, 5, 0},
+         0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -286,7 +293,8 @@ TEST_F(PhysicsQueryTest, ShapesStandWhereTheirFieldsAndTheirObjectPutThem) {
 TEST_F(PhysicsQueryTest, AMeshCountsOnceForRaycastAllAtItsNearestCrossing) {
     // A closed unit cube of twelve triangles: a ray crosses its surface twice.
     std::vector<Vector3> v;
-    for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, (i & 4 ? 0.5f : -0.5f) + 5});
+    for (int i = 0; i < 8; ++i)
+        v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, (i & 4 ? 0.5f : -0.5f) + 5});
     std::vector<int> t = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                           2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
     auto* cube = GameObject::Create("cube");
@@ -295,5 +303,6 @@ TEST_F(PhysicsQueryTest, AMeshCountsOnceForRaycastAllAtItsNearestCrossing) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_NEAR(all[0].distance, 4.5f, 1e-4f);
     cube->GetComponent<MeshCollider>()->SetMesh({}, {});
-    EXPECT_TRUE(Physics::RaycastAll(Vector3::zero(), Vector3::forward()).empty()) << "an empty mesh is nothing";
+    EXPECT_TRUE(Physics::RaycastAll(Vector3::zero(), Vector3::forward()).empty())
+        << "an empty mesh is nothing";
 }

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class RigidbodyTest : public PhysicsTest {
-protected:
+  protected:
     Rigidbody* Body(Vector3 position, float mass = 1, bool gravity = true) {
         auto* go = Ball("body", position, 0.5f);
         auto* rb = go->AddComponent<Rigidbody>();

@@ -22,7 +22,7 @@ struct Recorder2D : Behaviour {
 };
 
 class Physics2DTest : public EngineTest {
-protected:
+  protected:
     GameObject* Box(const std::string& name, Vector2 position, Vector2 size, bool trigger = false) {
         auto* go = GameObject::Create(name);
         go->transform()->SetPosition(Vector3(position));
@@ -42,7 +42,9 @@ protected:
     }
 };
 
-const char* NameOf(const RaycastHit2D& hit) { return hit ? hit.collider->gameObject()->name.c_str() : ""; }
+const char* NameOf(const RaycastHit2D& hit) {
+    return hit ? hit.collider->gameObject()->name.c_str() : "";
+}
 
 }  // namespace
 
@@ -79,10 +81,10 @@ TEST_F(Physics2DTest, CircleCastGivesTheCircleCentreAtContact) {
         Vector2 point;
     };
     const Case cases[] = {
-        {{1, 0}, 0.5f, "wall", {4.0f, 0}, {4.5f, 0}},                    // flat face
-        {{-1, 0}, 0.5f, "ledge", {-4 + 0.4f, 0}, {-4, 0.3f}},            // the corner: 0.3 up, 0.4 across
-        {{-1, 0}, 0.2f, "", {}, {}},                                     // passes under the ledge
-        {{0, -1}, 0.5f, "ball", {0, -3.5f}, {0, -4}},                    // circle on circle: radii add up
+        {{1, 0}, 0.5f, "wall", {4.0f, 0}, {4.5f, 0}},          // flat face
+        {{-1, 0}, 0.5f, "ledge", {-4 + 0.4f, 0}, {-4, 0.3f}},  // the corner: 0.3 up, 0.4 across
+        {{-1, 0}, 0.2f, "", {}, {}},                           // passes under the ledge
+        {{0, -1}, 0.5f, "ball", {0, -3.5f}, {0, -4}},          // circle on circle: radii add up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,7 +98,8 @@ TEST_F(Physics2DTest, CircleCastGivesTheCircleCentreAtContact) {
         EXPECT_NEAR(hit.distance, Vector2::Distance({0, 0}, hit.centroid), 1e-3f);
         EXPECT_LT(Vector2::Dot(hit.normal, c.direction), 0) << "the normal faces the caster";
     }
-    EXPECT_FALSE(Physics2D::CircleCast({5, 0}, 0.5f, {1, 0}, 20)) << "a circle starting inside is not stopped";
+    EXPECT_FALSE(Physics2D::CircleCast({5, 0}, 0.5f, {1, 0}, 20))
+        << "a circle starting inside is not stopped";
 }
 
 TEST_F(Physics2DTest, ABodyFallsThroughATriggerOntoTheFloorTellingBothObjects) {

@@ -23,7 +23,7 @@ struct Probe : Behaviour {
 struct Silent : Behaviour {};
 
 class LifetimeTest : public EngineTest {
-protected:
+  protected:
     LifetimeTest() { Journal().clear(); }
     Probe* MakeProbe(const std::string& label, Transform* parent = nullptr) {
         auto* go = GameObject::Create(label, parent);
@@ -196,8 +196,9 @@ TEST_F(LifetimeTest, FrameOrderAcrossPhases) {
     rt.AddPhaseHook(Phase::EndOfFrame, [] { Journal().push_back("end"); });
     Journal().clear();
     rt.Step(0.025);  // one fixed step owed
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"input", "a.Start", "a.FixedUpdate", "physics", "ui", "a.Update",
-                                                   "tweens", "a.LateUpdate", "camera", "render", "end"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"input", "a.Start", "a.FixedUpdate", "physics", "ui", "a.Update",
+                                        "tweens", "a.LateUpdate", "camera", "render", "end"}));
     (void)p;
 }
 

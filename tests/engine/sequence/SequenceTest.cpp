@@ -37,7 +37,7 @@ struct Host : Behaviour {
 };
 
 class SequenceTest : public EngineTest {
-protected:
+  protected:
     Host* host = GameObject::Create("host")->AddComponent<Host>();
 };
 }  // namespace

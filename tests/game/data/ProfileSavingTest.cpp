@@ -14,7 +14,7 @@ constexpr const char* kFreshGameplay = R"({"Level":1,"Music":true,"Sound":true,"
 constexpr const char* kFreshPlayer = R"({"Tutorials":false,"SensitivityCam":0.5})";
 
 class ProfileSavingTest : public EngineTest {
-protected:
+  protected:
     ~ProfileSavingTest() override { DataManager::Shutdown(); }
     void Init() {
         DataManager::OnInit();
@@ -39,7 +39,7 @@ TEST_F(ProfileSavingTest, EachTriggerWritesOnlyAChangedText) {
     rt.NotifyPause(true);
     EXPECT_EQ(Preferences::GetString("gameplay_data"), "sentinel");
     DataManager::GamePlayUtility()->Profile.Music = false;
-    rt.NotifyFocus(true);  // focus regained: never a save
+    rt.NotifyFocus(true);   // focus regained: never a save
     rt.NotifyPause(false);  // resume: never a save
     EXPECT_EQ(Preferences::GetString("gameplay_data"), "sentinel");
     rt.NotifyQuit();
@@ -63,7 +63,9 @@ TEST_F(ProfileSavingTest, StoredTextsLoadWithMissingMembersKeepingDefaults) {
 TEST_F(ProfileSavingTest, UnreadableTextsStartFreshAndAreKeptAside) {
     struct Case {
         const char* stored;
-    } cases[] = {{"not json at all"}, {R"({"Level":"three"})"}, {R"({"Level":1,"CountRewardsUnlockMap":[1,"x"]})"},
+    } cases[] = {{"not json at all"},
+                 {R"({"Level":"three"})"},
+                 {R"({"Level":1,"CountRewardsUnlockMap":[1,"x"]})"},
                  {R"([1,2,3])"}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -10,16 +10,16 @@
 #include "content/ui/PanelTemplates.h"
 #include "engine/audio/SynthRecipes.h"
 #include "engine/camera/Camera.h"
-#include "engine/scene/Resources.h"
-#include "game/audio/AudioConfig.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/AudioConfig.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
@@ -38,7 +38,7 @@
 // Chapters are small test maps: a 60 m square floor at y = 0, a spawn point facing
 // `SpawnYaw(n)`, and revive points 0 and 1 at x = 10 and x = 20.
 class FlowTest : public EngineTest {
-protected:
+  protected:
     static constexpr int kBrokenNoController = 4;  // "Map4": no MapController
     static constexpr int kBrokenNoPoints = 5;      // "Map5": a MapController with no points
     static float SpawnYaw(int chapter) { return 30.0f * static_cast<float>(chapter - 1); }
@@ -59,9 +59,12 @@ protected:
         sounds->AudioSoundData = {{"Footstep", engine::SynthRecipes::Footstep("Footstep", 0.45f)},
                                   {"PlayerJump", engine::SynthRecipes::Jump("PlayerJump", 0.35f)}};
         engine::Resources::Register(AudioConfig::kResourceName, sounds);
-        for (int n = 1; n <= 3; ++n) engine::SceneManager::Register("Map" + std::to_string(n), [n] { BuildMap(n); });
-        engine::SceneManager::Register("Map4", [] { engine::GameObject::Create("Map4 without a controller"); });
-        engine::SceneManager::Register("Map5", [] { engine::GameObject::Create("Map5")->AddComponent<MapController>(); });
+        for (int n = 1; n <= 3; ++n)
+            engine::SceneManager::Register("Map" + std::to_string(n), [n] { BuildMap(n); });
+        engine::SceneManager::Register("Map4",
+                                       [] { engine::GameObject::Create("Map4 without a controller"); });
+        engine::SceneManager::Register(
+            "Map5", [] { engine::GameObject::Create("Map5")->AddComponent<MapController>(); });
         engine::SceneManager::Register("FlowBoot", [this] { BuildBoot(); });
         engine::SceneManager::LoadScene("FlowBoot");
         rt.Step();
@@ -105,7 +108,9 @@ protected:
         return s ? s->name() : "";
     }
     PlayerMovement* Movement() const { return game->PlayerMovement.get(); }
-    engine::Transform* Player() const { return game->PlayerMovement ? game->PlayerMovement->transform() : nullptr; }
+    engine::Transform* Player() const {
+        return game->PlayerMovement ? game->PlayerMovement->transform() : nullptr;
+    }
     CamPlayer* Look() const { return game->CamPlayer.get(); }
 
     engine::ScriptedInput& script() { return engine::Input::scripted(); }

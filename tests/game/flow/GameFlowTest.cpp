@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "game/flow/FlowFixture.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Objects.h"
+#include "game/flow/FlowFixture.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/PanelHome.h"
 #include "game/ui/PanelWin.h"
@@ -13,7 +13,9 @@
 using engine::Vector3;
 
 namespace {
-bool Shown(BaseUI* panel) { return panel && panel->gameObject()->activeInHierarchy(); }
+bool Shown(BaseUI* panel) {
+    return panel && panel->gameObject()->activeInHierarchy();
+}
 }  // namespace
 
 TEST_F(FlowTest, FinishingAChapterAdvancesTheLevelAndUnlocksTheNextOneOnlyUpToItsRequirement) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "game/kernel/TickUpdateManager.h"
 #include "game/kernel/fsm/AIBehaviour.h"
 #include "game/kernel/fsm/State.h"
 #include "game/kernel/fsm/StateMachine.h"
 #include "game/kernel/fsm/Transition.h"
-#include "game/kernel/TickUpdateManager.h"
 
 using namespace FSM;
 
@@ -17,7 +17,9 @@ struct Named : State {
         CallbackOnEnter = [this](IState* prev) {
             hooks.push_back(name + ".enter(" + (prev ? static_cast<Named*>(prev)->name : "none") + ")");
         };
-        CallbackOnExit = [this](IState* next) { hooks.push_back(name + ".exit(" + static_cast<Named*>(next)->name + ")"); };
+        CallbackOnExit = [this](IState* next) {
+            hooks.push_back(name + ".exit(" + static_cast<Named*>(next)->name + ")");
+        };
     }
     std::string name;
 };
@@ -45,7 +47,7 @@ struct Machine : StateMachine {
 };
 
 class StateMachineTest : public ::testing::Test {
-protected:
+  protected:
     StateMachineTest() { hooks.clear(); }
     Machine m;
 };
@@ -75,10 +77,10 @@ TEST_F(StateMachineTest, RefusalsChangeNothing) {
     m.ToState(m.idle);
     m.OnUpdate(0.25f);
     hooks.clear();
-    m.ToState(m.attack);       // no transition idle → attack
-    m.ToState(m.idle);         // no self transition
-    m.ToPrevState();           // previous is none right after the first entry
-    m.ToState<Machine>();      // not a state type at all: nothing registered
+    m.ToState(m.attack);   // no transition idle → attack
+    m.ToState(m.idle);     // no self transition
+    m.ToPrevState();       // previous is none right after the first entry
+    m.ToState<Machine>();  // not a state type at all: nothing registered
     EXPECT_EQ(m.CurrentState(), m.idle);
     EXPECT_EQ(m.PrevState(), nullptr);
     EXPECT_FLOAT_EQ(m.idle->Timer(), 0.25f);

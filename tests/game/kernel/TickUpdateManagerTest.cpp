@@ -34,7 +34,7 @@ struct FixedOnly : TickBehaviour {
 struct Nothing : TickBehaviour {};
 
 class TickTest : public EngineTest {
-protected:
+  protected:
     TickTest() {
         calls.log.clear();
         TickUpdateManager::Init();
@@ -138,7 +138,9 @@ TEST_F(TickTest, SlowPassStartsAtHalfASecondOfGameTimeAndOnlyWithEntries) {
     Time::SetTimeScale(0);
     calls.log.clear();
     Frames(60);
-    EXPECT_EQ(std::count_if(calls.log.begin(), calls.log.end(), [](auto& l) { return l.rfind("slow", 0) == 0; }), 0);
+    EXPECT_EQ(
+        std::count_if(calls.log.begin(), calls.log.end(), [](auto& l) { return l.rfind("slow", 0) == 0; }),
+        0);
 }
 
 TEST_F(TickTest, DestroyedBehaviourLeavesEveryList) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/FlowFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/flow/FlowFixture.h"
 #include "game/player/AddParentForPlayer.h"
 #include "game/player/DeadZone.h"
 #include "game/player/ScrollTexture.h"
@@ -16,7 +16,7 @@ using engine::Vector3;
 
 namespace {
 class HazardsTest : public FlowTest {
-protected:
+  protected:
     HazardsTest() { StartChapter(1); }
     engine::Transform* MapRoot() const { return game->MapController->transform(); }
     bool Shown(BaseUI* panel) const { return panel && panel->gameObject()->activeInHierarchy(); }
@@ -38,8 +38,8 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
         game->MapController->SetLocationSpawnRevive(0);
         std::vector<SpawnRevivePlayer*> checkpoints;
         for (int i = 0; i < 2; ++i) {
-            auto* cp = content::kit::Volume<SpawnRevivePlayer>("Checkpoint", MapRoot(), {20.0f + 8 * i, 2, 20},
-                                                               {4, 4, 4});
+            auto* cp = content::kit::Volume<SpawnRevivePlayer>("Checkpoint", MapRoot(),
+                                                               {20.0f + 8 * i, 2, 20}, {4, 4, 4});
             cp->locationRevive = i;
             checkpoints.push_back(cp);
         }
@@ -58,7 +58,8 @@ TEST_F(HazardsTest, OnlyThePlayerFallingIntoADeathVolumeOpensTheLoseScreen) {
         const char* what;
         const char* tag;
         bool body;
-    } intruders[] = {{"monster", "Untagged", false}, {"thrown key", "Items", true}, {"ball", "Basketball", true}};
+    } intruders[] = {
+        {"monster", "Untagged", false}, {"thrown key", "Items", true}, {"ball", "Basketball", true}};
     for (const auto& i : intruders) {
         SCOPED_TRACE(i.what);
         engine::GameObject* go = engine::GameObject::Create(i.what, MapRoot());
@@ -117,11 +118,13 @@ TEST_F(HazardsTest, ARevivedPlayerTakenOffAPlatformRidesItAgainNextTime) {
 }
 
 TEST_F(HazardsTest, ScrolledTextureOffsetsAreRealTimeTimesSpeedNeverWrappedAndCatchUpAfterAPause) {
-    engine::GameObject* water = content::kit::FlowingSurface("Water", MapRoot(), {0, -1, 0}, 10, 10, 0.5f, 2,
-                                                             engine::Color::blue());
+    engine::GameObject* water =
+        content::kit::FlowingSurface("Water", MapRoot(), {0, -1, 0}, 10, 10, 0.5f, 2, engine::Color::blue());
     auto* renderer = water->GetComponent<engine::MeshRenderer>();
     auto offset = [&] { return renderer->material->mainTextureOffset; };
-    auto expected = [](float speed) { return static_cast<float>(engine::Time::realtimeSinceStartup()) * speed; };
+    auto expected = [](float speed) {
+        return static_cast<float>(engine::Time::realtimeSinceStartup()) * speed;
+    };
     // Frames of two physics steps each: every frame ends with a fresh offset.
     const double frame = 0.04;
     Frames(25, frame);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/FlowFixture.h"
 #include "engine/camera/VirtualCamera.h"
+#include "game/flow/FlowFixture.h"
 #include "game/player/CameraShake.h"
 
 using engine::Vector2;
@@ -9,7 +9,7 @@ using engine::Vector3;
 
 namespace {
 class PlayerCameraTest : public FlowTest {
-protected:
+  protected:
     PlayerCameraTest() { StartChapter(1); }
     float Pitch() const { return Look()->tempCamTarget.x; }
     float Yaw() const { return Look()->tempCamTarget.y; }
@@ -27,8 +27,8 @@ TEST_F(PlayerCameraTest, DraggingPastThePitchLimitsStopsExactlyAtThemAndTheWayBa
         SCOPED_TRACE(c.limit);
         DragLook({0, c.dragUp});
         EXPECT_FLOAT_EQ(Pitch(), c.limit);
-        EXPECT_NEAR(Look()->camTarget->transform()->rotation().eulerAngles().x, c.limit < 0 ? 360 + c.limit : c.limit,
-                    1e-2f);
+        EXPECT_NEAR(Look()->camTarget->transform()->rotation().eulerAngles().x,
+                    c.limit < 0 ? 360 + c.limit : c.limit, 1e-2f);
         const float back = c.dragUp > 0 ? -10.0f : 10.0f;
         DragLook({0, back}, 1);
         EXPECT_NEAR(Pitch(), c.limit - back * PerPixel(), 1e-3f) << "no stored overshoot";
@@ -56,7 +56,7 @@ TEST_F(PlayerCameraTest, TheTouchFieldFollowsItsFingerByIndexFallsBackToTheMouse
         Vector2 moveA, moveB;
         Vector2 expected;
     } cases[] = {
-        {1, {1200, 400}, {1520, 610}, {20, 10}},  // the second finger, by its index
+        {1, {1200, 400}, {1520, 610}, {20, 10}},   // the second finger, by its index
         {7, {1230, 390}, {1520, 610}, {30, -10}},  // not an index: the mouse, which is the first finger
     };
     for (const auto& c : cases) {
@@ -91,7 +91,8 @@ TEST_F(PlayerCameraTest, SwitchingThePlayerViewHidesAndStopsTheControlsAndComesB
     EXPECT_FALSE(Look()->GetActiveCamPlayer());
     EXPECT_EQ(PlayerHud::Joystick()->Direction(), Vector2::zero());
     EXPECT_FALSE(PlayerHud::Joystick()->background->gameObject()->activeSelf());
-    EXPECT_FALSE(PlayerHud::Joystick()->gameObject()->activeInHierarchy()) << "the in-game controls are hidden";
+    EXPECT_FALSE(PlayerHud::Joystick()->gameObject()->activeInHierarchy())
+        << "the in-game controls are hidden";
     Release(finger);
     Look()->SetCamPlayer(true);
     EXPECT_TRUE(Look()->GetActiveCamPlayer());

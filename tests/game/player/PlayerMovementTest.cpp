@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "game/flow/FlowFixture.h"
 #include "engine/input/KeyCode.h"
 #include "game/audio/AudioManager.h"
+#include "game/flow/FlowFixture.h"
 
 using engine::Vector2;
 using engine::Vector3;
 
 namespace {
 class PlayerMovementTest : public FlowTest {
-protected:
+  protected:
     PlayerMovementTest() { StartChapter(1); }
     bool Footsteps() const { return AudioManager::GetSoundIsPlaying("Footstep"); }
     void Face(float yaw) { Look()->SetRotCamPlayer({0, yaw}, engine::Quaternion::Euler(0, yaw, 0)); }
@@ -30,8 +30,8 @@ TEST_F(PlayerMovementTest, TheStickWalksAlongTheLookDirectionAtFifteenMetresASec
         Vector2 stick;
         Vector3 direction;
     } cases[] = {
-        {0, {0, 1}, {0, 0, 1}},   {90, {0, 1}, {1, 0, 0}},  {180, {0, 1}, {0, 0, -1}},
-        {0, {1, 0}, {1, 0, 0}},   {270, {0, -1}, {1, 0, 0}}, {45, {0, 1}, {0.7071f, 0, 0.7071f}},
+        {0, {0, 1}, {0, 0, 1}}, {90, {0, 1}, {1, 0, 0}},   {180, {0, 1}, {0, 0, -1}},
+        {0, {1, 0}, {1, 0, 0}}, {270, {0, -1}, {1, 0, 0}}, {45, {0, 1}, {0.7071f, 0, 0.7071f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yaw);
@@ -81,7 +81,8 @@ TEST_F(PlayerMovementTest, AtTimeScaleZeroFootstepsStopAndNothingMoves) {
 }
 
 TEST_F(PlayerMovementTest, WalkingOffALedgeFallsFromTheMinusFortyHeldSinceTheStart) {
-    content::kit::Block("Ledge", game->MapController->transform(), {20, 5, 0}, {4, 10, 4}, engine::Color::gray());
+    content::kit::Block("Ledge", game->MapController->transform(), {20, 5, 0}, {4, 10, 4},
+                        engine::Color::gray());
     Player()->SetPosition({20, 11.1f, 0});
     Settle();
     EXPECT_FLOAT_EQ(Movement()->velocity.y, -40) << "standing never resets the fall speed";

@@ -20,7 +20,7 @@ struct Loader : engine::Behaviour {
 };
 
 class CurtainTest : public EngineTest {
-protected:
+  protected:
     CurtainTest() {
         content::RegisterPanelTemplates();
         TickUpdateManager::Init();
@@ -38,8 +38,9 @@ TEST_F(CurtainTest, AOneFrameLoadHoldsTheCurtainThenDarkThenFades) {
     std::vector<std::string> steps;
     auto* curtain = UIManager::ShowPanel<PanelLoadScene>(1);
     auto load = engine::StartSequence(loader, loader->Load());
-    curtain->OnShow(load, [&] { steps.push_back("dark@" + std::to_string(engine::Time::time())); },
-                    [&] { steps.push_back("complete"); });
+    curtain->OnShow(
+        load, [&] { steps.push_back("dark@" + std::to_string(engine::Time::time())); },
+        [&] { steps.push_back("complete"); });
     EXPECT_FLOAT_EQ(curtain->Group->alpha, 1) << "opaque in the same call";
     EXPECT_TRUE(curtain->Group->blocksRaycasts);
     Frames(17);
@@ -72,8 +73,9 @@ TEST_F(CurtainTest, TransitionsCloseOnRealTimeAndUnknownNamesStillCallBack) {
         const char* name;
         float showDuration;
         float expectedClose;
-    } cases[] = {{"EyesOpen", 0, 1.2f}, {"BlackClose", 1, 1.5f}, {"NoSuchTransition", 0,
-                                                                   PanelTransition::kUnknownTransitionTime}};
+    } cases[] = {{"EyesOpen", 0, 1.2f},
+                 {"BlackClose", 1, 1.5f},
+                 {"NoSuchTransition", 0, PanelTransition::kUnknownTransitionTime}};
     engine::Time::SetTimeScale(0);  // transitions run while paused
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

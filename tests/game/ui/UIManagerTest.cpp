@@ -17,8 +17,8 @@ struct PanelA : BaseUI {
     int inits = 0;
     void Init() override { ++inits; }
     void SetInfo() override {
-        calls.push_back(std::string("A.SetInfo visible=") + (gameObject()->activeSelf() ? "1" : "0") + " alpha=" +
-                        std::to_string(Group ? Group->alpha : -1));
+        calls.push_back(std::string("A.SetInfo visible=") + (gameObject()->activeSelf() ? "1" : "0") +
+                        " alpha=" + std::to_string(Group ? Group->alpha : -1));
     }
 };
 struct PanelB : BaseUI {
@@ -38,7 +38,7 @@ engine::GameObject* Build(engine::Transform* parent) {
 }
 
 class UIManagerTest : public EngineTest {
-protected:
+  protected:
     UIManagerTest() {
         calls.clear();
         engine::Templates::Register("PanelA", Build<PanelA>);
