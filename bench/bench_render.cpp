@@ -18,7 +18,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/MonsterLook.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/monsters/MonsterLook.h"
 #include "tests/engine/render/XvfbDisplay.h"
 
 using namespace engine;

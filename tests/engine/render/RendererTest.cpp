@@ -8,7 +8,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/MonsterLook.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
@@ -263,43 +262,4 @@ TEST_F(RendererTest, ALabelStandsInItsObjectsPlaneOneLineTall) {
     EXPECT_NEAR((hi + lo) / 2, 2, 0.15f);
     EXPECT_EQ(v[0].color, Color::red());
     EXPECT_EQ(v[6].color, Color::white());
-}
-
-TEST(MonsterLook, TriggerNamesPickThePose) {
-    using P = MonsterLook::Pose;
-    struct Case {
-        const char* trigger;
-        P pose;
-    } cases[] = {{"", P::Idle},         {"Idle", P::Idle},   {"Walk", P::Walk},     {"isMoving", P::Walk},
-                 {"Run", P::Run},       {"Chase", P::Run},   {"Attack", P::Attack}, {"JumpScare", P::Attack},
-                 {"Scream", P::Scream}, {"roar", P::Scream}, {"Die", P::Dead},      {"Death", P::Dead}};
-    for (auto& c : cases) EXPECT_EQ(MonsterLook::PoseFor(c.trigger), c.pose) << c.trigger;
-}
-
-TEST(MonsterLook, ALungeReachesOutAndComesBack) {
-    using P = MonsterLook::Pose;
-    float peak = MonsterLook::ShapeOf(P::Attack, 0.4f).lunge;
-    EXPECT_GT(peak, 0.5f);
-    EXPECT_EQ(MonsterLook::ShapeOf(P::Attack, 0).lunge, 0);
-    EXPECT_LT(MonsterLook::ShapeOf(P::Attack, 0.1f).lunge, peak);
-    EXPECT_EQ(MonsterLook::ShapeOf(P::Attack, MonsterLook::kLungeSeconds + 0.1f).lunge, 0);
-    EXPECT_EQ(MonsterLook::ShapeOf(P::Dead, 2).fall, 1);
-    EXPECT_EQ(MonsterLook::ShapeOf(P::Run, 0.3f).lunge, 0);
-}
-
-TEST_F(RendererTest, AMonsterFollowsItsAnimatorAndLooksOutOfTwoGlowingEyes) {
-    auto* go = GameObject::Create("monster");
-    auto* animator = go->AddComponent<Animator>();
-    auto* look = go->AddComponent<MonsterLook>();
-    look->SetTrigger("Scream");
-    EXPECT_EQ(look->pose(), MonsterLook::Pose::Idle) << "the animator's empty trigger rules";
-    animator->SetTrigger("Attack");
-    EXPECT_EQ(look->pose(), MonsterLook::Pose::Attack);
-    Seconds(0.4);
-    EXPECT_GT(look->current().lunge, 0.5f);
-    const RenderFrame& f = Gather();
-    int eyes = 0;
-    for (auto& d : f.meshes) eyes += d.unlit && d.emission == look->eyeColor;
-    EXPECT_EQ(eyes, 2);
-    EXPECT_GT(f.meshes.size(), 5u);
 }

@@ -1,4 +1,4 @@
-#include "engine/render/MonsterLook.h"
+#include "game/monsters/MonsterLook.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,21 +11,20 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
-namespace engine {
 namespace {
 bool Has(const std::string& lower, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(),
                        [&](const char* w) { return lower.find(w) != std::string::npos; });
 }
 
-Matrix4x4 Part(Vector3 at, Vector3 euler, Vector3 size) {
-    return Matrix4x4::TRS(at, Quaternion::Euler(euler), size);
+engine::Matrix4x4 Part(engine::Vector3 at, engine::Vector3 euler, engine::Vector3 size) {
+    return engine::Matrix4x4::TRS(at, engine::Quaternion::Euler(euler), size);
 }
 }  // namespace
 
 void MonsterLook::SetTrigger(std::string_view trigger) {
     trigger_ = std::string(trigger);
-    triggerTime_ = Time::time();
+    triggerTime_ = engine::Time::time();
 }
 
 MonsterLook::Pose MonsterLook::PoseFor(std::string_view trigger) {
@@ -40,20 +39,20 @@ MonsterLook::Pose MonsterLook::PoseFor(std::string_view trigger) {
 }
 
 std::string MonsterLook::trigger() const {
-    if (auto* animator = GetComponentInParent<Animator>()) return animator->lastTrigger();
+    if (auto* animator = GetComponentInParent<engine::Animator>()) return animator->lastTrigger();
     return trigger_;
 }
 
 MonsterLook::Shape MonsterLook::current() const {
-    if (auto* animator = GetComponentInParent<Animator>())
+    if (auto* animator = GetComponentInParent<engine::Animator>())
         return ShapeOf(PoseFor(animator->lastTrigger()), animator->stateTime());
-    return ShapeOf(PoseFor(trigger_), std::max(0.0f, Time::time() - triggerTime_));
+    return ShapeOf(PoseFor(trigger_), std::max(0.0f, engine::Time::time() - triggerTime_));
 }
 
 MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
     Shape s;
     s.pose = pose;
-    auto wave = [&](float hz) { return std::sin(2 * Mathf::PI * hz * since); };
+    auto wave = [&](float hz) { return std::sin(2 * engine::Mathf::PI * hz * since); };
     switch (s.pose) {
         case Pose::Idle:
             s.bob = 0.015f * wave(0.5f);
@@ -74,7 +73,7 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
             float reach = since < 0.25f  ? since / 0.25f
                           : since < 0.5f ? 1.0f
                                          : std::max(0.0f, 1 - (since - 0.5f) / (kLungeSeconds - 0.5f));
-            s.lunge = 0.9f * Mathf::SmoothStep(0, 1, reach);
+            s.lunge = 0.9f * engine::Mathf::SmoothStep(0, 1, reach);
             s.lean = 10 + 25 * reach;
             s.armRaise = 20 + 70 * reach;
             break;
@@ -85,46 +84,47 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
             s.armRaise = 150;
             break;
         case Pose::Dead:
-            s.fall = Mathf::SmoothStep(0, 1, since / 0.6f);
+            s.fall = engine::Mathf::SmoothStep(0, 1, since / 0.6f);
             break;
     }
     return s;
 }
 
-void MonsterLook::Collect(RenderFrame& frame, const RenderView&) const {
+void MonsterLook::Collect(engine::RenderFrame& frame, const engine::RenderView&) const {
     Shape s = current();
     float h = height;
     // Whole figure: lunge forward, fall backwards about the feet.
-    Matrix4x4 root = RenderFrame::LocalToWorld(*transform()) * Matrix4x4::Translate({0, 0, s.lunge}) *
-                     Matrix4x4::Rotate(Quaternion::Euler(-90 * s.fall, 0, 0));
+    engine::Matrix4x4 root = engine::RenderFrame::LocalToWorld(*transform()) *
+                             engine::Matrix4x4::Translate({0, 0, s.lunge}) *
+                             engine::Matrix4x4::Rotate(engine::Quaternion::Euler(-90 * s.fall, 0, 0));
     // The upper body pivots at the hips.
     float hip = h * 0.42f;
-    Matrix4x4 upper =
-        root * Matrix4x4::Translate({0, hip + s.bob, 0}) * Matrix4x4::Rotate(Quaternion::Euler(s.lean, 0, 0));
-    auto add = [&](const Matrix4x4& base, PrimitiveType type, Matrix4x4 part, Color c, bool glowing) {
-        MeshDraw& d = frame.AddMesh(Mesh::Primitive(type), base * part, gameObject());
+    engine::Matrix4x4 upper = root * engine::Matrix4x4::Translate({0, hip + s.bob, 0}) *
+                              engine::Matrix4x4::Rotate(engine::Quaternion::Euler(s.lean, 0, 0));
+    auto add = [&](const engine::Matrix4x4& base, engine::PrimitiveType type, engine::Matrix4x4 part,
+                   engine::Color c, bool glowing) {
+        engine::MeshDraw& d = frame.AddMesh(engine::Mesh::Primitive(type), base * part, gameObject());
         d.color = c;
         d.unlit = glowing;
         if (glowing) d.emission = c;
     };
     const float torso = h * 0.36f;
-    add(upper, PrimitiveType::Capsule, Part({0, torso * 0.5f, 0}, {}, {0.42f, torso * 0.5f, 0.26f}),
+    add(upper, engine::PrimitiveType::Capsule, Part({0, torso * 0.5f, 0}, {}, {0.42f, torso * 0.5f, 0.26f}),
         bodyColor, false);
-    add(upper, PrimitiveType::Sphere, Part({0, torso + h * 0.08f, 0.03f}, {}, {0.3f, 0.36f, 0.3f}), bodyColor,
-        false);
+    add(upper, engine::PrimitiveType::Sphere, Part({0, torso + h * 0.08f, 0.03f}, {}, {0.3f, 0.36f, 0.3f}),
+        bodyColor, false);
     for (float side : {-1.0f, 1.0f}) {
-        add(upper, PrimitiveType::Sphere,
+        add(upper, engine::PrimitiveType::Sphere,
             Part({0.065f * side, torso + h * 0.09f, 0.165f}, {}, {0.06f, 0.04f, 0.03f}), eyeColor, true);
         // Long arms hang from the shoulders and swing forward by armRaise.
         const float arm = h * 0.4f;
-        Matrix4x4 shoulder = upper * Matrix4x4::Translate({0.27f * side, torso * 0.92f, 0}) *
-                             Matrix4x4::Rotate(Quaternion::Euler(-s.armRaise, 0, 6 * side));
-        add(shoulder, PrimitiveType::Capsule, Part({0, -arm * 0.5f, 0}, {}, {0.09f, arm * 0.5f, 0.09f}),
-            bodyColor, false);
-        add(root, PrimitiveType::Capsule,
+        engine::Matrix4x4 shoulder =
+            upper * engine::Matrix4x4::Translate({0.27f * side, torso * 0.92f, 0}) *
+            engine::Matrix4x4::Rotate(engine::Quaternion::Euler(-s.armRaise, 0, 6 * side));
+        add(shoulder, engine::PrimitiveType::Capsule,
+            Part({0, -arm * 0.5f, 0}, {}, {0.09f, arm * 0.5f, 0.09f}), bodyColor, false);
+        add(root, engine::PrimitiveType::Capsule,
             Part({0.11f * side, hip * 0.5f + s.bob * 0.5f, 0}, {}, {0.13f, hip * 0.5f, 0.13f}), bodyColor,
             false);
     }
 }
-
-}  // namespace engine

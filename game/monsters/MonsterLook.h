@@ -5,12 +5,10 @@
 #include "engine/math/Color.h"
 #include "engine/render/RenderComponent.h"
 
-namespace engine {
-
 // The drawn body of a monster: a tall, thin dark figure with two glowing eyes, standing on its
 // object's origin and facing its forward. Its pose follows the last animator trigger: an idle
 // sway, a walking or running bob, a lunge forward, a scream with raised arms, a collapse.
-class MonsterLook : public RenderComponent {
+class MonsterLook : public engine::RenderComponent {
   public:
     enum class Pose { Idle, Walk, Run, Attack, Scream, Dead };
     // Where the figure is at a moment: offsets in metres, angles in degrees.
@@ -24,8 +22,8 @@ class MonsterLook : public RenderComponent {
     };
 
     float height = 2.4f;
-    Color bodyColor{0.06f, 0.05f, 0.06f, 1};
-    Color eyeColor{1, 0.12f, 0.05f, 1};
+    engine::Color bodyColor{0.06f, 0.05f, 0.06f, 1};
+    engine::Color eyeColor{1, 0.12f, 0.05f, 1};
 
     // Without an animator on the object or above it, the look follows the trigger set here,
     // from the game time it was set.
@@ -39,7 +37,7 @@ class MonsterLook : public RenderComponent {
     Shape current() const;
     static Shape ShapeOf(Pose pose, float secondsIntoPose);
 
-    void Collect(RenderFrame& frame, const RenderView& view) const override;
+    void Collect(engine::RenderFrame& frame, const engine::RenderView& view) const override;
 
     // How long a lunge takes from start to back.
     static constexpr float kLungeSeconds = 0.8f;
@@ -48,5 +46,3 @@ class MonsterLook : public RenderComponent {
     std::string trigger_;
     float triggerTime_ = 0;
 };
-
-}  // namespace engine
