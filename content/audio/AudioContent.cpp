@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/SynthRecipes.h"
 #include "engine/audio/Synth.h"
-#include "engine/audio/SynthRecipes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "game/audio/AudioConfig.h"
@@ -94,7 +94,7 @@ std::shared_ptr<engine::AudioClip> Bell(const Clip& c) {
 
 std::shared_ptr<engine::AudioClip> Make(const Clip& c) {
     if (std::string(c.recipe) == "Bell") return Bell(c);
-    if (const auto* recipe = engine::SynthRecipes::Find(c.recipe)) return recipe->make(c.name, c.seconds);
+    if (const auto* recipe = SynthRecipes::Find(c.recipe)) return recipe->make(c.name, c.seconds);
     engine::Log::Error(std::string("AudioContent: no recipe \"") + c.recipe + "\" for " + c.name);
     return nullptr;
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "content/audio/SynthRecipes.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthRecipes.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -174,7 +174,7 @@ GameObject* AmbientSound(const std::string& name, Transform* parent, Vector3 pos
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(position);
     auto* source = go->AddComponent<engine::AudioSource>();
-    source->clip = engine::SynthRecipes::Wind(clipName, seconds);
+    source->clip = SynthRecipes::Wind(clipName, seconds);
     source->loop = true;
     source->volume = volume;
     source->playOnAwake = true;

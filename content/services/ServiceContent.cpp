@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/services/HouseAdArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
@@ -63,6 +64,7 @@ void RegisterServiceContent() {
     engine::Templates::Register(APIManager::kAdServices, BuildAdServices);
     engine::Templates::Register(APIManager::kServiceObject, BuildApiController);
     engine::Resources::Register(APIManager::DeclarationName(), std::make_shared<std::string>(kDeclaration));
+    RegisterHouseAdArt();
 }
 
 }  // namespace content

@@ -2,8 +2,8 @@
 
 namespace content {
 
-// The service objects' templates ("Ad Services", "API Controller") and the remote-key
-// declaration "android_Config".
+// The service objects' templates ("Ad Services", "API Controller"), the remote-key
+// declaration "android_Config" and the house ad's art.
 void RegisterServiceContent();
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Button.h"
@@ -14,48 +15,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Picture.h"
-#include "engine/ui/PictureKit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdk {
 namespace {
-using Kit = PictureKit;
-
-const Color kNight = Color::FromBytes(12, 10, 18);
-const Color kBlood = Color::FromBytes(170, 20, 28);
 const Color kBone = Color::FromBytes(230, 224, 210);
-
-// The house ad: the game's own title card. Painted once per process, it never changes.
-std::shared_ptr<Picture> HouseAd() {
-    static std::shared_ptr<Picture> picture = [] {
-        const int w = 640, h = 360;
-        Kit kit(w, h, kNight);
-        kit.Fill(Kit::Shape::Rect(0, 0, w, h),
-                 Kit::Paint::Radial({w * 0.5f, h * 0.55f}, w * 0.6f, Color::FromBytes(60, 20, 30), kNight));
-        kit.Fill(Kit::Shape::Circle({w * 0.5f, h * 0.62f}, 46), Kit::Paint::Solid(kBone));
-        kit.Fill(Kit::Shape::Circle({w * 0.5f, h * 0.62f}, 20), Kit::Paint::Solid(kBlood));
-        kit.Fill(Kit::Shape::Circle({w * 0.5f, h * 0.62f}, 8), Kit::Paint::Solid(kNight));
-        kit.Text("SHIVER", {w * 0.5f, h * 0.36f}, 64, Kit::Paint::Solid(kBone));
-        kit.Text("Can you escape the dark?", {w * 0.5f, h * 0.22f}, 22, Kit::Paint::Solid(kBone));
-        kit.Fill(Kit::Shape::Rect(w * 0.5f - 90, 18, 180, 40, 12), Kit::Paint::Solid(kBlood));
-        kit.Text("PLAY NOW", {w * 0.5f, 38}, 22, Kit::Paint::Solid(Color::white()));
-        return kit.Finish("house ad");
-    }();
-    return picture;
-}
-
-std::shared_ptr<Picture> HouseBanner() {
-    static std::shared_ptr<Picture> picture = [] {
-        const int w = 350, h = 50;
-        Kit kit(w, h);
-        kit.Fill(Kit::Shape::Rect(2, 2, w - 4, h - 4, 8), Kit::Paint::Solid(kNight));
-        kit.Fill(Kit::Shape::Circle({28, h * 0.5f}, 14), Kit::Paint::Solid(kBlood));
-        kit.Text("SHIVER  -  play the next chapter", {w * 0.55f, h * 0.5f}, 18, Kit::Paint::Solid(kBone));
-        return kit.Finish("house banner");
-    }();
-    return picture;
-}
 
 RectTransform* Rect(const char* name, Transform* parent) {
     return static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
@@ -112,7 +77,7 @@ void AdOverlay::Build() {
     RectTransform* art = Rect("BannerArt", banner);
     art->Stretch();
     auto* artImage = art->gameObject()->AddComponent<Image>();
-    artImage->sprite = HouseBanner();
+    artImage->sprite = Resources::Load<Picture>(kHouseBannerArt);
     artImage->raycastTarget = false;
     banner_ = banner->gameObject();
 
@@ -123,7 +88,7 @@ void AdOverlay::Build() {
 
     RectTransform* ad = Rect("HouseAd", screen);
     ad->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1440, 810});
-    ad->gameObject()->AddComponent<Image>()->sprite = HouseAd();
+    ad->gameObject()->AddComponent<Image>()->sprite = Resources::Load<Picture>(kHouseAdArt);
     ad->gameObject()->AddComponent<Button>()->onClick.Add([this] { ads_->ClickAd(); });
 
     RectTransform* countdownBox = Rect("Countdown", screen);

@@ -25,6 +25,10 @@ class AdOverlay : public Behaviour {
     // 1080-pixel reference height has about this many pixels per point.
     static constexpr float kPixelsPerPoint = 2.625f;
     static constexpr float kBannerHeight = 50;
+    // The pictures the game registers for its house ad and banner (as resources); without
+    // them the ad is its plain backdrop and the banner its background colour.
+    static constexpr const char* kHouseAdArt = "house ad";
+    static constexpr const char* kHouseBannerArt = "house banner";
 
     // The overlay object, kept across scene loads; it shows what `ads` has on screen.
     static AdOverlay* Create(AdMediation& ads);

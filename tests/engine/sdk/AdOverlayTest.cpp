@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureKit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -114,4 +115,12 @@ TEST_F(AdOverlayTest, TheBannerSitsAtItsPositionInItsColourAndTakesClicks) {
     EXPECT_EQ(gameClicks, 0);
     ads().HideBanner("banner");
     EXPECT_FALSE(banner->gameObject()->activeSelf());
+}
+
+TEST_F(AdOverlayTest, TheHouseAdShowsThePicturesTheGameRegistered) {
+    auto card = PictureKit(8, 4).Register(AdOverlay::kHouseAdArt);
+    auto strip = PictureKit(8, 2).Register(AdOverlay::kHouseBannerArt);
+    ShowRewarded();
+    EXPECT_EQ(Find("Ad Overlay/AdScreen/HouseAd")->gameObject()->GetComponent<Image>()->sprite, card);
+    EXPECT_EQ(Find("Ad Overlay/Banner/BannerArt")->gameObject()->GetComponent<Image>()->sprite, strip);
 }

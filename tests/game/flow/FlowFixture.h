@@ -4,11 +4,11 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "content/audio/SynthRecipes.h"
 #include "content/kit/Layers.h"
 #include "content/kit/MapKit.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/ui/PanelTemplates.h"
-#include "engine/audio/SynthRecipes.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
@@ -56,8 +56,8 @@ class FlowTest : public EngineTest {
         UIManager::Reset();
         UIManager::OnInit();
         auto sounds = std::make_shared<AudioConfig>();
-        sounds->AudioSoundData = {{"Footstep", engine::SynthRecipes::Footstep("Footstep", 0.45f)},
-                                  {"PlayerJump", engine::SynthRecipes::Jump("PlayerJump", 0.35f)}};
+        sounds->AudioSoundData = {{"Footstep", content::SynthRecipes::Footstep("Footstep", 0.45f)},
+                                  {"PlayerJump", content::SynthRecipes::Jump("PlayerJump", 0.35f)}};
         engine::Resources::Register(AudioConfig::kResourceName, sounds);
         for (int n = 1; n <= 3; ++n)
             engine::SceneManager::Register("Map" + std::to_string(n), [n] { BuildMap(n); });

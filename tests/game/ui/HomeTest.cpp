@@ -15,8 +15,8 @@ class HomeTest : public FlowTest {
   protected:
     HomeTest() {
         auto sounds = std::make_shared<AudioConfig>();
-        sounds->AudioMusicData = {{"BGMenu", engine::SynthRecipes::MusicBox("BGMenu", 4), true}};
-        sounds->AudioSoundData = {{"ClickButton", engine::SynthRecipes::ButtonClick("ClickButton", 0.2f)}};
+        sounds->AudioMusicData = {{"BGMenu", content::SynthRecipes::MusicBox("BGMenu", 4), true}};
+        sounds->AudioSoundData = {{"ClickButton", content::SynthRecipes::ButtonClick("ClickButton", 0.2f)}};
         engine::Resources::Register(AudioConfig::kResourceName, sounds);
         manager->MapMax = 5;
     }

@@ -28,8 +28,8 @@ class HudTest : public FlowTest {
     HudTest() {
         engine::DataDirectory::Set(dir.path());
         auto clicks = std::make_shared<AudioConfig>();
-        clicks->AudioSoundData = {{"ClickButton", engine::SynthRecipes::ButtonClick("ClickButton", 0.2f)}};
-        clicks->AudioMusicData = {{"BGIngame", engine::SynthRecipes::MusicBed("BGIngame", 4), true}};
+        clicks->AudioSoundData = {{"ClickButton", content::SynthRecipes::ButtonClick("ClickButton", 0.2f)}};
+        clicks->AudioMusicData = {{"BGIngame", content::SynthRecipes::MusicBed("BGIngame", 4), true}};
         engine::Resources::Register(AudioConfig::kResourceName, clicks);
         manager->SetTutorials(true);
         StartChapter(1);

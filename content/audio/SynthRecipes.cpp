@@ -1,4 +1,4 @@
-#include "engine/audio/SynthRecipes.h"
+#include "content/audio/SynthRecipes.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,11 @@
 
 #include "engine/audio/Synth.h"
 
-namespace engine {
+namespace content {
 namespace {
+using engine::AudioClip;
+using engine::Synth;
+
 using Buffer = Synth::Buffer;
 using Wave = Synth::Wave;
 using Env = Synth::Envelope;
@@ -544,4 +547,4 @@ const SynthRecipes::Recipe* SynthRecipes::Find(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace engine
+}  // namespace content
