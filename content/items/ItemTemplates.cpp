@@ -28,8 +28,8 @@ const Color kBrass = Color::FromBytes(196, 160, 70);
 const Color kPortal = Color::FromBytes(150, 200, 255);
 
 constexpr float kLeafThickness = 0.12f;
-constexpr float kPost = 0.2f;
-constexpr float kLintel = 0.3f;
+constexpr float kPost = kit::kDoorPost;
+constexpr float kLintel = kit::kDoorLintel;
 // The exit's scripted view: eye height, in front of the door, and where it is pulled to.
 constexpr Vector3 kCamDoor{0, 1.6f, -2.6f};
 constexpr Vector3 kPosMoveCam{0, 1.6f, 3.5f};
@@ -116,16 +116,16 @@ void SetType(Door* door, Door::TypeDoor type) {
 }
 }  // namespace
 
-Door* PlaceDoor(const std::string& name, Transform* parent, Vector3 position, float yaw, Door::TypeDoor type,
-                const std::string& keyIcon) {
-    Door* door = BuildDoor<Door>(name, parent, position, yaw);
-    SetType(door, type);
-    if (!keyIcon.empty()) door->SpriteItem = Icon(keyIcon);
+Door* PlaceDoor(Transform* parent, const DoorDef& def) {
+    Door* door = BuildDoor<Door>(def.name, parent, def.position, def.yaw);
+    SetType(door, def.type);
+    if (!def.keyIcon.empty()) door->SpriteItem = Icon(def.keyIcon);
     return door;
 }
 
-Key* PlaceKey(const std::string& name, Transform* parent, Vector3 position, const std::string& icon) {
-    GameObject* go = Placed(name, parent, position, 0);
+Key* PlaceKey(Transform* parent, const KeyDef& def) {
+    const std::string& icon = def.icon;
+    GameObject* go = Placed(def.name, parent, def.position, 0);
     go->tag = "Items";
     // Bigger than the key itself: a small thing on the floor is hard to aim at.
     go->AddComponent<engine::BoxCollider>()->size = {0.6f, 0.3f, 0.6f};
@@ -148,8 +148,8 @@ void MakeTutorialPair(Key* key, Door* door) {
     key->doorTutorials = door->gameObject();
 }
 
-MagicDoor* PlaceExitDoor(const std::string& name, Transform* parent, Vector3 position, float yaw) {
-    MagicDoor* door = BuildDoor<MagicDoor>(name, parent, position, yaw);
+MagicDoor* PlaceExitDoor(Transform* parent, const ExitDoorDef& def) {
+    MagicDoor* door = BuildDoor<MagicDoor>(def.name, parent, def.position, def.yaw);
     SetType(door, Door::TypeDoor::DoorEndMap);
     Transform* root = door->transform()->parent();
 
@@ -186,12 +186,16 @@ void RegisterItemTemplates() {
     RegisterItemIcons();
     RegisterItemStripTemplates();
     engine::Templates::Register("Door", [](Transform* parent) {
-        return PlaceDoor("Door", parent, {}, 0, Door::TypeDoor::None)->transform()->parent()->gameObject();
+        return PlaceDoor(parent, {.name = "Door", .type = Door::TypeDoor::None})
+            ->transform()
+            ->parent()
+            ->gameObject();
     });
-    engine::Templates::Register(
-        "Key", [](Transform* parent) { return PlaceKey("Key", parent, {}, kKeyGold)->gameObject(); });
+    engine::Templates::Register("Key", [](Transform* parent) {
+        return PlaceKey(parent, {.name = "Key", .icon = kKeyGold})->gameObject();
+    });
     engine::Templates::Register("ExitDoor", [](Transform* parent) {
-        return PlaceExitDoor("ExitDoor", parent, {}, 0)->transform()->parent()->gameObject();
+        return PlaceExitDoor(parent, {})->transform()->parent()->gameObject();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "content/kit/MapKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/audio/SynthRecipes.h"
@@ -49,134 +50,176 @@ std::shared_ptr<engine::Picture> RipplePicture() {
 }
 }  // namespace
 
-MapRoot BeginMap(const std::string& name, Color ambient, Color fog, float fogDensity) {
+MapRoot BeginMap(const MapDef& def) {
     auto& mood = engine::RenderSettings::Current();
-    mood.ambientLight = ambient;
+    mood.ambientLight = def.ambient;
     mood.fog = true;
-    mood.fogColor = fog;
-    mood.fogDensity = fogDensity;
-    GameObject* root = GameObject::Create(name);
+    mood.fogColor = def.fog;
+    mood.fogDensity = def.fogDensity;
+    GameObject* root = GameObject::Create(def.name);
     return {root, root->AddComponent<MapController>(), root->transform()};
 }
 
-void Enclosure(Transform* parent, float halfWidth, float zStart, float zEnd, float base, float height,
-               Color color) {
-    // Each wall's inner face is on the map's edge.
-    const float side = halfWidth + 0.25f;
-    Wall("WallLeft", parent, {-side, 0, zStart}, {-side, 0, zEnd}, base, height, color);
-    Wall("WallRight", parent, {side, 0, zStart}, {side, 0, zEnd}, base, height, color);
-    Wall("WallBack", parent, {-halfWidth, 0, zStart - 0.25f}, {halfWidth, 0, zStart - 0.25f}, base, height,
-         color);
-    Wall("WallEnd", parent, {-halfWidth, 0, zEnd + 0.25f}, {halfWidth, 0, zEnd + 0.25f}, base, height, color);
+void Enclosure(Transform* parent, const EnclosureDef& def) {
+    const float h = def.halfWidth, side = h + kWallThickness / 2;
+    const float back = def.zStart - kWallThickness / 2, end = def.zEnd + kWallThickness / 2;
+    const WallDef common{.base = def.base, .height = def.height, .color = def.color};
+    auto wall = [&](const char* name, Vector3 from, Vector3 to) {
+        WallDef w = common;
+        w.name = name;
+        w.from = from;
+        w.to = to;
+        Wall(parent, w);
+    };
+    wall("WallLeft", {-side, 0, def.zStart}, {-side, 0, def.zEnd});
+    wall("WallRight", {side, 0, def.zStart}, {side, 0, def.zEnd});
+    wall("WallBack", {-h, 0, back}, {h, 0, back});
+    wall("WallEnd", {-h, 0, end}, {h, 0, end});
 }
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 center, Vector3 size, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(center);
-    go->AddComponent<engine::BoxCollider>()->size = size;
-    Mesh(go->transform(), size, color);
+GameObject* Block(Transform* parent, const BlockDef& def) {
+    GameObject* go = GameObject::Create(def.name, parent);
+    go->transform()->SetPosition(def.center);
+    go->AddComponent<engine::BoxCollider>()->size = def.size;
+    Mesh(go->transform(), def.size, def.color);
     return go;
 }
 
-GameObject* Floor(const std::string& name, Transform* parent, Vector3 top, float width, float depth,
-                  Color color, float thickness) {
-    return Block(name, parent, {top.x, top.y - thickness / 2, top.z}, {width, thickness, depth}, color);
+GameObject* Floor(Transform* parent, const FloorDef& def) {
+    return Block(parent, {.name = def.name,
+                          .center = {def.top.x, def.top.y - def.thickness / 2, def.top.z},
+                          .size = {def.width, def.thickness, def.depth},
+                          .color = def.color});
 }
 
-GameObject* Wall(const std::string& name, Transform* parent, Vector3 from, Vector3 to, float base,
-                 float height, Color color, float thickness) {
-    Vector3 along(to.x - from.x, 0, to.z - from.z);
-    float length = along.magnitude();
-    Vector3 mid((from.x + to.x) / 2, base + height / 2, (from.z + to.z) / 2);
-    GameObject* go = Block(name, parent, mid, {thickness, height, length}, color);
-    if (length > 0) go->transform()->SetRotation(engine::Quaternion::LookRotation(along.normalized()));
-    return go;
-}
+GameObject* Wall(Transform* parent, const WallDef& def) {
+    const Vector3 along(def.to.x - def.from.x, 0, def.to.z - def.from.z);
+    const float length = along.magnitude();
+    const Vector3 mid((def.from.x + def.to.x) / 2, def.base + def.height / 2, (def.from.z + def.to.z) / 2);
+    // A wall along x or z stays unrotated, so its colliders are boxes aligned with the world's
+    // axes; any other is turned to run along its local z.
+    const bool alongX = std::abs(along.z) < 1e-4f, alongZ = std::abs(along.x) < 1e-4f;
+    const bool turned = !alongX && !alongZ;
+    // A box `lengthwise` long along an unturned wall and `up` high.
+    auto size = [&](float lengthwise, float up) {
+        return alongX ? Vector3(lengthwise, up, def.thickness) : Vector3(def.thickness, up, lengthwise);
+    };
+    const Vector3 dir = length > 0 ? along / length : Vector3(0, 0, 1);
+    if (def.doorways.empty()) {
+        GameObject* go = Block(
+            parent, {.name = def.name,
+                     .center = mid,
+                     .size = turned ? Vector3(def.thickness, def.height, length) : size(length, def.height),
+                     .color = def.color});
+        if (turned) go->transform()->SetRotation(engine::Quaternion::LookRotation(dir));
+        return go;
+    }
 
-GameObject* DoorwayWall(const std::string& name, Transform* parent, float z, float x0, float x1, float gapX,
-                        float gapWidth, float gapHeight, float base, float height, Color color,
-                        float thickness) {
-    GameObject* wall = GameObject::Create(name, parent);
+    GameObject* wall = GameObject::Create(def.name, parent);
     Transform* w = wall->transform();
-    const float left = gapX - gapWidth / 2, right = gapX + gapWidth / 2;
-    if (left > x0)
-        Block("Left", w, {(x0 + left) / 2, base + height / 2, z}, {left - x0, height, thickness}, color);
-    if (x1 > right)
-        Block("Right", w, {(right + x1) / 2, base + height / 2, z}, {x1 - right, height, thickness}, color);
-    if (height > gapHeight)
-        Block("Header", w, {gapX, base + (gapHeight + height) / 2, z},
-              {gapWidth, height - gapHeight, thickness}, color);
+    w->SetPosition(mid);
+    if (turned) w->SetRotation(engine::Quaternion::LookRotation(dir));
+    // Pieces are placed in the wall's own frame: along its length (local z when turned, else
+    // the world axis it runs on) from the middle.
+    auto place = [&](const std::string& name, float centreAlong, float y, float lengthwise, float up) {
+        const Vector3 offset = turned ? Vector3(0, y, centreAlong) : dir * centreAlong + Vector3(0, y, 0);
+        GameObject* piece =
+            Block(w, {.name = name,
+                      .center = mid,
+                      .size = turned ? Vector3(def.thickness, up, lengthwise) : size(lengthwise, up),
+                      .color = def.color});
+        piece->transform()->SetLocalPosition(offset);
+        piece->transform()->SetLocalRotation(engine::Quaternion::identity());
+    };
+    // Solid pieces run between the gaps, headers over them.
+    float solidFrom = 0;
+    int piece = 0, header = 0;
+    auto solid = [&](float until) {
+        if (until > solidFrom)
+            place("Piece " + std::to_string(piece++), (solidFrom + until) / 2 - length / 2, 0,
+                  until - solidFrom, def.height);
+    };
+    for (const Doorway& d : def.doorways) {
+        const float left = d.at - d.width / 2, right = d.at + d.width / 2;
+        solid(left);
+        if (def.height > d.height)
+            place("Header " + std::to_string(header++), d.at - length / 2, d.height / 2, d.width,
+                  def.height - d.height);
+        solidFrom = right;
+    }
+    solid(length);
     return wall;
 }
 
-GameObject* Stairs(const std::string& name, Transform* parent, Vector3 foot, float width, int steps,
-                   float rise, float run, Color color) {
-    GameObject* flight = GameObject::Create(name, parent);
-    flight->transform()->SetPosition(foot);
-    for (int i = 1; i <= steps; ++i) {
-        float height = rise * static_cast<float>(i);
-        Vector3 center(foot.x, foot.y + height / 2, foot.z + run * (static_cast<float>(i) - 0.5f));
-        Block("Step " + std::to_string(i - 1), flight->transform(), center, {width, height, run}, color);
+GameObject* Stairs(Transform* parent, const StairsDef& def) {
+    GameObject* flight = GameObject::Create(def.name, parent);
+    flight->transform()->SetPosition(def.foot);
+    for (int i = 1; i <= def.steps; ++i) {
+        const float height = def.rise * static_cast<float>(i);
+        const Vector3 center(def.foot.x, def.foot.y + height / 2,
+                             def.foot.z + def.run * (static_cast<float>(i) - 0.5f));
+        Block(flight->transform(), {.name = "Step " + std::to_string(i - 1),
+                                    .center = center,
+                                    .size = {def.width, height, def.run},
+                                    .color = def.color});
     }
     return flight;
 }
 
-Transform* Point(const std::string& name, Transform* parent, Vector3 position, float yaw) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+Transform* Point(Transform* parent, const PointDef& def) {
+    GameObject* go = GameObject::Create(def.name, parent);
+    go->transform()->SetPosition(def.position);
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, def.yaw, 0));
     return go->transform();
 }
 
-engine::Light* Lamp(const std::string& name, Transform* parent, Vector3 position, Color color,
-                    float intensity, float range) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(position);
+engine::Light* Lamp(Transform* parent, const LampDef& def) {
+    GameObject* go = GameObject::Create(def.name, parent);
+    go->transform()->SetPosition(def.position);
     auto* light = go->AddComponent<engine::Light>();
     light->type = engine::Light::Type::Point;
-    light->color = color;
-    light->intensity = intensity;
-    light->range = range;
+    light->color = def.color;
+    light->intensity = def.intensity;
+    light->range = def.range;
     return light;
 }
 
-GameObject* MovingPlatform(const std::string& name, Transform* parent, Vector3 from, Vector3 to, Vector3 size,
-                           float seconds, Color color) {
-    GameObject* platform = Block(name, parent, from, size, color);
-    auto* ride = Volume<AddParentForPlayer>("RideVolume", platform->transform(),
-                                            from + Vector3(0, size.y / 2 + kRideHeight / 2, 0),
-                                            {size.x, kRideHeight, size.z});
+GameObject* MovingPlatform(Transform* parent, const MovingPlatformDef& def) {
+    GameObject* platform =
+        Block(parent, {.name = def.name, .center = def.from, .size = def.size, .color = def.color});
+    auto* ride = Volume<AddParentForPlayer>(
+        platform->transform(), {.name = "RideVolume",
+                                .center = def.from + Vector3(0, def.size.y / 2 + kRideHeight / 2, 0),
+                                .size = {def.size.x, kRideHeight, def.size.z}});
     ride->parentAddPlayer = platform->transform();
     // The tween dies with the map; it holds while the game is paused.
-    engine::Tweens::Move(platform->transform(), to, seconds)
+    engine::Tweens::Move(platform->transform(), def.to, def.seconds)
         ->SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
     return platform;
 }
 
-GameObject* FlowingSurface(const std::string& name, Transform* parent, Vector3 center, float width,
-                           float depth, float speedX, float speedY, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(center);
+GameObject* FlowingSurface(Transform* parent, const FlowingSurfaceDef& def) {
+    GameObject* go = GameObject::Create(def.name, parent);
+    go->transform()->SetPosition(def.center);
     // The plane primitive is 10 x 10.
-    go->transform()->SetLocalScale({width / 10, 1, depth / 10});
-    auto* renderer = engine::MeshRenderer::AddPrimitive(go, engine::PrimitiveType::Plane, color);
+    go->transform()->SetLocalScale({def.width / 10, 1, def.depth / 10});
+    auto* renderer = engine::MeshRenderer::AddPrimitive(go, engine::PrimitiveType::Plane, def.color);
     renderer->material->mainTexture = RipplePicture();
-    renderer->material->mainTextureScale = {std::max(1.0f, width / 4), std::max(1.0f, depth / 4)};
+    renderer->material->mainTextureScale = {std::max(1.0f, def.width / 4), std::max(1.0f, def.depth / 4)};
     auto* scroll = go->AddComponent<ScrollTexture>();
-    scroll->scrollSpeedX = speedX;
-    scroll->scrollSpeedY = speedY;
+    scroll->scrollSpeedX = def.flow.x;
+    scroll->scrollSpeedY = def.flow.y;
     return go;
 }
 
-GameObject* AmbientSound(const std::string& name, Transform* parent, Vector3 position,
-                         const std::string& clipName, float seconds, float volume) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(position);
+GameObject* AmbientSound(Transform* parent, const AmbientSoundDef& def) {
+    GameObject* go = GameObject::Create(def.name, parent);
+    go->transform()->SetPosition(def.position);
     auto* source = go->AddComponent<engine::AudioSource>();
-    source->clip = SynthRecipes::Wind(clipName, seconds);
+    source->clip = SynthRecipes::Wind(def.clip, def.seconds);
     source->loop = true;
-    source->volume = volume;
+    source->volume = def.volume;
     source->playOnAwake = true;
     return go;
 }

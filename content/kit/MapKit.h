@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "content/kit/Scale.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
@@ -10,70 +13,173 @@
 #include "engine/scene/Transform.h"
 
 // The small authoring kit maps are written with. Units are metres, y up, z forward; the
-// player is 2 m tall and walks 15 m a second, steps up 0.45 m and stands on "Default".
+// player is 2 m tall and walks 15 m a second, steps up 0.45 m and stands on "Default"
+// (content/kit/Scale.h has the sizes).
+//
+// Every piece takes its parent and a definition filled with designated initialisers, so a
+// map reads as a list of named things with their places and sizes:
+//
+//   kit::Wall(r, {.name = "HallWall", .from = {-8, 0, 16}, .to = {8, 0, 16}, .height = 10,
+//                 .doorways = {{.at = 8}}});
+//
+// What a map usually leaves alone (thicknesses, a doorway's size, a lamp's range) has a
+// default.
 class MapController;
 
 namespace content::kit {
 
+inline const engine::Color kGrey = engine::Color::FromBytes(90, 88, 86);
+inline const engine::Color kLampWarm = engine::Color::FromBytes(255, 200, 150);
+
 // A chapter's root object "name" with its MapController, and the scene's light and fog: the
 // fog's colour is also what the far dark fades into.
+struct MapDef {
+    std::string name{};
+    engine::Color ambient{0.08f, 0.08f, 0.1f, 1};
+    engine::Color fog{0.03f, 0.03f, 0.05f, 1};
+    float fogDensity = 0.02f;
+};
 struct MapRoot {
     engine::GameObject* root;
     MapController* map;
     engine::Transform* transform;
 };
-MapRoot BeginMap(const std::string& name, engine::Color ambient, engine::Color fog, float fogDensity);
+MapRoot BeginMap(const MapDef& def);
+
 // The four walls around a map that runs along +z from zStart to zEnd, halfWidth either side of
 // x = 0, standing on y = `base`: "WallLeft", "WallRight", "WallBack" (at zStart), "WallEnd".
-void Enclosure(engine::Transform* parent, float halfWidth, float zStart, float zEnd, float base, float height,
-               engine::Color color);
+// Each wall's inner face is on the map's edge.
+struct EnclosureDef {
+    float halfWidth = 0;
+    float zStart = 0;
+    float zEnd = 0;
+    float base = 0;
+    float height = kWallHeight;
+    engine::Color color = kGrey;
+};
+void Enclosure(engine::Transform* parent, const EnclosureDef& def);
+
 // A solid box: the object is unscaled (so whatever rides it keeps its own scale), its
 // collider is `size`, a child "Mesh" draws it.
-engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 center,
-                          engine::Vector3 size, engine::Color color);
+struct BlockDef {
+    std::string name{};
+    engine::Vector3 center{};
+    engine::Vector3 size{1, 1, 1};
+    engine::Color color = kGrey;
+};
+engine::GameObject* Block(engine::Transform* parent, const BlockDef& def);
+
 // A floor slab `thickness` deep whose top is at `top.y`, centred on `top` in x and z.
-engine::GameObject* Floor(const std::string& name, engine::Transform* parent, engine::Vector3 top,
-                          float width, float depth, engine::Color color, float thickness = 0.5f);
+struct FloorDef {
+    std::string name{};
+    engine::Vector3 top{};
+    float width = 0;
+    float depth = 0;
+    engine::Color color = kGrey;
+    float thickness = kFloorThickness;
+};
+engine::GameObject* Floor(engine::Transform* parent, const FloorDef& def);
+
+// A gap in a wall for a door to stand in, centred `at` along the wall from its `from` end.
+struct Doorway {
+    float at = 0;
+    float width = kDoorwayWidth;
+    float height = kDoorwayHeight;
+};
 // A wall standing on y = `base` between two points of the ground plane (their y is ignored).
-engine::GameObject* Wall(const std::string& name, engine::Transform* parent, engine::Vector3 from,
-                         engine::Vector3 to, float base, float height, engine::Color color,
-                         float thickness = 0.5f);
-// A wall across the map at `z`, from x0 to x1, with a doorway `gapWidth` wide and
-// `gapHeight` high centred on x = `gapX`, for a door to stand in. Returns the wall's parent.
-engine::GameObject* DoorwayWall(const std::string& name, engine::Transform* parent, float z, float x0,
-                                float x1, float gapX, float gapWidth, float gapHeight, float base,
-                                float height, engine::Color color, float thickness = 0.5f);
+// Without doorways it is one block; with them it is a parent holding the pieces between and
+// above the gaps ("Piece 0", ..., "Header 0", ...).
+struct WallDef {
+    std::string name{};
+    engine::Vector3 from{};
+    engine::Vector3 to{};
+    float base = 0;
+    float height = kWallHeight;
+    engine::Color color = kGrey;
+    float thickness = kWallThickness;
+    std::vector<Doorway> doorways{};
+};
+engine::GameObject* Wall(engine::Transform* parent, const WallDef& def);
+
 // A flight of `steps` steps climbing along +z from `foot` (the bottom front edge's centre,
 // on the floor), each `rise` up and `run` deep, `width` across. Each step is a block down to
 // the floor, so there is nothing to fall through underneath. Returns the flight's parent.
-engine::GameObject* Stairs(const std::string& name, engine::Transform* parent, engine::Vector3 foot,
-                           float width, int steps, float rise, float run, engine::Color color);
+struct StairsDef {
+    std::string name{};
+    engine::Vector3 foot{};
+    float width = 4;
+    int steps = 1;
+    float rise = 0.25f;
+    float run = 0.75f;
+    engine::Color color = kGrey;
+};
+engine::GameObject* Stairs(engine::Transform* parent, const StairsDef& def);
+
 // A trigger box carrying the behaviour T, returned for its fields to be set.
+struct VolumeDef {
+    std::string name{};
+    engine::Vector3 center{};
+    engine::Vector3 size{1, 1, 1};
+};
 template <class T>
-T* Volume(const std::string& name, engine::Transform* parent, engine::Vector3 center, engine::Vector3 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetPosition(center);
+T* Volume(engine::Transform* parent, const VolumeDef& def) {
+    engine::GameObject* go = engine::GameObject::Create(def.name, parent);
+    go->transform()->SetPosition(def.center);
     auto* box = go->AddComponent<engine::BoxCollider>();
-    box->size = size;
+    box->size = def.size;
     box->isTrigger = true;
     return go->AddComponent<T>();
 }
+
 // A marker (spawn or revive point) facing `yaw` degrees about y.
-engine::Transform* Point(const std::string& name, engine::Transform* parent, engine::Vector3 position,
-                         float yaw = 0);
+struct PointDef {
+    std::string name{};
+    engine::Vector3 position{};
+    float yaw = 0;
+};
+engine::Transform* Point(engine::Transform* parent, const PointDef& def);
+
 // A point light.
-engine::Light* Lamp(const std::string& name, engine::Transform* parent, engine::Vector3 position,
-                    engine::Color color, float intensity, float range);
+struct LampDef {
+    std::string name{};
+    engine::Vector3 position{};
+    engine::Color color = kLampWarm;
+    float intensity = 1;
+    float range = 15;
+};
+engine::Light* Lamp(engine::Transform* parent, const LampDef& def);
+
 // A solid platform shuttling between `from` and `to` (its centre) for ever, `seconds` each way
 // on game time, easing at both ends; the volume above its top carries the player along.
-engine::GameObject* MovingPlatform(const std::string& name, engine::Transform* parent, engine::Vector3 from,
-                                   engine::Vector3 to, engine::Vector3 size, float seconds,
-                                   engine::Color color);
-// A flat surface at `center` whose texture flows at (speedX, speedY) texture units a second.
-engine::GameObject* FlowingSurface(const std::string& name, engine::Transform* parent, engine::Vector3 center,
-                                   float width, float depth, float speedX, float speedY, engine::Color color);
-// A looping sound heard the same everywhere.
-engine::GameObject* AmbientSound(const std::string& name, engine::Transform* parent, engine::Vector3 position,
-                                 const std::string& clipName, float seconds, float volume);
+struct MovingPlatformDef {
+    std::string name{};
+    engine::Vector3 from{};
+    engine::Vector3 to{};
+    engine::Vector3 size{3, 0.5f, 3};
+    float seconds = 4;
+    engine::Color color = kGrey;
+};
+engine::GameObject* MovingPlatform(engine::Transform* parent, const MovingPlatformDef& def);
+
+// A flat surface at `center` whose texture flows at `flow` texture units a second.
+struct FlowingSurfaceDef {
+    std::string name{};
+    engine::Vector3 center{};
+    float width = 0;
+    float depth = 0;
+    engine::Vector2 flow{};
+    engine::Color color = kGrey;
+};
+engine::GameObject* FlowingSurface(engine::Transform* parent, const FlowingSurfaceDef& def);
+
+// A looping sound heard the same everywhere, `seconds` of wind synthesised as `clip`.
+struct AmbientSoundDef {
+    std::string name{};
+    engine::Vector3 position{};
+    std::string clip{};
+    float seconds = 8;
+    float volume = 0.3f;
+};
+engine::GameObject* AmbientSound(engine::Transform* parent, const AmbientSoundDef& def);
 
 }  // namespace content::kit

@@ -12,6 +12,5 @@ void RegisterChapterScenes();
 // One builder per chapter.
 void BuildMap1();
 void BuildMap2();
-void RegisterMap2Solution();
 
 }  // namespace content

@@ -4,11 +4,10 @@
 
 namespace content::tutorial {
 
-BoxActiveTutorial* PlaceTutorialVolume(const std::string& name, engine::Transform* parent,
-                                       engine::Vector3 center, engine::Vector3 size,
-                                       BoxActiveTutorial::TypeTutorial type) {
-    auto* volume = kit::Volume<BoxActiveTutorial>(name, parent, center, size);
-    volume->typeTutorial = type;
+BoxActiveTutorial* PlaceTutorialVolume(engine::Transform* parent, const TutorialVolumeDef& def) {
+    auto* volume =
+        kit::Volume<BoxActiveTutorial>(parent, {.name = def.name, .center = def.center, .size = def.size});
+    volume->typeTutorial = def.type;
     return volume;
 }
 

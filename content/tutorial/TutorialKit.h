@@ -15,8 +15,12 @@ namespace content::tutorial {
 // A trigger box that sets off a tutorial step the first time the player stands in it: Jump
 // where the jump button is taught, End where the tutorial is over. Make it span the whole
 // way, so nobody walks round it.
-BoxActiveTutorial* PlaceTutorialVolume(const std::string& name, engine::Transform* parent,
-                                       engine::Vector3 center, engine::Vector3 size,
-                                       BoxActiveTutorial::TypeTutorial type);
+struct TutorialVolumeDef {
+    std::string name{};
+    engine::Vector3 center{};
+    engine::Vector3 size{1, 1, 1};
+    BoxActiveTutorial::TypeTutorial type = BoxActiveTutorial::TypeTutorial::None;
+};
+BoxActiveTutorial* PlaceTutorialVolume(engine::Transform* parent, const TutorialVolumeDef& def);
 
 }  // namespace content::tutorial

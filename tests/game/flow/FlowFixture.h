@@ -78,11 +78,13 @@ class FlowTest : public EngineTest {
     static void BuildMap(int n) {
         engine::GameObject* root = engine::GameObject::Create("Map" + std::to_string(n));
         auto* map = root->AddComponent<MapController>();
-        content::kit::Floor("Floor", root->transform(), {0, 0, 0}, 60, 60, engine::Color::gray());
-        map->SpawnPlayer = content::kit::Point("SpawnPlayer", root->transform(), SpawnAt(n), SpawnYaw(n));
+        content::kit::Floor(root->transform(), {.name = "Floor", .width = 60, .depth = 60});
+        map->SpawnPlayer = content::kit::Point(
+            root->transform(), {.name = "SpawnPlayer", .position = SpawnAt(n), .yaw = SpawnYaw(n)});
         for (int i = 0; i < 2; ++i)
-            map->spawnRevivePlayer.push_back(
-                content::kit::Point("Revive " + std::to_string(i), root->transform(), ReviveAt(i), 90));
+            map->spawnRevivePlayer.push_back(content::kit::Point(
+                root->transform(),
+                {.name = "Revive " + std::to_string(i), .position = ReviveAt(i), .yaw = 90}));
     }
 
     void BuildBoot() {

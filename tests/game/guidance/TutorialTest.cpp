@@ -65,16 +65,21 @@ class TutorialTest : public FlowTest {
         engine::GameObject* root = engine::GameObject::Create("Map1");
         engine::Transform* r = root->transform();
         auto* map = root->AddComponent<MapController>();
-        content::kit::Floor("Floor", r, {0, 0, 0}, 60, 60, engine::Color::gray());
-        map->SpawnPlayer = content::kit::Point("SpawnPlayer", r, SpawnAt(1), 0);
-        map->spawnRevivePlayer.push_back(content::kit::Point("Revive 0", r, ReviveAt(0), 0));
-        map->transTutorial = content::kit::Point("TutorialTarget", r, kTutorialPoint);
-        items::MakeTutorialPair(items::PlaceKey("TutorialKey", r, kKeyAside, items::kKeyGold),
-                                items::PlaceDoor("TutorialDoor", r, {-20, 0, -10}, 0,
-                                                 Door::TypeDoor::DoorNeedKey, items::kKeyGold));
-        content::tutorial::PlaceTutorialVolume("JumpVolume", r, kJumpVolume, kVolumeSize, Type::Jump);
-        content::tutorial::PlaceTutorialVolume("EndVolume", r, kEndVolume, kVolumeSize, Type::End);
-        content::tutorial::PlaceTutorialVolume("PlainVolume", r, {0, 1, 25}, kVolumeSize, Type::None);
+        content::kit::Floor(r, {.name = "Floor", .width = 60, .depth = 60});
+        map->SpawnPlayer = content::kit::Point(r, {.name = "SpawnPlayer", .position = SpawnAt(1)});
+        map->spawnRevivePlayer.push_back(
+            content::kit::Point(r, {.name = "Revive 0", .position = ReviveAt(0)}));
+        map->transTutorial = content::kit::Point(r, {.name = "TutorialTarget", .position = kTutorialPoint});
+        items::MakeTutorialPair(
+            items::PlaceKey(r, {.name = "TutorialKey", .position = kKeyAside, .icon = items::kKeyGold}),
+            items::PlaceDoor(
+                r, {.name = "TutorialDoor", .position = {-20, 0, -10}, .keyIcon = items::kKeyGold}));
+        content::tutorial::PlaceTutorialVolume(
+            r, {.name = "JumpVolume", .center = kJumpVolume, .size = kVolumeSize, .type = Type::Jump});
+        content::tutorial::PlaceTutorialVolume(
+            r, {.name = "EndVolume", .center = kEndVolume, .size = kVolumeSize, .type = Type::End});
+        content::tutorial::PlaceTutorialVolume(
+            r, {.name = "PlainVolume", .center = {0, 1, 25}, .size = kVolumeSize});
     }
 
     // The steps on screen, in the panel's order.

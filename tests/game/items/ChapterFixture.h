@@ -163,10 +163,11 @@ class ChapterTest : public ServiceTest {
         RT().Build([&] {
             engine::GameObject* root = engine::GameObject::Create("TestMap");
             map = root->AddComponent<MapController>();
-            content::kit::Floor("Floor", root->transform(), {0, 0, 0}, 60, 60, engine::Color::gray());
-            map->SpawnPlayer = content::kit::Point("SpawnPlayer", root->transform(), {0, 1.1f, -5}, 0);
-            map->spawnRevivePlayer.push_back(
-                content::kit::Point("Revive 0", root->transform(), {12, 1.1f, 3}, 90));
+            content::kit::Floor(root->transform(), {.name = "Floor", .width = 60, .depth = 60});
+            map->SpawnPlayer =
+                content::kit::Point(root->transform(), {.name = "SpawnPlayer", .position = {0, 1.1f, -5}});
+            map->spawnRevivePlayer.push_back(content::kit::Point(
+                root->transform(), {.name = "Revive 0", .position = {12, 1.1f, 3}, .yaw = 90}));
         });
         engine::GameObject* player = engine::Instantiate("Player", map->SpawnPlayer->position(), {});
         game->PlayerController = player->GetComponent<PlayerController>();

@@ -16,12 +16,17 @@ class DoorTest : public ChapterTest {
     // A door 3 units ahead, facing the view.
     Door* DoorAhead(TypeDoor type, const char* keyIcon = items::kKeyGold) {
         Door* door = nullptr;
-        RT().Build([&] { door = items::PlaceDoor("TestDoor", nullptr, {0, 0, 3}, 0, type, keyIcon); });
+        RT().Build([&] {
+            door = items::PlaceDoor(
+                nullptr, {.name = "TestDoor", .position = {0, 0, 3}, .type = type, .keyIcon = keyIcon});
+        });
         return door;
     }
     Key* KeyAt(float x, const char* icon) {
         Key* key = nullptr;
-        RT().Build([&] { key = items::PlaceKey("TestKey", nullptr, {x, 0.2f, -3}, icon); });
+        RT().Build([&] {
+            key = items::PlaceKey(nullptr, {.name = "TestKey", .position = {x, 0.2f, -3}, .icon = icon});
+        });
         return key;
     }
     void Carry(const char* icon, int count = 1) {
@@ -150,11 +155,12 @@ TEST_F(DoorTest, ATutorialDoorOpensUpWithItsKeyUnlessTheTutorialIsDone) {
         Door* door = nullptr;
         Key* key = nullptr;
         RT().Build([&] {
-            door = items::PlaceDoor("TutorialDoor", nullptr, {0, 0, 3}, 0, TypeDoor::DoorNeedKey,
-                                    items::kKeyGold);
+            door = items::PlaceDoor(
+                nullptr, {.name = "TutorialDoor", .position = {0, 0, 3}, .keyIcon = items::kKeyGold});
             door->doorTutorials = true;
             door->gameObject()->tag = "Untagged";
-            key = items::PlaceKey("TutorialKey", nullptr, {0, 0.2f, -3}, items::kKeyGold);
+            key = items::PlaceKey(
+                nullptr, {.name = "TutorialKey", .position = {0, 0.2f, -3}, .icon = items::kKeyGold});
             key->doorTutorials = door->gameObject();
         });
         Step();
@@ -178,7 +184,7 @@ TEST_F(DoorTest, TheExitDoorPullsTheViewThroughAndMovesOnAfterBlackClose) {
         manager->MapMax = c.mapMax;
         manager->SetLevelCurrent(1);
         MagicDoor* exit = nullptr;
-        RT().Build([&] { exit = items::PlaceExitDoor("ExitDoor", nullptr, {0, 0, 3}, 0); });
+        RT().Build([&] { exit = items::PlaceExitDoor(nullptr, {.position = {0, 0, 3}}); });
         // The next chapter may be a real scene when other suites of this binary registered one;
         // the door under test must outlive that load.
         engine::DontDestroyOnLoad(exit->transform()->root()->gameObject());

@@ -28,13 +28,16 @@ void BuildKeyRoom() {
     auto* map = root->AddComponent<MapController>();
     engine::Transform* r = root->transform();
     const engine::Color stone = engine::Color::gray();
-    content::kit::Floor("Floor", r, {0, 0, 0}, 30, 30, stone);
-    content::kit::Wall("WallLeft", r, {-5, 0, 8}, {-0.9f, 0, 8}, 0, 4, stone);
-    content::kit::Wall("WallRight", r, {0.9f, 0, 8}, {5, 0, 8}, 0, 4, stone);
-    content::kit::Block("Table", r, {2.5f, 0.4f, 4}, {1, 0.8f, 1}, stone);
-    items::PlaceKey("Key", r, {2.5f, 0.95f, 4}, items::kKeyGold);
-    items::PlaceDoor("KeyDoor", r, {0, 0, 8}, 0, Door::TypeDoor::DoorNeedKey, items::kKeyGold);
-    map->SpawnPlayer = content::kit::Point("SpawnPlayer", r, {0, 1.1f, 0}, 0);
+    content::kit::Floor(r, {.name = "Floor", .width = 30, .depth = 30, .color = stone});
+    content::kit::Wall(
+        r, {.name = "WallLeft", .from = {-5, 0, 8}, .to = {-0.9f, 0, 8}, .height = 4, .color = stone});
+    content::kit::Wall(
+        r, {.name = "WallRight", .from = {0.9f, 0, 8}, .to = {5, 0, 8}, .height = 4, .color = stone});
+    content::kit::Block(r,
+                        {.name = "Table", .center = {2.5f, 0.4f, 4}, .size = {1, 0.8f, 1}, .color = stone});
+    items::PlaceKey(r, {.name = "Key", .position = {2.5f, 0.95f, 4}, .icon = items::kKeyGold});
+    items::PlaceDoor(r, {.name = "KeyDoor", .position = {0, 0, 8}, .keyIcon = items::kKeyGold});
+    map->SpawnPlayer = content::kit::Point(r, {.name = "SpawnPlayer", .position = {0, 1.1f, 0}});
 }
 
 class ItemStepsTest : public ::testing::Test {

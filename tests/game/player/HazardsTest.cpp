@@ -38,8 +38,8 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
         game->MapController->SetLocationSpawnRevive(0);
         std::vector<SpawnRevivePlayer*> checkpoints;
         for (int i = 0; i < 2; ++i) {
-            auto* cp = content::kit::Volume<SpawnRevivePlayer>("Checkpoint", MapRoot(),
-                                                               {20.0f + 8 * i, 2, 20}, {4, 4, 4});
+            auto* cp = content::kit::Volume<SpawnRevivePlayer>(
+                MapRoot(), {.name = "Checkpoint", .center = {20.0f + 8 * i, 2, 20}, .size = {4, 4, 4}});
             cp->locationRevive = i;
             checkpoints.push_back(cp);
         }
@@ -53,7 +53,7 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
 }
 
 TEST_F(HazardsTest, OnlyThePlayerFallingIntoADeathVolumeOpensTheLoseScreen) {
-    content::kit::Volume<DeadZone>("DeadZone", MapRoot(), {20, 2, 20}, {6, 4, 6});
+    content::kit::Volume<DeadZone>(MapRoot(), {.name = "DeadZone", .center = {20, 2, 20}, .size = {6, 4, 6}});
     struct Intruder {
         const char* what;
         const char* tag;
@@ -85,8 +85,11 @@ TEST_F(HazardsTest, OnlyThePlayerFallingIntoADeathVolumeOpensTheLoseScreen) {
 }
 
 TEST_F(HazardsTest, APlatformCarriesThePlayerAndLeavingItDetachesAndLevelsThePlayer) {
-    engine::GameObject* platform = content::kit::MovingPlatform(
-        "Platform", MapRoot(), {20, 0.25f, 0}, {20, 0.25f, 20}, {4, 0.5f, 4}, 2, engine::Color::gray());
+    engine::GameObject* platform = content::kit::MovingPlatform(MapRoot(), {.name = "Platform",
+                                                                            .from = {20, 0.25f, 0},
+                                                                            .to = {20, 0.25f, 20},
+                                                                            .size = {4, 0.5f, 4},
+                                                                            .seconds = 2});
     Teleport({20, 1.6f, 0});
     ASSERT_EQ(Player()->parent(), platform->transform()) << "standing on it attaches";
     const float z = Player()->position().z;
@@ -104,8 +107,11 @@ TEST_F(HazardsTest, APlatformCarriesThePlayerAndLeavingItDetachesAndLevelsThePla
 }
 
 TEST_F(HazardsTest, ARevivedPlayerTakenOffAPlatformRidesItAgainNextTime) {
-    engine::GameObject* platform = content::kit::MovingPlatform(
-        "Platform", MapRoot(), {20, 0.25f, 0}, {20, 0.25f, 0.01f}, {4, 0.5f, 4}, 100, engine::Color::gray());
+    engine::GameObject* platform = content::kit::MovingPlatform(MapRoot(), {.name = "Platform",
+                                                                            .from = {20, 0.25f, 0},
+                                                                            .to = {20, 0.25f, 0.01f},
+                                                                            .size = {4, 0.5f, 4},
+                                                                            .seconds = 100});
     Teleport({20, 1.6f, 0});
     ASSERT_EQ(Player()->parent(), platform->transform());
     game->EndGame();  // caught on the platform: the volume never hears the player leave
@@ -118,8 +124,12 @@ TEST_F(HazardsTest, ARevivedPlayerTakenOffAPlatformRidesItAgainNextTime) {
 }
 
 TEST_F(HazardsTest, ScrolledTextureOffsetsAreRealTimeTimesSpeedNeverWrappedAndCatchUpAfterAPause) {
-    engine::GameObject* water =
-        content::kit::FlowingSurface("Water", MapRoot(), {0, -1, 0}, 10, 10, 0.5f, 2, engine::Color::blue());
+    engine::GameObject* water = content::kit::FlowingSurface(MapRoot(), {.name = "Water",
+                                                                         .center = {0, -1, 0},
+                                                                         .width = 10,
+                                                                         .depth = 10,
+                                                                         .flow = {0.5f, 2},
+                                                                         .color = engine::Color::blue()});
     auto* renderer = water->GetComponent<engine::MeshRenderer>();
     auto offset = [&] { return renderer->material->mainTextureOffset; };
     auto expected = [](float speed) {

@@ -81,8 +81,8 @@ TEST_F(PlayerMovementTest, AtTimeScaleZeroFootstepsStopAndNothingMoves) {
 }
 
 TEST_F(PlayerMovementTest, WalkingOffALedgeFallsFromTheMinusFortyHeldSinceTheStart) {
-    content::kit::Block("Ledge", game->MapController->transform(), {20, 5, 0}, {4, 10, 4},
-                        engine::Color::gray());
+    content::kit::Block(game->MapController->transform(),
+                        {.name = "Ledge", .center = {20, 5, 0}, .size = {4, 10, 4}});
     Player()->SetPosition({20, 11.1f, 0});
     Settle();
     EXPECT_FLOAT_EQ(Movement()->velocity.y, -40) << "standing never resets the fall speed";
