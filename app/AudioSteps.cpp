@@ -25,15 +25,15 @@ void RegisterAudioScenarioSteps() {
     Scenario::RegisterExpectation(
         "playing",
         [](const Json& e) -> std::optional<std::string> {
-            if (!e["playing"].is_string() || e["playing"].get<std::string>().empty())
+            if (!Member(e, "playing").is_string() || Member(e, "playing").get<std::string>().empty())
                 return "\"playing\" needs a sound name";
-            if (e.contains("is") && !e["is"].is_boolean()) return "\"is\" needs true or false";
+            if (e.contains("is") && !Member(e, "is").is_boolean()) return "\"is\" needs true or false";
             return std::nullopt;
         },
         [](Session&, const Json& e) {
             Outcome o;
-            std::optional<std::string> channel = PlayingOn(e["playing"].get<std::string>());
-            const bool wanted = !e.contains("is") || e["is"].get<bool>();
+            std::optional<std::string> channel = PlayingOn(Member(e, "playing").get<std::string>());
+            const bool wanted = !e.contains("is") || Member(e, "is").get<bool>();
             o.ok = channel.has_value() == wanted;
             o.details["channel"] = channel ? Json(*channel) : Json(nullptr);
             return o;

@@ -25,17 +25,22 @@ namespace {
 using Json = Scenario::Json;
 using Outcome = Scenario::Outcome;
 
+// A step runs at most an hour of game time, so no number in a file can hang the run.
+constexpr long long kMostFrames = 60 * 60 * 60;
+
 std::optional<std::string> NeedsCount(const Json& a) {
-    if (!a.is_number_integer() || a.get<long long>() < 0) return "needs a non-negative integer";
+    if (!a.is_number_integer() || a.get<long long>() < 0 || a.get<long long>() > kMostFrames)
+        return "needs a whole number of frames from 0 to " + std::to_string(kMostFrames);
     return std::nullopt;
 }
 std::optional<std::string> NeedsSeconds(const Json& a) {
-    if (!a.is_number() || a.get<double>() < 0 || !std::isfinite(a.get<double>()))
-        return "needs a non-negative number of seconds";
+    if (!a.is_number() || !(a.get<double>() >= 0 && a.get<double>() <= 3600))
+        return "needs a number of seconds from 0 to 3600";
     return std::nullopt;
 }
 std::optional<std::string> NeedsString(const Json& a, const char* member) {
-    if (!a.contains(member) || !a[member].is_string()) return std::string("\"") + member + "\" needs a text";
+    if (!a.contains(member) || !Member(a, member).is_string())
+        return std::string("\"") + member + "\" needs a text";
     return std::nullopt;
 }
 
@@ -53,15 +58,15 @@ Outcome RunApp(Session& s, const Json& a) {
 // The stored value equals the expected JSON value: texts as texts, integers and booleans as
 // ints, other numbers as floats.
 Outcome ExpectPref(Session&, const Json& e) {
-    const std::string key = e["pref"].get<std::string>();
+    const std::string key = Member(e, "pref").get<std::string>();
     Outcome o;
     bool present = engine::Preferences::HasKey(key);
     if (e.contains("absent")) {
-        o.ok = present != e["absent"].get<bool>();
+        o.ok = present != Member(e, "absent").get<bool>();
         if (present) o.details["actual"] = engine::Preferences::GetString(key);
         return o;
     }
-    const Json& want = e["equals"];
+    const Json& want = Member(e, "equals");
     if (want.is_string()) {
         const char* none = "\x01";
         std::string got = engine::Preferences::GetString(key, none);
@@ -109,9 +114,11 @@ void RegisterCoreScenarioSteps() {
             if (auto p = NeedsString(e, "pref")) return p;
             if (e.contains("absent") == e.contains("equals"))
                 return "\"pref\" needs either \"equals\" or \"absent\"";
-            if (e.contains("absent") && !e["absent"].is_boolean()) return "\"absent\" needs true or false";
+            if (e.contains("absent") && !Member(e, "absent").is_boolean())
+                return "\"absent\" needs true or false";
             if (e.contains("equals") &&
-                !(e["equals"].is_string() || e["equals"].is_number() || e["equals"].is_boolean()))
+                !(Member(e, "equals").is_string() || Member(e, "equals").is_number() ||
+                  Member(e, "equals").is_boolean()))
                 return "\"equals\" needs a text, a number or a boolean";
             return std::nullopt;
         },
@@ -120,7 +127,7 @@ void RegisterCoreScenarioSteps() {
         "log", [](const Json& e) { return NeedsString(e, "log"); },
         [](Session&, const Json& e) {
             Outcome o;
-            o.ok = engine::Log::Contains(e["log"].get<std::string>());
+            o.ok = engine::Log::Contains(Member(e, "log").get<std::string>());
             return o;
         });
     Scenario::RegisterExpectation(
@@ -129,7 +136,7 @@ void RegisterCoreScenarioSteps() {
             Outcome o;
             engine::Scene* active = engine::SceneManager::GetActiveScene();
             std::string name = active ? active->name() : "";
-            o.ok = name == e["scene"].get<std::string>();
+            o.ok = name == Member(e, "scene").get<std::string>();
             o.details["actual"] = name;
             return o;
         });

@@ -68,7 +68,7 @@ Outcome RunInteract(Session& s, const Json&) {
 }
 
 Outcome ExpectSelected(Session&, const Json& e) {
-    const std::string want = e["selected"].get<std::string>();
+    const std::string want = Member(e, "selected").get<std::string>();
     RaycastHitItems* aim = Pilot::AimControls();
     engine::Transform* selected = aim ? aim->selection.get() : nullptr;
     Outcome o;
@@ -94,13 +94,13 @@ Outcome ExpectStrip(Session&, const Json& e) {
         actual.push_back(Json::array({icon ? icon->name() : "", slot->GetCountItemCur()}));
     }
     Outcome o;
-    o.ok = actual == e["strip"];
+    o.ok = actual == Member(e, "strip");
     o.details["actual"] = actual;
     return o;
 }
 
 std::optional<std::string> CheckStrip(const Json& e) {
-    const Json& strip = e["strip"];
+    const Json& strip = Member(e, "strip");
     if (!strip.is_array()) return "\"strip\" needs a list of [ICON, COUNT]";
     for (const Json& slot : strip)
         if (!slot.is_array() || slot.size() != 2 || !slot[0].is_string() || !slot[1].is_number_integer() ||
@@ -121,7 +121,8 @@ void RegisterItemScenarioSteps() {
         },
         RunInteract);
     Scenario::RegisterExpectation(
-        "selected", [](const Json& e) { return NeedsPath(e["selected"], "selected"); }, ExpectSelected);
+        "selected", [](const Json& e) { return NeedsPath(Member(e, "selected"), "selected"); },
+        ExpectSelected);
     Scenario::RegisterExpectation("strip", CheckStrip, ExpectStrip);
 }
 

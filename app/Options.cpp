@@ -69,6 +69,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            // An empty folder would silently mean the default one: the player's real save.
+            if (!*v) {
+                error = "--data-dir needs a folder, got an empty text";
+                return std::nullopt;
+            }
             o.dataDir = v;
         } else if (a == "--scenario") {
             if (!value(v)) return std::nullopt;

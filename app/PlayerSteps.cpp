@@ -29,18 +29,16 @@ using engine::Vector2;
 using engine::Vector3;
 
 std::optional<std::string> NeedsNumbers(const Json& a, const char* member, size_t count) {
-    // A const lookup of a missing member is not allowed: it reads as null here.
-    static const Json none;
-    const Json& v = a.is_object() && a.contains(member) ? a[member] : none;
+    const Json& v = Member(a, member);
     bool ok = v.is_array() && v.size() == count;
     for (size_t i = 0; ok && i < count; ++i) ok = v[i].is_number() && std::isfinite(v[i].get<double>());
     if (ok) return std::nullopt;
     return std::string("\"") + member + "\" needs " + (count == 2 ? "[x, y]" : "[x, y, z]");
 }
 std::optional<std::string> NeedsSeconds(const Json& a) {
-    if (!a.contains("seconds") || !a["seconds"].is_number() || a["seconds"].get<double>() < 0 ||
-        !std::isfinite(a["seconds"].get<double>()))
-        return "\"seconds\" needs a non-negative number of seconds";
+    const Json& v = Member(a, "seconds");
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 3600))
+        return "\"seconds\" needs a number of seconds from 0 to 3600";
     return std::nullopt;
 }
 Json Triple(Vector3 v) {
@@ -76,7 +74,7 @@ Outcome RunJoystick(Session& s, const Json& a) {
         o.details["error"] = "the HUD stick is not on screen";
         return o;
     }
-    const Vector2 direction(a["joystick"][0].get<float>(), a["joystick"][1].get<float>());
+    const Vector2 direction(Member(a, "joystick")[0].get<float>(), Member(a, "joystick")[1].get<float>());
     auto* area = static_cast<engine::RectTransform*>(stick->transform());
     const Vector2 at = area->WorldCenter();
     const float radius = base->rect().size().x * 0.5f * base->lossyScale().x;
@@ -87,7 +85,7 @@ Outcome RunJoystick(Session& s, const Json& a) {
     int finger = Script(s).TouchDown(at);
     s.Frame();
     Script(s).TouchMove(finger, at + direction * radius);
-    Hold(s, a["seconds"].get<double>());
+    Hold(s, Member(a, "seconds").get<double>());
     o.details["input"] = Json::array({stick->Horizontal(), stick->Vertical()});
     Script(s).TouchUp(finger);
     s.Frame();
@@ -105,8 +103,8 @@ Outcome RunLook(Session& s, const Json& a) {
         o.details["error"] = "the look area is not on screen";
         return o;
     }
-    const Vector2 drag(a["look"][0].get<float>(), a["look"][1].get<float>());
-    const long frames = std::max(1L, std::lround(a["seconds"].get<double>() / Session::kFrameTime));
+    const Vector2 drag(Member(a, "look")[0].get<float>(), Member(a, "look")[1].get<float>());
+    const long frames = std::max(1L, std::lround(Member(a, "seconds").get<double>() / Session::kFrameTime));
     int finger = Script(s).TouchDown(*from);
     s.Frame();
     for (long i = 1; i <= frames; ++i) {
@@ -123,9 +121,9 @@ Outcome RunLook(Session& s, const Json& a) {
 }
 
 Outcome RunKey(Session& s, const Json& a) {
-    const engine::KeyCode key = *engine::ParseKeyCode(a["key"].get<std::string>());
+    const engine::KeyCode key = *engine::ParseKeyCode(Member(a, "key").get<std::string>());
     Script(s).PressKey(key);
-    Hold(s, a["seconds"].get<double>());
+    Hold(s, Member(a, "seconds").get<double>());
     Script(s).ReleaseKey(key);
     s.Frame();
     return {};
@@ -133,16 +131,17 @@ Outcome RunKey(Session& s, const Json& a) {
 
 Outcome ExpectPosition(Session&, const Json& e) {
     Outcome o;
-    auto r = engine::ObjectPath::Resolve(e["position"].get<std::string>());
+    auto r = engine::ObjectPath::Resolve(Member(e, "position").get<std::string>());
     if (!r.object) {
         o.ok = false;
         o.details["error"] = r.error;
         return o;
     }
     const Vector3 at = r.object->transform()->position();
-    const Vector3 near(e["near"][0].get<float>(), e["near"][1].get<float>(), e["near"][2].get<float>());
+    const Vector3 near(Member(e, "near")[0].get<float>(), Member(e, "near")[1].get<float>(),
+                       Member(e, "near")[2].get<float>());
     const float distance = Vector3::Distance(at, near);
-    o.ok = distance <= e["within"].get<float>();
+    o.ok = distance <= Member(e, "within").get<float>();
     o.details["actual"] = Triple(at);
     o.details["distance"] = distance;
     return o;
@@ -170,7 +169,8 @@ void RegisterPlayerScenarioSteps() {
         [](const Json& a) -> std::optional<std::string> {
             if (!a.is_object()) return "\"joystick\" needs \"seconds\" beside it";
             if (auto p = NeedsNumbers(a, "joystick", 2)) return p;
-            const double x = a["joystick"][0].get<double>(), y = a["joystick"][1].get<double>();
+            const double x = Member(a, "joystick")[0].get<double>(),
+                         y = Member(a, "joystick")[1].get<double>();
             if (x * x + y * y > 1 + 1e-9) return "\"joystick\" needs [x, y] within the unit circle";
             return NeedsSeconds(a);
         },
@@ -187,7 +187,7 @@ void RegisterPlayerScenarioSteps() {
         "key",
         [](const Json& a) -> std::optional<std::string> {
             if (!a.is_object()) return "\"key\" needs \"seconds\" beside it";
-            if (!a["key"].is_string() || !engine::ParseKeyCode(a["key"].get<std::string>()))
+            if (!Member(a, "key").is_string() || !engine::ParseKeyCode(Member(a, "key").get<std::string>()))
                 return "\"key\" needs a key name such as \"Space\" or \"W\"";
             return NeedsSeconds(a);
         },
@@ -195,10 +195,11 @@ void RegisterPlayerScenarioSteps() {
     Scenario::RegisterExpectation(
         "position",
         [](const Json& e) -> std::optional<std::string> {
-            if (!e["position"].is_string() || e["position"].get<std::string>().empty())
+            if (!Member(e, "position").is_string() || Member(e, "position").get<std::string>().empty())
                 return "\"position\" needs a path";
             if (auto p = NeedsNumbers(e, "near", 3)) return p;
-            if (!e.contains("within") || !e["within"].is_number() || e["within"].get<double>() < 0)
+            if (!e.contains("within") || !Member(e, "within").is_number() ||
+                Member(e, "within").get<double>() < 0)
                 return "\"within\" needs a non-negative distance";
             return std::nullopt;
         },

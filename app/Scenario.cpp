@@ -56,15 +56,15 @@ void RegisterUntil() {
     Scenario::RegisterStep(
         "until",
         [](const Scenario::Json& a) -> std::optional<std::string> {
-            if (!a.is_object() || !a.contains("seconds") || !a["seconds"].is_number() ||
-                a["seconds"].get<double>() <= 0 || a["seconds"].get<double>() > 3600)
+            if (!a.is_object() || !a.contains("seconds") || !Member(a, "seconds").is_number() ||
+                Member(a, "seconds").get<double>() <= 0 || Member(a, "seconds").get<double>() > 3600)
                 return "\"until\" needs \"seconds\" beside it: the most to wait, above 0 and at most 3600";
-            return CheckExpectation(a["until"]);
+            return CheckExpectation(Member(a, "until"));
         },
         [](Session& s, const Scenario::Json& a) {
-            const long limit = std::lround(a["seconds"].get<double>() / Session::kFrameTime);
+            const long limit = std::lround(Member(a, "seconds").get<double>() / Session::kFrameTime);
             for (long frame = 0;; ++frame) {
-                Scenario::Outcome o = RunExpectation(s, a["until"]);
+                Scenario::Outcome o = RunExpectation(s, Member(a, "until"));
                 if (o.ok || frame >= limit) {
                     o.details["waited"] = static_cast<double>(frame) * Session::kFrameTime;
                     return o;
@@ -95,20 +95,20 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
     RegisterCoreScenarioSteps();
     static const bool untilRegistered = (RegisterUntil(), true);
     (void)untilRegistered;
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = std::string("scenario is not JSON: ") + e.what();
+    std::string why;
+    std::optional<Json> parsed = engine::Json::ParseTree(text, why, kLimits);
+    if (!parsed) {
+        error = "scenario: " + why;
         return std::nullopt;
     }
-    if (!root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
+    const Json& root = *parsed;
+    if (!Member(root, "steps").is_array()) {
         error = "scenario needs an object with an array \"steps\"";
         return std::nullopt;
     }
     Scenario scenario;
     int index = 0;
-    for (auto& step : root["steps"]) {
+    for (auto& step : Member(root, "steps")) {
         auto fail = [&](const std::string& why) {
             error = "step " + std::to_string(index) + ": " + why;
             return std::nullopt;

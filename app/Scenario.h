@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/json/Json.h"
 
 namespace app {
 
@@ -14,7 +16,10 @@ class Session;
 // Steps are checked before anything runs; each prints one JSON line when done.
 class Scenario {
   public:
-    using Json = nlohmann::ordered_json;
+    using Json = engine::Json::Tree;
+    // What a scenario file may be: far longer than any we write, never deep or wide enough to
+    // exhaust the stack of a recursive copy or stall the checks.
+    static constexpr engine::JsonLimits kLimits{.maxBytes = 4u << 20, .maxDepth = 32, .maxMembers = 256};
     struct Outcome {
         bool ok = true;
         // Extra members for the step's line (what was expected and what was found).
@@ -51,6 +56,12 @@ class Scenario {
     };
     std::vector<Step> steps_;
 };
+
+// The member `name` of a step's object, or null when it is absent or the argument is no object.
+// Steps read their arguments through it: a const operator[] must never meet a missing member.
+inline const Scenario::Json& Member(const Scenario::Json& node, std::string_view name) {
+    return engine::Json::Member(node, name);
+}
 
 // The steps every build has: frames, advance, app notifications and the basic expectations.
 void RegisterCoreScenarioSteps();

@@ -103,10 +103,10 @@ bool HasParameters(const Json& event, const Json& wanted) {
 Outcome ExpectEvent(Session&, const Json& e) {
     Outcome o;
     o.ok = false;
-    const Json wanted = e.contains("params") ? e["params"] : Json::object();
+    const Json wanted = e.contains("params") ? Member(e, "params") : Json::object();
     Json seen = Json::array();
     for (const Json& event : RecordedEvents()) {
-        if (event["event"] != e["event"]) continue;
+        if (event["event"] != Member(e, "event")) continue;
         if (HasParameters(event, wanted)) o.ok = true;
         seen.push_back(event.contains("params") ? event["params"] : Json::object());
     }
@@ -116,7 +116,7 @@ Outcome ExpectEvent(Session&, const Json& e) {
 
 Outcome ExpectEvents(Session&, const Json& e) {
     Outcome o;
-    const Json& wanted = e["events"];
+    const Json& wanted = Member(e, "events");
     size_t next = 0;
     Json names = Json::array();
     for (const Json& event : RecordedEvents()) {
@@ -139,27 +139,27 @@ void RegisterServiceScenarioSteps() {
     Scenario::RegisterExpectation(
         "ad",
         [](const Json& e) {
-            return OneOf(e["ad"], {"interstitial", "rewarded", "app-open", "banner", "none"});
+            return OneOf(Member(e, "ad"), {"interstitial", "rewarded", "app-open", "banner", "none"});
         },
         [](Session&, const Json& e) {
             Outcome o;
             std::string actual = OnScreen();
-            o.ok = actual == e["ad"].get<std::string>();
+            o.ok = actual == Member(e, "ad").get<std::string>();
             o.details["actual"] = actual;
             return o;
         });
     Scenario::RegisterExpectation(
         "event",
         [](const Json& e) -> std::optional<std::string> {
-            if (!e["event"].is_string()) return "\"event\" needs a text";
-            if (e.contains("params") && !e["params"].is_object()) return "\"params\" needs an object";
+            if (!Member(e, "event").is_string()) return "\"event\" needs a text";
+            if (e.contains("params") && !Member(e, "params").is_object()) return "\"params\" needs an object";
             return std::nullopt;
         },
         ExpectEvent);
     Scenario::RegisterExpectation(
         "events",
         [](const Json& e) -> std::optional<std::string> {
-            const Json& names = e["events"];
+            const Json& names = Member(e, "events");
             bool texts = names.is_array();
             for (const Json& n : names) texts = texts && n.is_string();
             if (!texts) return "\"events\" needs an array of texts";

@@ -29,14 +29,14 @@ std::optional<std::string> NeedsPath(const Json& a, const char* what) {
     return std::nullopt;
 }
 std::optional<std::string> NeedsSeconds(const Json& a, const char* member) {
-    if (!a.contains(member) || !a[member].is_number() || a[member].get<double>() < 0 ||
-        !std::isfinite(a[member].get<double>()))
-        return std::string("\"") + member + "\" needs a non-negative number of seconds";
+    const Json& v = Member(a, member);
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 3600))
+        return std::string("\"") + member + "\" needs a number of seconds from 0 to 3600";
     return std::nullopt;
 }
 std::optional<std::string> NeedsPoint(const Json& a, const char* member) {
-    if (!a.contains(member) || !a[member].is_array() || a[member].size() != 2 || !a[member][0].is_number() ||
-        !a[member][1].is_number())
+    if (!a.contains(member) || !Member(a, member).is_array() || Member(a, member).size() != 2 ||
+        !Member(a, member)[0].is_number() || !Member(a, member)[1].is_number())
         return std::string("\"") + member + "\" needs [x, y]";
     return std::nullopt;
 }
@@ -102,13 +102,13 @@ Outcome RunTap(Session& s, const Json& a) {
 
 Outcome RunPress(Session& s, const Json& a) {
     Outcome o;
-    auto* rt = UiObject(a["press"], o);
-    return rt ? Touch(s, rt, a["seconds"].get<double>(), o) : o;
+    auto* rt = UiObject(Member(a, "press"), o);
+    return rt ? Touch(s, rt, Member(a, "seconds").get<double>(), o) : o;
 }
 
 Outcome RunDrag(Session& s, const Json& a) {
-    Vector2 from = ToScreen(Point(a["from"])), to = ToScreen(Point(a["to"]));
-    auto frames = std::max(1L, std::lround(a["seconds"].get<double>() / Session::kFrameTime));
+    Vector2 from = ToScreen(Point(Member(a, "from"))), to = ToScreen(Point(Member(a, "to")));
+    auto frames = std::max(1L, std::lround(Member(a, "seconds").get<double>() / Session::kFrameTime));
     int finger = Script(s).TouchDown(from);
     s.Frame();
     for (long i = 1; i <= frames; ++i) {
@@ -131,31 +131,31 @@ const engine::Text* TextOf(const engine::GameObject* go) {
 
 Outcome ExpectActive(Session&, const Json& e) {
     Outcome o;
-    engine::GameObject* go = Resolve(e["active"], o);
+    engine::GameObject* go = Resolve(Member(e, "active"), o);
     if (!go) return o;
     bool active = go->activeInHierarchy();
-    o.ok = active == e["is"].get<bool>();
+    o.ok = active == Member(e, "is").get<bool>();
     o.details["actual"] = active;
     return o;
 }
 
 Outcome ExpectText(Session&, const Json& e) {
     Outcome o;
-    engine::GameObject* go = Resolve(e["text"], o);
+    engine::GameObject* go = Resolve(Member(e, "text"), o);
     if (!go) return o;
     const engine::Text* text = TextOf(go);
-    o.ok = text && text->text == e["equals"].get<std::string>();
+    o.ok = text && text->text == Member(e, "equals").get<std::string>();
     o.details["actual"] = text ? Json(text->text) : Json(nullptr);
     return o;
 }
 
 Outcome ExpectOpacity(Session&, const Json& e) {
     Outcome o;
-    engine::GameObject* go = Resolve(e["opacity"], o);
+    engine::GameObject* go = Resolve(Member(e, "opacity"), o);
     if (!go) return o;
     double alpha = engine::CanvasGroup::EffectiveAlpha(go);
-    double within = e.contains("within") ? e["within"].get<double>() : kOpacityTolerance;
-    o.ok = std::fabs(alpha - e["near"].get<double>()) <= within;
+    double within = e.contains("within") ? Member(e, "within").get<double>() : kOpacityTolerance;
+    o.ok = std::fabs(alpha - Member(e, "near").get<double>()) <= within;
     o.details["actual"] = alpha;
     return o;
 }
@@ -179,7 +179,7 @@ void RegisterUiScenarioSteps() {
         "press",
         [](const Json& a) -> std::optional<std::string> {
             if (!a.is_object()) return "\"press\" needs \"seconds\" beside it";
-            if (auto p = NeedsPath(a["press"], "press")) return p;
+            if (auto p = NeedsPath(Member(a, "press"), "press")) return p;
             return NeedsSeconds(a, "seconds");
         },
         RunPress);
@@ -197,16 +197,17 @@ void RegisterUiScenarioSteps() {
     Scenario::RegisterExpectation(
         "active",
         [](const Json& e) -> std::optional<std::string> {
-            if (auto p = NeedsPath(e["active"], "active")) return p;
-            if (!e.contains("is") || !e["is"].is_boolean()) return "\"active\" needs \"is\": true or false";
+            if (auto p = NeedsPath(Member(e, "active"), "active")) return p;
+            if (!e.contains("is") || !Member(e, "is").is_boolean())
+                return "\"active\" needs \"is\": true or false";
             return std::nullopt;
         },
         ExpectActive);
     Scenario::RegisterExpectation(
         "text",
         [](const Json& e) -> std::optional<std::string> {
-            if (auto p = NeedsPath(e["text"], "text")) return p;
-            if (!e.contains("equals") || !e["equals"].is_string())
+            if (auto p = NeedsPath(Member(e, "text"), "text")) return p;
+            if (!e.contains("equals") || !Member(e, "equals").is_string())
                 return "\"text\" needs \"equals\" with a text";
             return std::nullopt;
         },
@@ -214,10 +215,11 @@ void RegisterUiScenarioSteps() {
     Scenario::RegisterExpectation(
         "opacity",
         [](const Json& e) -> std::optional<std::string> {
-            if (auto p = NeedsPath(e["opacity"], "opacity")) return p;
-            if (!e.contains("near") || !e["near"].is_number())
+            if (auto p = NeedsPath(Member(e, "opacity"), "opacity")) return p;
+            if (!e.contains("near") || !Member(e, "near").is_number())
                 return "\"opacity\" needs \"near\" with a number";
-            if (e.contains("within") && (!e["within"].is_number() || e["within"].get<double>() < 0))
+            if (e.contains("within") &&
+                (!Member(e, "within").is_number() || Member(e, "within").get<double>() < 0))
                 return "\"within\" needs a non-negative number";
             return std::nullopt;
         },

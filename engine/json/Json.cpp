@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -21,13 +22,65 @@ std::string Json::FormatDouble(double value) {
     return Shortest(value);
 }
 
-std::optional<Json::Node> Json::Parse(std::string_view text, JsonResult& result) {
-    try {
-        return Node::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& error) {
-        result = {false, std::string("not JSON: ") + error.what()};
+namespace {
+// Thrown from the parser's callback to stop at the first bound crossed.
+struct Beyond {
+    std::string why;
+};
+}  // namespace
+
+std::optional<Json::Tree> Json::ParseTree(std::string_view text, std::string& error,
+                                          const JsonLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        error = "the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(limits.maxBytes) + " allowed";
         return std::nullopt;
     }
+    // One count of members per open container; its size is the nesting depth.
+    std::vector<size_t> open;
+    auto guard = [&](int, Tree::parse_event_t event, Tree&) {
+        switch (event) {
+            case Tree::parse_event_t::object_start:
+            case Tree::parse_event_t::array_start:
+                if (open.size() >= limits.maxDepth)
+                    throw Beyond{"nested more than " + std::to_string(limits.maxDepth) + " deep"};
+                open.push_back(0);
+                break;
+            case Tree::parse_event_t::object_end:
+            case Tree::parse_event_t::array_end:
+                if (!open.empty()) open.pop_back();
+                break;
+            case Tree::parse_event_t::key:
+                if (!open.empty() && ++open.back() > limits.maxMembers)
+                    throw Beyond{"an object of more than " + std::to_string(limits.maxMembers) + " members"};
+                break;
+            default:
+                break;
+        }
+        return true;
+    };
+    try {
+        return Tree::parse(text.begin(), text.end(), guard);
+    } catch (const Beyond& beyond) {
+        error = "beyond what is accepted: " + beyond.why;
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string("not JSON: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+const Json::Tree& Json::Member(const Tree& node, std::string_view name) {
+    static const Tree none;
+    if (!node.is_object()) return none;
+    auto found = node.find(name);
+    return found == node.end() ? none : *found;
+}
+
+std::optional<Json::Node> Json::Parse(std::string_view text, JsonResult& result, const JsonLimits& limits) {
+    std::string error;
+    std::optional<Node> root = ParseTree(text, error, limits);
+    if (!root) result = {false, error};
+    return root;
 }
 
 JsonResult Json::Failure(const Problem& problem) {
@@ -55,6 +108,9 @@ void Json::WriteString(std::string& out, std::string_view text) {
 void Json::WriteNumber(std::string& out, double value, bool single) {
     if (!std::isfinite(value)) {
         out += "null";
+    } else if (value == 0) {
+        // Negative zero reads back as zero; "-0" would only make equal records differ in text.
+        out += '0';
     } else {
         out += single ? FormatFloat(static_cast<float>(value)) : FormatDouble(value);
     }

@@ -26,6 +26,25 @@ constexpr JsonMemberOf<Record, T> JsonMember(const char* name, T Record::*pointe
     return {name, pointer};
 }
 
+// Bounds on a JSON text from outside (a stored record, a remote value, a file), so that no text
+// can exhaust the stack of a recursive reader or writer, or stall a frame: an ordered object
+// finds a member by linear search, so an object's member count is bounded as well as its
+// nesting and size. The defaults fit the records the game keeps, with room to spare.
+struct JsonLimits {
+    size_t maxBytes = 64 * 1024;
+    size_t maxDepth = 32;
+    size_t maxMembers = 256;  // per object
+};
+
+// An enumeration read from JSON names its first and last value (contiguous in between), so a
+// number outside them is an error instead of a value no switch or table expects. Declared
+// beside the enumeration, found by argument-dependent lookup:
+//   constexpr engine::JsonEnumRange<Mood> JsonEnumRangeOf(Mood) { return {Mood::Calm, Mood::Scared}; }
+template <class E>
+struct JsonEnumRange {
+    E first, last;
+};
+
 struct JsonResult {
     bool ok = true;
     std::string error;
@@ -59,10 +78,13 @@ class Json {
         return out;
     }
 
+    // A parsed text, for readers that walk it themselves (the scenario runner, remote values).
+    using Tree = nlohmann::ordered_json;
+
     template <JsonRecord T>
-    static JsonResult Read(std::string_view text, T& record) {
+    static JsonResult Read(std::string_view text, T& record, const JsonLimits& limits = {}) {
         JsonResult result;
-        std::optional<Node> root = Parse(text, result);
+        std::optional<Node> root = Parse(text, result, limits);
         if (!root) return result;
         T copy = record;
         Problem problem;
@@ -71,12 +93,20 @@ class Json {
         return result;
     }
 
+    // Parses within the limits; nothing, with `error` saying why, for a text that is not JSON or
+    // goes beyond them.
+    static std::optional<Tree> ParseTree(std::string_view text, std::string& error,
+                                         const JsonLimits& limits = {});
+    // The member `name` of an object, or null when it is absent or `node` is no object: a
+    // checked stand-in for the const operator[], which must never be asked for a missing member.
+    static const Tree& Member(const Tree& node, std::string_view name);
+
     // The shortest text that reads back as the same value ("0.3" for 0.3f, "1" for 1.0f).
     static std::string FormatFloat(float value);
     static std::string FormatDouble(double value);
 
   private:
-    using Node = nlohmann::ordered_json;
+    using Node = Tree;
     // Where a read went wrong ("Items[2].Name") and what was wrong there.
     struct Problem {
         std::string path;
@@ -88,7 +118,7 @@ class Json {
     template <class T, class A>
     struct IsVector<std::vector<T, A>> : std::true_type {};
 
-    static std::optional<Node> Parse(std::string_view text, JsonResult& result);
+    static std::optional<Node> Parse(std::string_view text, JsonResult& result, const JsonLimits& limits);
     static JsonResult Failure(const Problem& problem);
     static bool Mismatch(const Node& node, const char* expected, Problem& problem);
     static void Prefix(Problem& problem, const std::string& segment);
@@ -151,8 +181,15 @@ class Json {
             value = node.get<bool>();
             return true;
         } else if constexpr (std::is_enum_v<T>) {
-            std::underlying_type_t<T> number{};
+            static_assert(
+                requires { JsonEnumRangeOf(T{}); },
+                "an enumeration read from JSON declares its JsonEnumRangeOf");
+            constexpr JsonEnumRange<T> range = JsonEnumRangeOf(T{});
+            using U = std::underlying_type_t<T>;
+            U number{};
             if (!ReadValue(node, number, problem)) return false;
+            if (number < static_cast<U>(range.first) || number > static_cast<U>(range.last))
+                return Mismatch(node, "one of the enumeration's values", problem);
             value = static_cast<T>(number);
             return true;
         } else if constexpr (std::is_integral_v<T>) {

@@ -41,7 +41,10 @@ Text* Label(const char* name, Transform* parent, int size, TextAnchor alignment)
 Vector2 Anchor(BannerPosition position) {
     static const Vector2 anchors[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0.5f, 0.5f}, {0, 0.5f},
                                       {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
-    return anchors[static_cast<int>(position)];
+    // A position from outside that names no anchor sits where the banner sits by default.
+    auto index = static_cast<size_t>(position);
+    return index < std::size(anchors) ? anchors[index]
+                                      : anchors[static_cast<size_t>(BannerPosition::BottomCenter)];
 }
 }  // namespace
 

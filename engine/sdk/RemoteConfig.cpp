@@ -1,11 +1,11 @@
 #include "engine/sdk/RemoteConfig.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/DataDirectory.h"
 
 namespace engine::sdk {
@@ -88,26 +88,34 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer(const std::filesyst
     std::ifstream in(file, std::ios::binary);
     if (!std::filesystem::is_regular_file(file, error) || !in)
         return Refuse(file.string() + " cannot be read");
+    if (auto size = std::filesystem::file_size(file, error); !error && size > kServerLimits.maxBytes)
+        return Refuse(file.string() + " is " + std::to_string(size) + " bytes, more than the " +
+                      std::to_string(kServerLimits.maxBytes) + " allowed");
     std::stringstream text;
     text << in.rdbuf();
     if (text.str().find_first_not_of(" \t\r\n") == std::string::npos)
         return Refuse(file.string() + " is empty");
-    nlohmann::ordered_json root;
-    try {
-        root = nlohmann::ordered_json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        return Refuse(file.string() + " is not JSON: " + e.what());
-    }
-    if (!root.is_object()) return Refuse(file.string() + " is not an object of key and value");
+    std::string why;
+    std::optional<Json::Tree> root = Json::ParseTree(text.str(), why, kServerLimits);
+    if (!root) return Refuse(file.string() + ": " + why);
+    if (!root->is_object()) return Refuse(file.string() + " is not an object of key and value");
     Values values;
-    for (auto it = root.begin(); it != root.end(); ++it) {
+    for (auto it = root->begin(); it != root->end(); ++it) {
         if (it.value().is_null()) {
             Log::Error("remote configuration: " + it.key() + " has no value (null) and is left out");
             continue;
         }
-        values[it.key()] = it.value().is_string()
-                               ? it.value().get<std::string>()
-                               : it.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string value = it.value().is_string()
+                                ? it.value().get<std::string>()
+                                : it.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        // Values are cached and read again at every start; one the game cannot use stays out.
+        if (value.size() > kMaxValueBytes) {
+            Log::Error("remote configuration: " + it.key() + " is " + std::to_string(value.size()) +
+                       " bytes, more than the " + std::to_string(kMaxValueBytes) +
+                       " allowed, and is left out");
+            continue;
+        }
+        values[it.key()] = std::move(value);
     }
     return values;
 }

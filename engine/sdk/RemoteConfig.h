@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/Json.h"
+
 namespace engine {
 class Runtime;
 }
@@ -39,6 +41,11 @@ class RemoteConfig {
     void Activate(std::function<void(bool)> done);
     // The value in force: activated, else default, else "".
     std::string GetString(const std::string& key) const;
+
+    // What a server file may hold: far more keys and bytes than the game declares or reads,
+    // few enough that reading it never stalls a frame.
+    static constexpr JsonLimits kServerLimits{.maxBytes = 1u << 20, .maxDepth = 32, .maxMembers = 1024};
+    static constexpr size_t kMaxValueBytes = 64 * 1024;
 
     // Reads a server file; nothing (with a log line saying why) when it cannot serve.
     static std::optional<Values> ReadServer(const std::filesystem::path& file, bool named);

@@ -77,7 +77,16 @@ AdManager::Clock::time_point AdManager::WallNow() const {
 
 bool AdManager::ReadSetting(const std::string& text, const char* origin) {
     AdsRemoteSetting read;
-    if (auto result = engine::Json::Read(text, read); !result) {
+    engine::JsonResult result = engine::Json::Read(text, read);
+    // Limits and gaps count clicks and seconds; a negative one would mean no limit at all.
+    const std::pair<const char*, int32_t> counts[] = {{"MaxClickBanner", read.MaxClickBanner},
+                                                      {"TimeBetweenRefocusShow", read.TimeBetweenRefocusShow},
+                                                      {"TimeBetweenShowFull", read.TimeBetweenShowFull},
+                                                      {"MaxClickFull", read.MaxClickFull},
+                                                      {"MaxClickVideo", read.MaxClickVideo}};
+    for (const auto& [name, value] : counts)
+        if (result && value < 0) result = {false, std::string("member '") + name + "' is negative"};
+    if (!result) {
         Log::Error(std::string("AdManager: ") + origin + " is not a valid ad setting (" + result.error +
                    "); the setting in force stays");
         return false;

@@ -19,6 +19,13 @@ enum class BannerPos : int32_t {
     BottomRight = 8
 };
 
+constexpr engine::JsonEnumRange<BannerColor> JsonEnumRangeOf(BannerColor) {
+    return {BannerColor::Black, BannerColor::NoColor};
+}
+constexpr engine::JsonEnumRange<BannerPos> JsonEnumRangeOf(BannerPos) {
+    return {BannerPos::TopLeft, BannerPos::BottomRight};
+}
+
 // The ad limits: set in the scene, cached under "AdsSetting", replaced from remote
 // configuration. A JSON text without a member leaves that member at its default here.
 struct AdsRemoteSetting {

@@ -23,6 +23,17 @@ bool Digits(std::string_view text, size_t pos, size_t count, int64_t& out) {
 bool At(std::string_view text, size_t pos, char c) {
     return pos < text.size() && text[pos] == c;
 }
+
+// The system clock counts nanoseconds in 64 bits, about the years 1678 to 2262; a date outside
+// them (year 1 is what other platforms write for "no date") is no time the clock can hold.
+// The instant is worked out in ticks, which reach far wider, and checked before converting.
+std::optional<RoundTripDate::TimePoint> Representable(time_point<system_clock, Ticks> instant) {
+    using Clock = system_clock::duration;
+    const auto low = duration_cast<Ticks>(Clock::min()) + Ticks(1);
+    const auto high = duration_cast<Ticks>(Clock::max()) - Ticks(1);
+    if (instant.time_since_epoch() < low || instant.time_since_epoch() > high) return std::nullopt;
+    return time_point_cast<Clock>(instant);
+}
 }  // namespace
 
 std::string RoundTripDate::Format(TimePoint time) {
@@ -54,7 +65,7 @@ std::optional<RoundTripDate::TimePoint> RoundTripDate::Parse(std::string_view te
     if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
     const auto clock = hours(h) + minutes(mi) + std::chrono::seconds(s) + Ticks(f);
     std::string_view zone = text.substr(27);
-    if (zone == "Z") return time_point_cast<system_clock::duration>(sys_days(date) + clock);
+    if (zone == "Z") return Representable(sys_days(date) + clock);
     if (zone.empty()) {
         std::tm local{};
         local.tm_year = static_cast<int>(y) - 1900;
@@ -66,7 +77,7 @@ std::optional<RoundTripDate::TimePoint> RoundTripDate::Parse(std::string_view te
         local.tm_isdst = -1;
         std::time_t t = std::mktime(&local);
         if (t == -1) return std::nullopt;
-        return system_clock::from_time_t(t) + duration_cast<system_clock::duration>(Ticks(f));
+        return Representable(sys_seconds(std::chrono::seconds(t)) + Ticks(f));
     }
     int64_t oh, om;
     if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !Digits(zone, 1, 2, oh) ||
@@ -74,5 +85,5 @@ std::optional<RoundTripDate::TimePoint> RoundTripDate::Parse(std::string_view te
         return std::nullopt;
     auto offset = hours(oh) + minutes(om);
     auto utc = sys_days(date) + clock - (zone[0] == '-' ? -offset : offset);
-    return time_point_cast<system_clock::duration>(utc);
+    return Representable(utc);
 }

@@ -48,11 +48,20 @@ TEST(ShiverCommandLine, ScenarioPrintsOneLinePerStepAndStopsAtTheFirstFailure) {
 }
 
 TEST(ShiverCommandLine, MalformedInputExitsWithTwoAndNamesTheStep) {
+    const std::string deep =
+        R"({"steps": [{"expect": {"log": )" + std::string(100000, '[') + std::string(100000, ']') + "}}]}";
     struct Case {
         const char* scenario;
         const char* mentions;
     } cases[] = {
         {"{not json", "not JSON"},
+        {deep.c_str(), "deep"},
+        {R"({"steps": [{"until": {"log": "x", "seconds": 1}}]})", "step 0"},
+        {R"({"steps": [{"press": {"seconds": 1}}]})", "step 0"},
+        {R"({"steps": [{"key": {"seconds": 1}}]})", "step 0"},
+        {R"({"steps": [{"frames": 9223372036854775807}]})", "step 0"},
+        {R"({"steps": [{"advance": 1e300}]})", "step 0"},
+        {R"({"steps": [{"advance": 1e999}]})", "number overflow"},
         {R"({"nosteps": []})", "steps"},
         {R"({"steps": [{"frames": 1}, {"fly": 3}]})", "step 1"},
         {R"({"steps": [{"frames": -4}]})", "step 0"},
@@ -71,5 +80,6 @@ TEST(ShiverCommandLine, MalformedInputExitsWithTwoAndNamesTheStep) {
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
     }
     EXPECT_EQ(RunShiver("--frames lots").exitCode, 2);
+    EXPECT_EQ(RunShiver("--frames 1 --data-dir ''").exitCode, 2) << "an empty folder is no folder";
     EXPECT_EQ(RunShiver("--what").exitCode, 2);
 }

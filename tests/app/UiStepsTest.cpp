@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
-using Json = app::Scenario::Json;
+using Line = app::Scenario::Json;
 
 namespace {
 // A booted game with a test screen on top of whatever the game shows.
@@ -70,7 +70,7 @@ class UiStepsTest : public ::testing::Test {
         Box("PanelLose", root->transform(), {0, 0}, {10, 10})->gameObject()->SetActive(false);
     }
 
-    int Run(const std::string& text, std::vector<Json>& lines) {
+    int Run(const std::string& text, std::vector<Line>& lines) {
         return RunScenarioText(*session, text, lines);
     }
 
@@ -85,7 +85,7 @@ class UiStepsTest : public ::testing::Test {
 TEST_F(UiStepsTest, StepsTapPressAndDragTheUiAndExpectationsReadIt) {
     // A smaller screen than the reference: drags are given in reference pixels all the same.
     Screen::SetResolution(1280, 720);
-    std::vector<Json> lines;
+    std::vector<Line> lines;
     int code = Run(R"({"steps": [
         {"tap": "TEST ROOT/btnPlay"},
         {"expect": {"text": "TEST ROOT/txtTitle", "equals": "clicked <color=#FF0000>1</color>"}},
@@ -123,7 +123,7 @@ TEST_F(UiStepsTest, AnUnknownPathFailsTheStepWithWhatWasMissing) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.step);
-        std::vector<Json> lines;
+        std::vector<Line> lines;
         int code = Run(std::string(R"({"steps": [)") + c.step + R"(, {"frames": 1}]})", lines);
         if (!c.error) {
             EXPECT_EQ(code, 0);
@@ -134,7 +134,7 @@ TEST_F(UiStepsTest, AnUnknownPathFailsTheStepWithWhatWasMissing) {
         EXPECT_EQ(lines[0]["ok"], false);
         EXPECT_NE(lines[0].value("error", "").find(c.error), std::string::npos) << lines[0].dump();
     }
-    std::vector<Json> lines;
+    std::vector<Line> lines;
     EXPECT_EQ(Run(R"({"steps": [{"expect": {"text": "TEST ROOT/PanelLose", "equals": "?"}}]})", lines), 1);
     EXPECT_TRUE(lines[0]["actual"].is_null()) << "an object without a text reads as none";
 }

@@ -152,3 +152,14 @@ TEST_F(InputTest, AnUnknownAxisReadsZeroAndIsReportedOnce) {
         errors += line.level == Log::Level::Error && line.text.find("Jump") != std::string::npos;
     EXPECT_EQ(errors, 1);
 }
+
+TEST(KeyCodeNames, EveryKeyIsNamedByItsOwnNameAndReadsBack) {
+    for (auto i = static_cast<int>(KeyCode::A); i < static_cast<int>(KeyCode::Count); ++i) {
+        const auto key = static_cast<KeyCode>(i);
+        const std::string_view name = engine::KeyCodeName(key);
+        EXPECT_EQ(name.find("SHIVER"), std::string_view::npos) << name;
+        EXPECT_EQ(engine::ParseKeyCode(name), key) << name;
+    }
+    EXPECT_EQ(engine::ParseKeyCode("X"), KeyCode::X);
+    EXPECT_EQ(engine::KeyCodeName(KeyCode::X), "X");
+}

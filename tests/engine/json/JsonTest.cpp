@@ -37,6 +37,9 @@ struct PlayerProfile {
 };
 
 enum class Mood : int8_t { Calm = 1, Scared = 2 };
+constexpr engine::JsonEnumRange<Mood> JsonEnumRangeOf(Mood) {
+    return {Mood::Calm, Mood::Scared};
+}
 
 // Every supported kind of member, nested records included.
 struct Everything {
@@ -141,24 +144,31 @@ TEST_P(JsonBadTextTest, FailsNamingTheProblemAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonBadTextTest,
-    ::testing::Values(BadCase{"Garbage", "not json at all", "not JSON"}, BadCase{"Empty", "", "not JSON"},
-                      BadCase{"TrailingText", R"({"big":1} x)", "not JSON"},
-                      BadCase{"Truncated", R"({"big":1,"text":"ab)", "not JSON"},
-                      BadCase{"NotAnObject", "[1,2]", "not an object"},
-                      BadCase{"StringForInt", R"({"big":2,"game":{"Level":"3"}})", "'game.Level'"},
-                      BadCase{"FractionForInt", R"({"game":{"Level":1.5}})", "'game.Level'"},
-                      BadCase{"ExponentForInt", R"({"big":1e3})", "'big'"},
-                      BadCase{"IntOutOfRange", R"({"game":{"Level":4294967296}})", "'game.Level'"},
-                      BadCase{"UnsignedBeyondInt64", R"({"big":18446744073709551615})", "'big'"},
-                      BadCase{"EnumOutOfRange", R"({"mood":300})", "'mood'"},
-                      BadCase{"NumberForBool", R"({"game":{"Music":1}})", "'game.Music'"},
-                      BadCase{"FloatOutOfRange", R"({"players":[{"SensitivityCam":1e39}]})",
-                              "'players[0].SensitivityCam'"},
-                      BadCase{"WrongElement", R"({"big":5,"game":{"CountRewardsUnlockMap":[1,2,"x"]}})",
-                              "'game.CountRewardsUnlockMap[2]'"},
-                      BadCase{"NestedArrayElement", R"({"grid":[[1],[2,true]]})", "'grid[1][1]'"},
-                      BadCase{"ObjectForArray", R"({"players":{}})", "'players'"},
-                      BadCase{"NullForString", R"({"text":null})", "'text'"}),
+    ::testing::Values(
+        BadCase{"Garbage", "not json at all", "not JSON"}, BadCase{"Empty", "", "not JSON"},
+        BadCase{"TrailingText", R"({"big":1} x)", "not JSON"},
+        BadCase{"Truncated", R"({"big":1,"text":"ab)", "not JSON"},
+        BadCase{"NotAnObject", "[1,2]", "not an object"},
+        BadCase{"StringForInt", R"({"big":2,"game":{"Level":"3"}})", "'game.Level'"},
+        BadCase{"FractionForInt", R"({"game":{"Level":1.5}})", "'game.Level'"},
+        BadCase{"ExponentForInt", R"({"big":1e3})", "'big'"},
+        BadCase{"IntOutOfRange", R"({"game":{"Level":4294967296}})", "'game.Level'"},
+        BadCase{"UnsignedBeyondInt64", R"({"big":18446744073709551615})", "'big'"},
+        BadCase{"EnumOutOfRange", R"({"mood":300})", "'mood'"},
+        BadCase{"EnumBeyondLast", R"({"mood":3})", "'mood'"},
+        BadCase{"EnumBelowFirst", R"({"mood":0})", "'mood'"},
+        BadCase{"EnumNegative", R"({"mood":-1})", "'mood'"},
+        BadCase{
+            "NestedTooDeep",
+            R"({"text":"a","ghost":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+            "deep"},
+        BadCase{"NumberForBool", R"({"game":{"Music":1}})", "'game.Music'"},
+        BadCase{"FloatOutOfRange", R"({"players":[{"SensitivityCam":1e39}]})", "'players[0].SensitivityCam'"},
+        BadCase{"WrongElement", R"({"big":5,"game":{"CountRewardsUnlockMap":[1,2,"x"]}})",
+                "'game.CountRewardsUnlockMap[2]'"},
+        BadCase{"NestedArrayElement", R"({"grid":[[1],[2,true]]})", "'grid[1][1]'"},
+        BadCase{"ObjectForArray", R"({"players":{}})", "'players'"},
+        BadCase{"NullForString", R"({"text":null})", "'text'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Json, BytesThatAreNotUtf8AreReplacedNotThrown) {
@@ -177,6 +187,38 @@ TEST(Json, IntegersReadIntoFloats) {
     PlayerProfile profile;
     ASSERT_TRUE(Json::Read(R"({"SensitivityCam":2})", profile));
     EXPECT_EQ(profile.SensitivityCam, 2.0f);
+}
+
+TEST(Json, NegativeZeroIsWrittenAsZero) {
+    PlayerProfile profile;
+    profile.SensitivityCam = -0.0f;
+    EXPECT_EQ(Json::Write(profile), R"({"Tutorials":false,"SensitivityCam":0})");
+}
+
+TEST(Json, TextsBeyondTheLimitsAreRefusedBeforeTheyCostAFrame) {
+    std::string wide = "{";
+    for (int i = 0; i < 100000; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    wide += "}";
+    PlayerProfile profile;
+    engine::JsonResult result = Json::Read(wide, profile, {.maxBytes = 4u << 20});
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("members"), std::string::npos) << result.error;
+    result = Json::Read(R"({"SensitivityCam":0.25})", profile, {.maxBytes = 10});
+    EXPECT_NE(result.error.find("bytes"), std::string::npos) << result.error;
+    EXPECT_EQ(profile.SensitivityCam, 0.5f);
+    std::string error;
+    EXPECT_TRUE(Json::ParseTree("[[[1]]]", error, {.maxDepth = 3}));
+    EXPECT_FALSE(Json::ParseTree("[[[[1]]]]", error, {.maxDepth = 3}));
+}
+
+TEST(Json, MemberReadsAbsentMembersAsNull) {
+    std::string error;
+    auto tree = Json::ParseTree(R"({"a":{"b":2}})", error);
+    ASSERT_TRUE(tree);
+    const Json::Tree& root = *tree;
+    EXPECT_EQ(Json::Member(Json::Member(root, "a"), "b"), 2);
+    EXPECT_TRUE(Json::Member(root, "missing").is_null());
+    EXPECT_TRUE(Json::Member(Json::Member(root, "missing"), "deeper").is_null());
 }
 
 TEST(Json, DeepNestingIsAnErrorNotACrash) {

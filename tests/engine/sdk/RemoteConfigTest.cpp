@@ -58,12 +58,20 @@ TEST_F(RemoteConfigSdkTest, ValuesInForceAreTheActivatedOnesThenTheDefaults) {
 }
 
 TEST_F(RemoteConfigSdkTest, AServerThatCannotServeFailsTheFetchAndTheValuesInForceStay) {
+    const std::string deep = "{\"a\":" + std::string(80000, '[') + std::string(80000, ']') + "}";
+    std::string wide = "{";
+    for (int i = 0; i < 200000; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    wide += "}";
+    const std::string huge = "{\"a\":\"" + std::string(3u << 20, 'x') + "\"}";
     struct Case {
         const char* what;
         const char* text;  // null: no file
         bool named;        // given on the command line
         bool error;
     } cases[] = {
+        {"nested 80,000 deep", deep.c_str(), false, true},
+        {"200,000 keys", wide.c_str(), false, true},
+        {"3 MB", huge.c_str(), false, true},
         {"no server: offline", nullptr, false, false},
         {"a named server that is missing", nullptr, true, true},
         {"empty", "", false, true},
@@ -87,6 +95,16 @@ TEST_F(RemoteConfigSdkTest, AServerThatCannotServeFailsTheFetchAndTheValuesInFor
         for (auto& l : engine::Log::Lines()) errorLogged |= l.level == engine::Log::Level::Error;
         EXPECT_EQ(errorLogged, c.error);
     }
+}
+
+TEST_F(RemoteConfigSdkTest, AValueTooLongToCacheIsLeftOutWithAnErrorLine) {
+    Write("sdk/remote.json",
+          "{\"a\":\"" + std::string(RemoteConfig::kMaxValueBytes + 1, 'x') + "\",\"b\":\"kept\"}");
+    remote().SetDefaults({{"a", "default"}}, {});
+    ASSERT_EQ(FetchAndActivate(), RemoteConfig::FetchStatus::Success);
+    EXPECT_EQ(remote().GetString("a"), "default");
+    EXPECT_EQ(remote().GetString("b"), "kept");
+    EXPECT_TRUE(engine::Log::Contains("a is 65537 bytes"));
 }
 
 TEST_F(RemoteConfigSdkTest, TheNamedServerFileIsReadInsteadOfTheDataDirectoryOne) {

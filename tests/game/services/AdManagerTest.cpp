@@ -313,7 +313,16 @@ TEST_F(AdManagerTest, TheThirdClosedInterstitialAndTheThirdRewardAreReportedOnce
 }
 
 TEST_F(AdManagerTest, AnUnreadableStoredSettingLeavesTheSceneSettingInForceAndAdsStillStart) {
-    const char* stored[] = {"not json", R"({"MaxClickFull":"three"})", "[1,2]", ""};
+    const char* stored[] = {"not json",
+                            R"({"MaxClickFull":"three"})",
+                            "[1,2]",
+                            "",
+                            R"({"IsShowBanner":true,"BannerPos":1000000000})",
+                            R"({"IsShowBanner":true,"BannerPos":9})",
+                            R"({"IsShowBanner":true,"BannerPos":-1})",
+                            R"({"BannerColor":2})",
+                            R"({"TimeBetweenShowFull":-5})",
+                            R"({"MaxClickBanner":-1})"};
     AdsRemoteSetting scene;
     scene.TimeBetweenShowFull = 7;
     for (const char* text : stored) {

@@ -42,6 +42,12 @@ TEST(RoundTripDate, ReadsTheRoundTripFormsAndRefusesAnythingElse) {
         {"2024-05-01T24:00:00.0000000Z", false, {}},
         {"2024-05-01T12:00:00.0000000+2:00", false, {}},
         {"2024-05-01T12:00:00.0000000+02:00 ", false, {}},
+        {"0001-01-01T00:00:00.0000000+00:00", false, {}},  // what other platforms write for no date
+        {"0001-01-01T00:00:00.0000000Z", false, {}},
+        {"1677-09-21T00:12:43.1452241Z", false, {}},  // just before the clock's first instant
+        {"2262-04-11T23:47:16.8547759Z", false, {}},  // just after its last
+        {"9999-12-31T23:59:59.9999999-14:00", false, {}},
+        {"0001-01-01T00:00:00.0000000", false, {}},
         {"O", false, {}},
         {"", false, {}},
     };
