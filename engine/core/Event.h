@@ -1,36 +1,32 @@
 #pragma once
-#include <algorithm>
+#include <cstddef>
 #include <functional>
-#include <utility>
-#include <vector>
+
+#include "engine/core/HandlerList.h"
 
 namespace engine {
 
-// A multicast notification. Handlers are called in subscription order; a handler added or
-// removed while the event is being raised takes effect from the next raise.
+// A multicast notification. Handlers are called in subscription order; one added while the
+// event is being raised is first called at the next raise, one removed while it is being
+// raised is not called again, in that raise or after.
 template <class... Args>
 class Event {
   public:
     using Handler = std::function<void(Args...)>;
 
-    int Add(Handler handler) {
-        handlers_.emplace_back(nextId_, std::move(handler));
-        return nextId_++;
-    }
-    void Remove(int id) {
-        std::erase_if(handlers_, [id](const auto& p) { return p.first == id; });
-    }
-    void Clear() { handlers_.clear(); }
-    size_t Count() const { return handlers_.size(); }
+    int Add(Handler handler) { return handlers_.Add(std::move(handler)); }
+    void Remove(int id) { handlers_.Remove(id); }
+    void Clear() { handlers_.Clear(); }
+    size_t Count() const { return handlers_.Count(); }
     void Invoke(Args... args) const {
-        auto snapshot = handlers_;
-        for (auto& [id, h] : snapshot)
+        handlers_.ForEach([&](const Handler& h) {
             if (h) h(args...);
+        });
     }
 
   private:
-    std::vector<std::pair<int, Handler>> handlers_;
-    int nextId_ = 1;
+    // Raising changes only the walk's bookkeeping, never the handlers a caller sees.
+    mutable HandlerList<Handler> handlers_;
 };
 
 }  // namespace engine

@@ -112,17 +112,19 @@ void Runtime::CompactLists() {
 }
 
 int Runtime::AddPhaseHook(Phase phase, std::function<void()> fn) {
-    hooks_[static_cast<size_t>(phase)].push_back({nextHookId_, std::move(fn)});
-    return nextHookId_++;
+    // Ids are unique across the phases: each phase's list is handed one of every kPhases.
+    auto index = static_cast<size_t>(phase);
+    int local = hooks_[index].Add(std::move(fn));
+    return local * kPhases + static_cast<int>(index);
 }
 
 void Runtime::RemovePhaseHook(int id) {
-    for (auto& v : hooks_) std::erase_if(v, [id](const PhaseHook& h) { return h.id == id; });
+    if (id <= 0) return;
+    hooks_[static_cast<size_t>(id % kPhases)].Remove(id / kPhases);
 }
 
 void Runtime::RunPhase(Phase phase) {
-    auto hooks = hooks_[static_cast<size_t>(phase)];
-    for (auto& h : hooks) Guard(h.fn);
+    hooks_[static_cast<size_t>(phase)].ForEach([](const std::function<void()>& fn) { Guard(fn); });
 }
 
 void Runtime::AddTimer(float realSeconds, std::function<void()> fn) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
+#include "engine/core/HandlerList.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/SequenceRunner.h"
@@ -182,12 +183,8 @@ class Runtime {
     std::vector<Timer> timers_;
     SequenceRunner sequences_;
 
-    struct PhaseHook {
-        int id;
-        std::function<void()> fn;
-    };
-    std::array<std::vector<PhaseHook>, static_cast<size_t>(Phase::Count)> hooks_;
-    int nextHookId_ = 1;
+    static constexpr int kPhases = static_cast<int>(Phase::Count);
+    std::array<HandlerList<std::function<void()>>, static_cast<size_t>(Phase::Count)> hooks_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
     std::vector<std::shared_ptr<void>> moduleOrder_;
     Runtime* previous_ = nullptr;
