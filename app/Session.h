@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Options.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 
 #include "RatioReporter.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "game/kernel/TickBehaviour.h"
 #include "game/kernel/TickUpdateManager.h"

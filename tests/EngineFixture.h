@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 
 // A fresh engine per test: manual clock, headless, an in-memory preference store.

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

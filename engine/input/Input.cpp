@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

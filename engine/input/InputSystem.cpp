@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

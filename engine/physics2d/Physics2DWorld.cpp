@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SwapRemove.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

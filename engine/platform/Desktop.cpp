@@ -4,12 +4,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SdlInputBackend.h"
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -6,12 +6,12 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/UiPainter.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/Behaviour.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

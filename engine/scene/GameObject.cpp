@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine::sdk {
 

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine::sdk {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/sequence/DelayedCall.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

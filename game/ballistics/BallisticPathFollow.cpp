@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "game/ballistics/Maths.h"
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Application.h"
-#include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "game/data/PrefsData.h"
 #include "game/kernel/AppPauseHandler.h"
 

@@ -1,6 +1,6 @@
 #include "game/kernel/TickUpdateManager.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"

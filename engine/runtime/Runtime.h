@@ -24,7 +24,7 @@ class Transform;
 struct AsyncOperation;
 
 // Points of the frame at which engine modules (input, physics, UI, tweens, rendering...)
-// plug their work in, in the order DESIGN.md gives.
+// plug their work in, in the order docs/engine.md gives.
 enum class Phase {
     Input,
     FixedStep,      // once per fixed step, after the fixed-update hooks

@@ -1,6 +1,6 @@
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
