@@ -3,6 +3,7 @@
 
 #include "app/Scenario.h"
 #include "app/Session.h"
+#include "engine/debug/DebugOverlay.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -23,6 +24,21 @@ void RegisterRenderScenarioSteps() {
             bool written = drawn && renderer.SaveScreenshot(a.get<std::string>());
             o.ok = written || !drawn;
             o.details["written"] = written;
+            return o;
+        });
+    // {"overlay": true | false}: shows or hides the debug overlay (navigation mesh, paths), as
+    // its key does, so screenshots can show it.
+    Scenario::RegisterStep(
+        "overlay",
+        [](const Scenario::Json& a) -> std::optional<std::string> {
+            if (!a.is_boolean()) return "needs true or false";
+            return std::nullopt;
+        },
+        [](Session&, const Scenario::Json& a) {
+            engine::DebugOverlay::Current().SetVisible(a.get<bool>());
+            Scenario::Outcome o;
+            o.ok = true;
+            o.details["painters"] = engine::DebugOverlay::Current().PainterNames();
             return o;
         });
 }

@@ -4,6 +4,7 @@
 #include "content/ui/ItemStripTemplates.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
@@ -96,6 +97,10 @@ T* BuildDoor(const std::string& name, Transform* parent, Vector3 position, float
     box->center = {half, kDoorHeight / 2, 0};
     box->size = {kDoorWidth, kDoorHeight, kLeafThickness};
     Part("Leaf", leaf->transform(), box->center, box->size, kWood);
+    // Shut, the leaf cuts the doorway out of the navigation mesh: no monster walks through it.
+    auto* carve = leaf->AddComponent<engine::NavMeshObstacle>();
+    carve->center = box->center;
+    carve->size = box->size;
     Part("Handle", leaf->transform(), {kDoorWidth - 0.16f, 1.0f, -kLeafThickness / 2 - 0.03f},
          {0.07f, 0.07f, 0.07f}, kBrass, PrimitiveType::Sphere);
     Highlight(leaf);

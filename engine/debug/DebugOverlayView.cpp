@@ -1,0 +1,14 @@
+#include "engine/debug/DebugOverlayView.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/debug/DebugDraw.h"
+#include "engine/debug/DebugOverlay.h"
+
+namespace engine {
+
+void DebugOverlayView::Collect(RenderFrame& frame, const RenderView& view) const {
+    if (DebugOverlay* overlay = Runtime::Current().Find<DebugOverlay>(); overlay && overlay->visible())
+        overlay->Paint(DebugDraw(frame, view));
+}
+
+}  // namespace engine
