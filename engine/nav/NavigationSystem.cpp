@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/debug/DebugDraw.h"
 #include "engine/debug/DebugOverlay.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
