@@ -8,12 +8,14 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainCamController.h"
+#include "game/guidance/ShowSuggestController.h"
 #include "game/ui/Loading.h"
 
 namespace content {
 namespace {
 // The usual hand-over between the player's view and a scripted one.
 constexpr float kBlendTime = 0.5f;
+constexpr int kHintSeconds = 60;
 }  // namespace
 
 void BuildBootScene() {
@@ -32,6 +34,10 @@ void BuildBootScene() {
     auto* controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
     controller->playerPrefab = "Player";
     controller->mainCamController = camController;
+
+    // Hints every minute by default; the remote configuration may change the interval.
+    auto* hints = engine::GameObject::Create("ShowSuggestController")->AddComponent<ShowSuggestController>();
+    hints->timeShowSuggest = kHintSeconds;
 
     engine::GameObject::Create("Loading")->AddComponent<Loading>();
 }

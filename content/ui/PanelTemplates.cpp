@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/guidance/GuidanceTemplates.h"
 #include "content/ui/CurtainTemplates.h"
 #include "content/ui/HomeTemplates.h"
 #include "content/ui/HudTemplates.h"
@@ -10,6 +11,8 @@
 #include "content/ui/UiKit.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
+#include "game/guidance/PanelSuggestIngame.h"
+#include "game/guidance/PanelTextSpeech.h"
 #include "game/ui/PanelConfig.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/PanelHome.h"
@@ -19,8 +22,6 @@
 #include "game/ui/PanelPauseGame.h"
 #include "game/ui/PanelRateGame.h"
 #include "game/ui/PanelSetting.h"
-#include "game/ui/PanelSuggestIngame.h"
-#include "game/ui/PanelTextSpeech.h"
 #include "game/ui/PanelTransition.h"
 #include "game/ui/PanelTutorials.h"
 #include "game/ui/PanelWin.h"
@@ -67,10 +68,8 @@ void RegisterPanelTemplates() {
     Add<PanelLose>(*config, "PanelLose", BuildPanelLose);
     Add<PanelRateGame>(*config, "PanelRateGame",
                        [](Transform* p) { return TitledPanel<PanelRateGame>(p, "RATE US"); });
-    Add<PanelSuggestIngame>(*config, "PanelSuggestIngame",
-                            [](Transform* p) { return TitledPanel<PanelSuggestIngame>(p, "HINT"); });
-    Add<PanelTextSpeech>(*config, "PanelTextSpeech",
-                         [](Transform* p) { return ui::PanelRoot<PanelTextSpeech>(p)->gameObject(); });
+    Add<PanelSuggestIngame>(*config, "PanelSuggestIngame", BuildPanelSuggestIngame);
+    Add<PanelTextSpeech>(*config, "PanelTextSpeech", BuildPanelTextSpeech);
     Add<PanelTutorials>(*config, "PanelTutorials", BuildPanelTutorials);
     engine::Resources::Register("PanelConfig", config);
 }

@@ -20,6 +20,9 @@
 #include "game/ui/PanelTransition.h"
 #include "game/ui/PanelWin.h"
 #include "game/ui/UIManager.h"
+// The flow resets and times the hints at every chapter load and revive.
+#include "game/guidance/PanelSuggestIngame.h"
+#include "game/guidance/ShowSuggestController.h"
 
 namespace {
 constexpr const char* kEyesOpen = "EyesOpen";
@@ -86,11 +89,12 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
         return;
     }
     Analytic::LogLevelStart(idChapter);
+    if (PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>()) hints->ResetSuggest();
     PanelLoadScene* curtain = UIManager::ShowPanel<PanelLoadScene>(1);
     started_ = false;
     loading_ = engine::StartSequence(this, LoadMap(idChapter));
     engine::Ref<GameController> self(this);
-    auto onDark = [self, nameTransition] {
+    auto onDark = [self, nameTransition, idChapter] {
         if (!self) return;
         if (!self->started_) {
             // Nothing to play: the chapter list lets the player choose again.
@@ -101,6 +105,11 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
         if (PanelGamePlay* hud = UIManager::ShowPanel<PanelGamePlay>(0)) hud->ResetItemPickUp();
         if (PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(0))
             transition->ShowTransition(nameTransition, nullptr);
+        // The first chapter teaches instead: its tutorial starts the hints when it ends.
+        if (idChapter != 1)
+            ShowSuggestController::ShowIfAny();
+        else
+            ShowSuggestController::StopIfAny();
     };
     if (curtain) {
         curtain->OnShow(loading_, onDark, nullptr);
@@ -186,6 +195,7 @@ void GameController::ReviveGame() {
     PlacePlayer(point);
     PlayerController->gameObject()->SetActive(true);
     map->gameObject()->SetActive(true);
+    ShowSuggestController::ShowIfAny();
 }
 
 void GameController::EndGame() {

@@ -21,6 +21,10 @@ void MapController::SetMinigameSuggest(const std::string& namePop,
     if (SuggestInMap* link = FindSuggest(namePop)) link->MiniGameInMap = std::move(miniGameInMap);
 }
 
+void MapController::ReceiveReward(const std::string& nameSuggest) {
+    if (SuggestInMap* link = FindSuggest(nameSuggest)) link->ReceiveReward();
+}
+
 SuggestInMap* MapController::FindSuggest(const std::string& nameSuggest) {
     for (auto& link : lstSuggestInMap)
         if (link.SuggestedDisplayPreparation == nameSuggest) return &link;

@@ -41,10 +41,7 @@ class MapController : public TickBehaviour {
     void SetMinigameSuggest(const std::string& namePop, engine::Ref<::MiniGameInMap> miniGameInMap);
     // After the hint's advertisement: its linked mini-game gets the reward. A hint with no
     // entry or no link gives nothing.
-    template <class M = ::MiniGameInMap>
-    void ReceiveReward(const std::string& nameSuggest) {
-        if (SuggestInMap* link = FindSuggest(nameSuggest)) link->template ReceiveReward<M>();
-    }
+    void ReceiveReward(const std::string& nameSuggest);
     // The first link for this hint text (compared exactly), or none.
     SuggestInMap* FindSuggest(const std::string& nameSuggest);
 

@@ -11,10 +11,6 @@ struct SuggestInMap {
     // May be empty: a hint that only tells, with nothing to hand out.
     engine::Ref<::MiniGameInMap> MiniGameInMap;
 
-    // Hands the hint's reward to the linked mini-game, if there is one. A template only so
-    // that this header does not need the mini-game framework; the caller has it.
-    template <class M = ::MiniGameInMap>
-    void ReceiveReward() {
-        if (M* game = MiniGameInMap.get()) game->ReceiveReward();
-    }
+    // Hands the hint's reward to the linked mini-game, if there is one.
+    void ReceiveReward();
 };

@@ -16,7 +16,8 @@ void BoxActiveTutorial::OnTriggerStay(engine::Collider* other) {
                 tutorial->ActiveTutorialJumpAndEndTutorial(typeTutorial == TypeTutorial::Jump);
             break;
         case TypeTutorial::SpeechAndShowSuggest:
-            // A replay of the first map: the door hint comes on here, with the hint panel.
+            // A replay of the first map: no tutorial, so the door hint comes on here.
+            if (PanelTutorials::TutorialDone()) PanelTutorials::StartDoorHint();
             break;
         case TypeTutorial::None:
             break;

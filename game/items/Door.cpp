@@ -11,6 +11,8 @@
 #include "game/ui/PanelTransition.h"
 #include "game/ui/PanelTutorials.h"
 #include "game/ui/UIManager.h"
+// The exit stops the hint timer, which lives with the guidance.
+#include "game/guidance/ShowSuggestController.h"
 
 void Door::Start() {
     Items::Start();
@@ -104,6 +106,8 @@ engine::Sequence Door::LockedRattle() {
 }
 
 void Door::ReleaseDoorMagic() {
+    // The way out is found: no hint may open over the walk through.
+    ShowSuggestController::StopIfAny();
     if (cam) cam->gameObject()->SetActive(true);
     if (GameController* controller = GameController::Instance())
         controller->ChangeCam(false, kChangeCamTime, nullptr);

@@ -5,18 +5,15 @@
 #include "game/kernel/CalculationExtensions.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/ui/PanelGamePlay.h"
-#include "game/ui/PanelSuggestIngame.h"
+// Items switch the hints of the panel by name: the hint lists are the map's own wiring.
+#include "game/guidance/PanelSuggestIngame.h"
 #include "game/ui/UIManager.h"
 
 namespace {
-// Hints are switched by name once the hint panel knows its hints; a panel that cannot yet
-// switch them leaves the lists unread.
-template <class Panel>
-void SetSuggests(Panel* panel, const std::vector<std::string>& names, bool state) {
-    if constexpr (requires(Panel * p, const std::string& name, bool on) { p->SetSuggestShow(name, on); }) {
-        if (!panel) return;
-        for (const auto& name : names) panel->SetSuggestShow(name, state);
-    }
+void SetSuggests(const std::vector<std::string>& names, bool state) {
+    PanelSuggestIngame* panel = UIManager::Panel<PanelSuggestIngame>();
+    if (!panel) return;
+    for (const auto& name : names) panel->SetSuggestShow(name, state);
 }
 }  // namespace
 
@@ -61,11 +58,11 @@ void Items::ShowHighlightEffect() {
 }
 
 void Items::DisplaySuggest() {
-    SetSuggests(UIManager::Panel<PanelSuggestIngame>(), lstSuggestDisplay, true);
+    SetSuggests(lstSuggestDisplay, true);
 }
 
 void Items::HideSuggest() {
-    SetSuggests(UIManager::Panel<PanelSuggestIngame>(), lstSuggestHide, false);
+    SetSuggests(lstSuggestHide, false);
 }
 
 void Items::ActiveArrowTutorials(bool state) {

@@ -5,11 +5,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
+#include "game/guidance/PanelTextSpeech.h"
 #include "game/services/AdManager.h"
 #include "game/services/Analytic.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/PanelHome.h"
-#include "game/ui/PanelTextSpeech.h"
 #include "game/ui/UIManager.h"
 
 void PanelLose::Start() {

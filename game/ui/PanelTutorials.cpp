@@ -9,6 +9,9 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/UIManager.h"
+// The tutorial hands over to the hints when it ends.
+#include "game/guidance/PanelSuggestIngame.h"
+#include "game/guidance/ShowSuggestController.h"
 
 namespace {
 template <class Steps>
@@ -127,7 +130,14 @@ void PanelTutorials::ActiveTutorialJumpAndEndTutorial(bool state) {
         return;
     }
     ActiveTutorial(Preconsts::TutorialBtnJump, false);
+    StartDoorHint();
     CompleteTutorial();
+}
+
+void PanelTutorials::StartDoorHint() {
+    if (PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>())
+        hints->SetSuggestShow(Preconsts::SuggestFindTheKeyThatMatchesTheDoor, true);
+    ShowSuggestController::ShowIfAny();
 }
 
 void PanelTutorials::CompleteTutorial() {

@@ -37,6 +37,8 @@ class PanelTutorials : public BaseUI {
     void EndTutorialDoor();
     // true: the jump volume; false: the end volume, which completes the tutorial.
     void ActiveTutorialJumpAndEndTutorial(bool state);
+    // The door hint on and the hint timer running: after the tutorial, or on a replay.
+    static void StartDoorHint();
     void EndTutorialDragToMove();
 
     // Whether the step's overlay is on; false for unknown names.

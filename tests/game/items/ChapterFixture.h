@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/guidance/GuidanceTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/Layers.h"
@@ -29,6 +30,8 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"
+#include "game/guidance/PanelSuggestIngame.h"
+#include "game/guidance/PanelTextSpeech.h"
 #include "game/items/ItemUIControl.h"
 #include "game/items/RaycastHitItems.h"
 #include "game/kernel/TickUpdateManager.h"
@@ -41,7 +44,6 @@
 #include "game/ui/PanelLoadScene.h"
 #include "game/ui/PanelLose.h"
 #include "game/ui/PanelPauseGame.h"
-#include "game/ui/PanelTextSpeech.h"
 #include "game/ui/PanelTransition.h"
 #include "game/ui/PanelWin.h"
 #include "game/ui/UIManager.h"
@@ -120,7 +122,8 @@ class ChapterTest : public ServiceTest {
         add(PanelWin::kClassName, content::BuildPanelWin);
         add(PanelPauseGame::kClassName, content::BuildPanelPauseGame);
         add(PanelHome::kClassName, PlainPanel<PanelHome>);
-        add(PanelTextSpeech::kClassName, PlainPanel<PanelTextSpeech>);
+        add(PanelTextSpeech::kClassName, content::BuildPanelTextSpeech);
+        add(PanelSuggestIngame::kClassName, content::BuildPanelSuggestIngame);
         engine::Resources::Register("PanelConfig", config);
     }
 

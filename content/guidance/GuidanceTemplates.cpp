@@ -1,0 +1,125 @@
+#include "content/guidance/GuidanceTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "content/guidance/HintPictures.h"
+#include "content/ui/UiKit.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/PictureKit.h"
+#include "game/guidance/PanelSuggestIngame.h"
+#include "game/guidance/PanelTextSpeech.h"
+
+namespace content {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+const Color kVeil = Color::FromBytes(0, 0, 0, 180);
+const Color kDialog = Color::FromBytes(28, 22, 26, 250);
+const Color kEdge = Color::FromBytes(120, 30, 34);
+const Color kBone = Color::FromBytes(236, 228, 210);
+const Color kReward = Color::FromBytes(40, 130, 64);
+const Color kPlain = Color::FromBytes(74, 62, 66);
+const Color kStrip = Color::FromBytes(12, 10, 14, 225);
+
+constexpr int kDots = 3;
+constexpr float kButtonsY = -330;
+constexpr Vector2 kButton{500, 130};
+
+using Kit = engine::PictureKit;
+
+// The notification's dot and the ad mark on the reward button.
+std::shared_ptr<engine::Picture> Dot() {
+    return ui::PaintedOnce("HintDot", 64, 64, [](Kit& k) {
+        k.Fill(Kit::Shape::Circle({32, 32}, 30), Kit::Paint::Solid(Color::white()));
+    });
+}
+
+std::shared_ptr<engine::Picture> AdMark() {
+    return ui::PaintedOnce("HintAdMark", 96, 64, [](Kit& k) {
+        k.Fill(Kit::Shape::Rect(2, 2, 92, 60, 12), Kit::Paint::Solid(Color::white()));
+        k.Fill(Kit::Shape::Triangle({36, 16}, {36, 48}, {66, 32}),
+               Kit::Paint::Solid(Color::FromBytes(40, 130, 64)));
+    });
+}
+
+Transform* Marker(const char* name, Transform* parent, Vector2 at) {
+    return ui::Placed(name, parent, {0.5f, 0.5f}, at, {10, 10})->transform();
+}
+}  // namespace
+
+GameObject* BuildPanelSuggestIngame(Transform* parent) {
+    auto* panel = ui::PanelRoot<PanelSuggestIngame>(parent);
+    Transform* t = panel->transform();
+
+    GameObject* bg = ui::FullScreen("bgSuggest", t);
+    ui::AddImage(bg, kVeil);
+    panel->bgSuggest = bg;
+
+    // The notification comes in at the top left, one dot at a time.
+    GameObject* note = ui::Placed("rectNotification", t, {0, 1}, {300, -110}, {520, 120});
+    ui::AddImage(note, kStrip);
+    ui::AddText(ui::Placed("txtNotification", note->transform(), {0, 0.5f}, {150, 0}, {260, 90}), "HINT", 60,
+                kBone);
+    for (int i = 0; i < kDots; ++i) {
+        GameObject* dot = ui::Placed("Dot" + std::to_string(i), note->transform(), {0, 0.5f},
+                                     {310 + 60 * static_cast<float>(i), 0}, {36, 36});
+        ui::AddImage(dot, kEdge)->sprite = Dot();
+        panel->lstCircleNotification.push_back(dot);
+    }
+    panel->rectNotification = ui::Rect(note);
+
+    GameObject* popup = ui::Placed("popup", t, {0.5f, 0.5f}, {0, 0}, {1320, 900});
+    ui::AddImage(popup, kDialog);
+    Transform* p = popup->transform();
+    ui::AddImage(ui::Placed("Edge", p, {0.5f, 1}, {0, -8}, {1320, 16}), kEdge);
+    GameObject* title = ui::Placed("txtTitle", p, {0.5f, 1}, {0, -90}, {1240, 110});
+    panel->txtTitle = ui::AddText(title, "", 52, kBone);
+
+    for (const HintPicture& hint : HintPictures()) {
+        GameObject* picture =
+            ui::Placed(std::string("Suggest ") + hint.name, p, {0.5f, 0.5f}, {0, 40}, {960, 520});
+        auto* image = ui::AddImage(picture, Color::white());
+        image->sprite = PaintHint(hint.name);
+        image->raycastTarget = false;
+        picture->SetActive(false);
+        panel->lstSuggestIngame.push_back({hint.name, picture, hint.reward, hint.tracking});
+    }
+
+    panel->posBtnContinueLeft = Marker("posBtnContinueLeft", p, {-290, kButtonsY});
+    panel->posBtnRewardRight = Marker("posBtnRewardRight", p, {290, kButtonsY});
+    panel->posBtnContinueMiddle = Marker("posBtnContinueMiddle", p, {0, kButtonsY});
+    GameObject* reward = ui::Placed("btnRewards", p, {0.5f, 0.5f}, {290, kButtonsY}, kButton);
+    panel->btnRewards = ui::AddButton(reward, kReward);
+    ui::AddImage(ui::Placed("AdMark", reward->transform(), {0, 0.5f}, {60, 0}, {66, 44}), kBone)->sprite =
+        AdMark();
+    panel->txtBtnRewards =
+        ui::AddText(ui::Placed("txtBtnRewards", reward->transform(), {0.5f, 0.5f}, {40, 0}, {380, 110}), "",
+                    48, Color::white());
+    panel->btnContinue = ui::AddButton(ui::Placed("btnContinue", p, {0.5f, 0.5f}, {-290, kButtonsY}, kButton),
+                                       kPlain, "CONTINUE", 48);
+    panel->popup = p;
+    note->SetActive(false);
+    bg->SetActive(false);
+    return panel->gameObject();
+}
+
+GameObject* BuildPanelTextSpeech(Transform* parent) {
+    auto* panel = ui::PanelRoot<PanelTextSpeech>(parent);
+    // Anchored to the top edge: at y = -D the strip hangs just inside the screen, at +D just
+    // above it.
+    constexpr float kHeight = 200;
+    GameObject* strip =
+        ui::Placed("rectPanelSpeech", panel->transform(), {0.5f, 1}, {0, kHeight / 2}, {1640, kHeight});
+    ui::AddImage(strip, kStrip);
+    ui::AddImage(ui::Placed("Edge", strip->transform(), {0.5f, 0}, {0, 4}, {1640, 8}), kEdge);
+    panel->txtSpeech = ui::AddText(
+        ui::Placed("txtSpeech", strip->transform(), {0.5f, 0.5f}, {0, 6}, {1540, 170}), "", 50, kBone);
+    panel->rectPanelSpeech = ui::Rect(strip);
+    return panel->gameObject();
+}
+
+}  // namespace content

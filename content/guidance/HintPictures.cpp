@@ -1,0 +1,320 @@
+#include "content/guidance/HintPictures.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "content/ui/UiKit.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/PictureKit.h"
+#include "game/kernel/Preconsts.h"
+
+namespace content {
+namespace {
+using engine::Color;
+using engine::Vector2;
+using Kit = engine::PictureKit;
+using Shape = engine::PictureKit::Shape;
+using Paint = engine::PictureKit::Paint;
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 520;
+
+const Color kWall = Color::FromBytes(46, 40, 44);
+const Color kFloor = Color::FromBytes(70, 58, 50);
+const Color kWood = Color::FromBytes(120, 78, 44);
+const Color kGold = Color::FromBytes(230, 184, 60);
+const Color kSilver = Color::FromBytes(196, 200, 210);
+const Color kBone = Color::FromBytes(236, 228, 210);
+const Color kGlow = Color::FromBytes(120, 230, 140);
+const Color kRed = Color::FromBytes(210, 50, 50);
+const Color kBlue = Color::FromBytes(60, 120, 220);
+const Color kGreen = Color::FromBytes(60, 180, 90);
+const Color kPink = Color::FromBytes(230, 110, 170);
+const Color kDark = Color::FromBytes(20, 18, 22);
+const Color kWater = Color::FromBytes(80, 170, 230);
+
+Paint Solid(Color c) {
+    return Paint::Solid(c);
+}
+
+void Backdrop(Kit& k) {
+    k.Fill(Shape::Rect(0, 0, kWidth, kHeight, 24), Paint::Linear({0, kHeight}, kWall, {0, 0}, kDark));
+    k.Fill(Shape::Rect(0, 0, kWidth, 110, 0), Solid(kFloor));
+}
+
+void Arrow(Kit& k, Vector2 from, Vector2 to, Color c) {
+    k.Fill(Shape::Line(from, to, 14), Solid(c));
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    const Vector2 u{dx / len, dy / len}, n{-u.y, u.x};
+    const Vector2 back{to.x - u.x * 40, to.y - u.y * 40};
+    k.Fill(
+        Shape::Triangle(to, {back.x + n.x * 26, back.y + n.y * 26}, {back.x - n.x * 26, back.y - n.y * 26}),
+        Solid(c));
+}
+
+void Key(Kit& k, Vector2 at, Color c) {
+    k.Fill(Shape::Ring(at, 40, 16), Solid(c));
+    k.Fill(Shape::Rect(at.x + 34, at.y - 8, 120, 16), Solid(c));
+    k.Fill(Shape::Rect(at.x + 120, at.y - 38, 16, 32), Solid(c));
+    k.Fill(Shape::Rect(at.x + 92, at.y - 30, 16, 24), Solid(c));
+}
+
+void Door(Kit& k, float x, Color trim) {
+    k.Fill(Shape::Rect(x - 110, 110, 220, 340, 6), Solid(kWood));
+    k.Outline(Shape::Rect(x - 110, 110, 220, 340, 6), 10, Solid(trim));
+    k.Fill(Shape::Circle({x + 70, 270}, 14), Solid(trim));
+}
+
+void Tick(Kit& k, Vector2 at) {
+    k.Fill(Shape::Circle(at, 46), Solid(kGreen));
+    k.Fill(Shape::Line({at.x - 22, at.y}, {at.x - 4, at.y - 20}, 10), Solid(kBone));
+    k.Fill(Shape::Line({at.x - 4, at.y - 20}, {at.x + 26, at.y + 22}, 10), Solid(kBone));
+}
+
+void Cross(Kit& k, Vector2 at) {
+    k.Fill(Shape::Circle(at, 40), Solid(kRed));
+    k.Fill(Shape::Line({at.x - 18, at.y - 18}, {at.x + 18, at.y + 18}, 10), Solid(kBone));
+    k.Fill(Shape::Line({at.x - 18, at.y + 18}, {at.x + 18, at.y - 18}, 10), Solid(kBone));
+}
+
+void Bomb(Kit& k, Vector2 at) {
+    k.Fill(Shape::Circle(at, 34), Solid(kDark));
+    k.Outline(Shape::Circle(at, 34), 4, Solid(kRed));
+    k.Fill(Shape::Line({at.x + 20, at.y + 24}, {at.x + 36, at.y + 44}, 6), Solid(kGold));
+}
+
+void Star(Kit& k, Vector2 c, float r, Color col) {
+    for (int i = 0; i < 5; ++i) {
+        const float a = static_cast<float>(i) * 1.2566f + 1.5708f;
+        const float b = a + 2.5133f;
+        k.Fill(Shape::Triangle(c, {c.x + r * std::cos(a), c.y + r * std::sin(a)},
+                               {c.x + r * std::cos(b), c.y + r * std::sin(b)}),
+               Solid(col));
+    }
+}
+
+void KeyDoor(Kit& k) {
+    Backdrop(k);
+    Key(k, {170, 300}, kGold);
+    Arrow(k, {380, 290}, {560, 290}, kBone);
+    Door(k, 740, kGold);
+}
+
+void MagicDoor(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Circle({480, 300}, 190),
+           Paint::Radial({480, 300}, 190, Color::FromBytes(150, 90, 255), kDark));
+    Door(k, 480, Color::FromBytes(180, 120, 255));
+    Star(k, {250, 400}, 30, kBone);
+    Star(k, {720, 420}, 24, kBone);
+}
+
+void Pipes(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Rect(80, 260, 620, 40), Solid(kSilver));
+    k.Fill(Shape::Rect(680, 160, 40, 140), Solid(kSilver));
+    k.Fill(Shape::Rect(100, 268, 600, 24), Solid(kWater));
+    k.Fill(Shape::Rect(688, 160, 24, 130), Solid(kWater));
+    Bomb(k, {700, 130});
+    k.Fill(Shape::Circle({700, 130}, 40), Paint::Radial({700, 130}, 40, kWater, Color::clear()));
+    Tick(k, {860, 400});
+}
+
+void ColorSteps(Kit& k) {
+    Backdrop(k);
+    const Color tiles[] = {kRed, kPink, kGreen, kBlue, kBone};
+    for (int i = 0; i < 5; ++i)
+        k.Fill(Shape::Rect(80.0f + 160.0f * static_cast<float>(i), 130, 140, 80, 8), Solid(tiles[i]));
+    k.Fill(Shape::Rect(330, 300, 300, 170, 10), Solid(kDark));
+    k.Fill(Shape::Rect(350, 320, 260, 130, 6), Solid(kGreen));
+    Arrow(k, {480, 290}, {410, 220}, kBone);
+}
+
+void Gems(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Rect(300, 130, 360, 300, 16), Solid(kSilver));
+    const Color gems[] = {kRed, kGreen, kBlue};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 380.0f + 100.0f * static_cast<float>(i);
+        k.Fill(Shape::Circle({x, 320}, 34), Solid(kDark));
+        k.Fill(Shape::Triangle({x, 360}, {x - 30, 320}, {x + 30, 320}), Solid(gems[i]));
+        k.Fill(Shape::Triangle({x - 30, 320}, {x + 30, 320}, {x, 280}), Solid(gems[i]));
+    }
+    Key(k, {720, 200}, kGold);
+}
+
+void Basket(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Rect(700, 200, 20, 280), Solid(kSilver));
+    k.Fill(Shape::Rect(620, 380, 200, 100), Solid(kBone));
+    k.Outline(Shape::Rect(590, 340, 140, 16), 6, Solid(kRed));
+    k.Fill(Shape::Circle({260, 200}, 50), Solid(Color::FromBytes(230, 120, 40)));
+    for (int i = 1; i < 8; ++i) {
+        const float t0 = static_cast<float>(i - 1) / 7, t1 = static_cast<float>(i) / 7;
+        auto at = [](float t) { return Vector2{260 + 400 * t, 260 + 320 * t - 260 * t * t}; };
+        if (i % 2) k.Fill(Shape::Line(at(t0), at(t1), 8), Solid(kBone));
+    }
+}
+
+void Rings(Kit& k) {
+    Backdrop(k);
+    const Vector2 c{480, 290};
+    k.Fill(Shape::Ring(c, 190, 36), Solid(kBlue));
+    k.Fill(Shape::Ring(c, 130, 36), Solid(kBlue));
+    k.Fill(Shape::Ring(c, 70, 36), Solid(kBlue));
+    for (float r : {172.0f, 112.0f, 52.0f}) k.Fill(Shape::Circle({c.x, c.y + r}, 16), Solid(kGlow));
+    Tick(k, {820, 420});
+}
+
+void ColorButtons(Kit& k) {
+    Backdrop(k);
+    const Color picture[] = {kRed, kBlue, kGreen};
+    k.Fill(Shape::Rect(90, 170, 300, 260, 8), Solid(kWood));
+    for (int i = 0; i < 3; ++i)
+        k.Fill(Shape::Rect(110.0f + 90.0f * static_cast<float>(i), 190, 80, 220), Solid(picture[i]));
+    Arrow(k, {420, 300}, {540, 300}, kBone);
+    for (int i = 0; i < 3; ++i)
+        k.Fill(Shape::Circle({620.0f + 110.0f * static_cast<float>(i), 300}, 46), Solid(picture[i]));
+}
+
+void Password(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Ring({480, 360}, 90, 30), Solid(kSilver));
+    k.Fill(Shape::Rect(340, 130, 280, 220, 20), Solid(kGold));
+    k.Text("4 7 2 9", {480, 240}, 80, Solid(kDark));
+    Tick(k, {780, 380});
+}
+
+void Bubble(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Triangle({480, 130}, {420, 110}, {540, 110}), Solid(kSilver));
+    k.Fill(Shape::Line({480, 130}, {480, 300}, 12), Solid(kSilver));
+    k.Fill(Shape::Line({220, 300}, {740, 300}, 14), Solid(kSilver));
+    k.Fill(Shape::Rect(170, 230, 100, 70), Solid(kWood));
+    k.Fill(Shape::Rect(690, 230, 100, 70), Solid(kWood));
+    k.Fill(Shape::Circle({480, 360}, 50), Paint::Radial({466, 376}, 50, kBone, kWater));
+    k.Text("=", {480, 200}, 70, Solid(kGlow));
+}
+
+void Mannequin(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Circle({480, 420}, 40), Solid(kBone));
+    k.Fill(Shape::Line({480, 380}, {480, 240}, 30), Solid(kBone));
+    k.Fill(Shape::Line({480, 360}, {380, 430}, 20), Solid(kBone));
+    k.Fill(Shape::Line({480, 360}, {580, 430}, 20), Solid(kBone));
+    k.Fill(Shape::Line({480, 240}, {410, 120}, 22), Solid(kBone));
+    k.Fill(Shape::Line({480, 240}, {560, 120}, 22), Solid(kBone));
+    Arrow(k, {700, 200}, {700, 380}, kGlow);
+    Arrow(k, {260, 380}, {260, 200}, kGlow);
+}
+
+void PowerLines(Kit& k) {
+    Backdrop(k);
+    const Color wires[] = {kRed, kBlue, kGold};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 380.0f - 100.0f * static_cast<float>(i);
+        k.Fill(Shape::Circle({160, y}, 26), Solid(wires[i]));
+        k.Fill(Shape::Circle({800, y}, 26), Solid(wires[i]));
+        k.Fill(Shape::Line({160, y}, {800, y}, 12), Solid(wires[i]));
+        k.Text(std::to_string(i + 1), {90, y}, 50, Solid(kBone));
+    }
+    Tick(k, {880, 460});
+}
+
+void Obstacles(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Rect(0, 0, kWidth, 110, 0), Solid(kDark));
+    k.Fill(Shape::Rect(200, 200, 560, 26), Solid(kWood));
+    k.Fill(Shape::Rect(0, 180, 200, 46), Solid(kFloor));
+    k.Fill(Shape::Rect(760, 180, 200, 46), Solid(kFloor));
+    Arrow(k, {120, 300}, {840, 300}, kGlow);
+    Cross(k, {480, 70});
+}
+
+void Paintings(Kit& k) {
+    Backdrop(k);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 150.0f + 260.0f * static_cast<float>(i);
+        k.Fill(Shape::Rect(x, 220, 200, 180, 6), Solid(kGold));
+        k.Fill(Shape::Rect(x + 16, 236, 168, 148), Solid(i == 1 ? kBlue : kGreen));
+    }
+    Arrow(k, {540, 130}, {540, 210}, kBone);
+    k.Fill(Shape::Rect(440, 0, 200, 120, 6), Solid(kGold));
+}
+
+void Claw(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Rect(150, 110, 660, 380, 12), Paint::Solid(Color::FromBytes(120, 170, 220, 120)));
+    k.Fill(Shape::Line({480, 490}, {480, 330}, 10), Solid(kSilver));
+    k.Fill(Shape::Line({480, 330}, {440, 280}, 10), Solid(kSilver));
+    k.Fill(Shape::Line({480, 330}, {520, 280}, 10), Solid(kSilver));
+    k.Fill(Shape::Circle({480, 240}, 40), Solid(kRed));
+    k.Fill(Shape::Rect(440, 236, 80, 8), Solid(kBone));
+    Bomb(k, {260, 160});
+    Bomb(k, {700, 160});
+}
+
+void Shoot(Kit& k) {
+    Backdrop(k);
+    Star(k, {240, 330}, 60, kGold);
+    Star(k, {700, 360}, 60, kGold);
+    Bomb(k, {470, 330});
+    k.Outline(Shape::Circle({240, 330}, 76), 6, Solid(kGlow));
+    k.Fill(Shape::Line({164, 330}, {316, 330}, 4), Solid(kGlow));
+    k.Fill(Shape::Line({240, 254}, {240, 406}, 4), Solid(kGlow));
+    Cross(k, {470, 230});
+}
+
+void Paper(Kit& k) {
+    Backdrop(k);
+    k.Fill(Shape::Rect(200, 120, 220, 140, 6), Solid(kBone));
+    k.Text("?", {310, 190}, 90, Solid(kDark));
+    Arrow(k, {460, 190}, {560, 190}, kGlow);
+    k.Fill(Shape::Rect(600, 120, 220, 140, 6), Solid(kRed));
+    k.Fill(Shape::Circle({710, 380}, 60), Solid(kBone));
+    Arrow(k, {710, 310}, {710, 270}, kBone);
+}
+
+struct Entry {
+    HintPicture hint;
+    void (*paint)(Kit&);
+};
+
+const Entry kHints[] = {
+    {{Preconsts::SuggestFindTheKeyThatMatchesTheDoor, "", "find_key"}, KeyDoor},
+    {{Preconsts::SuggestFindTheMagicDoor, "", "magic_door"}, MagicDoor},
+    {{Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb, "Solve it", "water_pipe"}, Pipes},
+    {{Preconsts::SuggestMoveToTheCorrectColor, "Solve it", "color_steps"}, ColorSteps},
+    {{Preconsts::SuggestFindGemsToActivateTheMachine, "", "gems"}, Gems},
+    {{Preconsts::SuggestThrowTheBallIntoTheBasket, "Win it", "basketball"}, Basket},
+    {{Preconsts::SuggestDragToArrangeAndRotateToLightUpTheButtons, "Solve it", "pivot_table"}, Rings},
+    {{Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage, "Solve it", "color_buttons"},
+     ColorButtons},
+    {{Preconsts::SuggestFindTheCorrectPasswordToUnlock, "", "password"}, Password},
+    {{Preconsts::SuggestDontLetTheBubbleBurst, "Win it", "weight_balance"}, Bubble},
+    {{Preconsts::SuggestMakePoseForMannequin, "Solve it", "mannequin"}, Mannequin},
+    {{Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder, "Solve it", "electrical"}, PowerLines},
+    {{Preconsts::SuggestOvercomeObstaclesBeCarefulOfFalling, "", "obstacles"}, Obstacles},
+    {{Preconsts::SuggestInstallingPaintings, "Solve it", "paintings"}, Paintings},
+    {{Preconsts::SuggestHookObjectsCarefullyAvoidBombs, "Win it", "claw_machine"}, Claw},
+    {{Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, "Add score", "shoot_target"}, Shoot},
+    {{Preconsts::SuggestFlipYourOpponentsPieceOfPaperToWin, "Win it", "smash_paper"}, Paper},
+};
+}  // namespace
+
+std::vector<HintPicture> HintPictures() {
+    std::vector<HintPicture> hints;
+    for (const Entry& entry : kHints) hints.push_back(entry.hint);
+    return hints;
+}
+
+std::shared_ptr<engine::Picture> PaintHint(const std::string& name) {
+    for (const Entry& entry : kHints)
+        if (name == entry.hint.name)
+            return ui::PaintedOnce("Hint " + name, kWidth, kHeight, [&entry](Kit& k) { entry.paint(k); });
+    return nullptr;
+}
+
+}  // namespace content

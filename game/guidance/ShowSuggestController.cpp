@@ -1,0 +1,89 @@
+#include "game/guidance/ShowSuggestController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/guidance/PanelSuggestIngame.h"
+#include "game/services/RemoteConfigController.h"
+#include "game/ui/PanelGamePlay.h"
+#include "game/ui/UIManager.h"
+
+void ShowSuggestController::Awake() {
+    Singleton<ShowSuggestController>::Awake();
+    if (!instance) instance = this;
+    gameObject()->hideInHierarchy = true;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void ShowSuggestController::Start() {
+    Singleton<ShowSuggestController>::Start();
+    // The service object comes up after the first scene; until then there is nothing to hear.
+    subscribing_ = engine::StartSequence(this, SubscribeWhenRemoteExists());
+}
+
+void ShowSuggestController::OnDestroy() {
+    if (RemoteConfigController* remote = RemoteConfigController::Instance(); remote && fetchHook_)
+        remote->OnFetchComplete.Remove(fetchHook_);
+    fetchHook_ = 0;
+    if (instance.get() == this) instance.reset();
+    Singleton<ShowSuggestController>::OnDestroy();
+}
+
+engine::Sequence ShowSuggestController::SubscribeWhenRemoteExists() {
+    auto exists = [] { return RemoteConfigController::Instance() != nullptr; };
+    co_await engine::WaitUntil(exists);
+    Subscribe();
+}
+
+void ShowSuggestController::Subscribe() {
+    RemoteConfigController* remote = RemoteConfigController::Instance();
+    if (!remote || fetchHook_) return;
+    engine::Ref<ShowSuggestController> self(this);
+    fetchHook_ = remote->OnFetchComplete.Add([self] {
+        if (self) self->ReadRemoteTime();
+    });
+    // A fetch that finished before this controller listened still counts.
+    if (remote->IsFetchComplete()) ReadRemoteTime();
+}
+
+void ShowSuggestController::ReadRemoteTime() {
+    RemoteConfigController* remote = RemoteConfigController::Instance();
+    if (!remote) return;
+    const int seconds = remote->GetValue<int>(kRemoteKey);
+    if (seconds <= 0) {
+        engine::Log::Error(std::string("ShowSuggestController: ") + kRemoteKey + " = " +
+                           std::to_string(seconds) + " is not a positive number of seconds; keeping " +
+                           std::to_string(timeShowSuggest));
+        return;
+    }
+    timeShowSuggest = seconds;
+}
+
+void ShowSuggestController::ShowSuggest() {
+    if (marketing) return;
+    corShowSuggest.Stop();
+    corShowSuggest = engine::StartSequence(this, CountDown());
+}
+
+void ShowSuggestController::StopShowSuggest() {
+    if (marketing) return;
+    corShowSuggest.Stop();
+}
+
+void ShowSuggestController::StopIfAny() {
+    if (instance) instance->StopShowSuggest();
+}
+
+void ShowSuggestController::ShowIfAny() {
+    if (instance) instance->ShowSuggest();
+}
+
+engine::Sequence ShowSuggestController::CountDown() {
+    co_await engine::WaitForSeconds{static_cast<float>(timeShowSuggest)};
+    // A result screen has the HUD hidden: no hint over it, and the timer waits for the next
+    // restart (a revive, a chapter load).
+    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
+    if (hud && hud->gameObject()->activeSelf()) UIManager::ShowPanel<PanelSuggestIngame>(0);
+}
