@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -268,8 +269,10 @@ TEST_F(HintTest, TriggersAndItemsSwitchHintsByName) {
     ShowSuggest* trigger = nullptr;
     Items* item = nullptr;
     RT().Build([&] {
-        trigger = content::kit::Volume<ShowSuggest>("Hint trigger", nullptr,
-                                                    game->PlayerMovement->transform()->position(), {3, 3, 3});
+        trigger = content::kit::Volume<ShowSuggest>(nullptr,
+                                                    {.name = "Hint trigger",
+                                                     .center = game->PlayerMovement->transform()->position(),
+                                                     .size = {3, 3, 3}});
         trigger->nameSuggest = kObstacles;
         item = engine::GameObject::Create("Valve")->AddComponent<Items>();
         item->lstSuggestDisplay = {kPipes};
@@ -291,6 +294,10 @@ struct RemoteCase {
     int expected;
     bool error;
 };
+
+void PrintTo(const RemoteCase& c, std::ostream* os) {
+    *os << c.value;
+}
 
 class HintRemoteTest : public HintTest, public ::testing::WithParamInterface<RemoteCase> {};
 }  // namespace

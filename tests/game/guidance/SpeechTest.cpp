@@ -117,8 +117,9 @@ TEST_F(SpeechTest, ATriggerSpeaksOnceAndBringsOnWhatComesNext) {
     RT().Build([&] {
         next = engine::GameObject::Create("Next trigger");
         next->SetActive(false);
-        trigger = content::kit::Volume<ShowSpeech>("Speech", nullptr,
-                                                   game->PlayerMovement->transform()->position(), {3, 3, 3});
+        trigger = content::kit::Volume<ShowSpeech>(
+            nullptr,
+            {.name = "Speech", .center = game->PlayerMovement->transform()->position(), .size = {3, 3, 3}});
         trigger->lstSpeech = {"One", "Two"};
         trigger->lstObjNextShow = {next};
     });
@@ -136,8 +137,9 @@ TEST_F(SpeechTest, ASpeakerCameraLooksWhileTheLinesPlayAndGivesTheViewBack) {
     RT().Build([&] {
         cam = engine::GameObject::Create("Speaker camera");
         cam->SetActive(false);
-        trigger = content::kit::Volume<ShowSpeech>("Speech", nullptr,
-                                                   game->PlayerMovement->transform()->position(), {3, 3, 3});
+        trigger = content::kit::Volume<ShowSpeech>(
+            nullptr,
+            {.name = "Speech", .center = game->PlayerMovement->transform()->position(), .size = {3, 3, 3}});
         trigger->stateBox = ShowSpeech::StateBox::RotateCamAndSpeech;
         trigger->camLookSpeech = cam;
         trigger->lstSpeech = {"One"};
