@@ -9,126 +9,12 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/GLShaders.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/Picture.h"
 
 namespace engine {
 namespace {
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform float uInflate;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUV;
-void main() {
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    world.xyz += n * uInflate;
-    vWorld = world.xyz;
-    vNormal = n;
-    vUV = aUV;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUV;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uUnlit;
-uniform sampler2D uTexture;
-uniform vec4 uTextureST;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];   // xyz, type (0 directional, 1 point, 2 spot)
-uniform vec4 uLightDirection[8];  // xyz, range
-uniform vec4 uLightColor[8];      // rgb, cosine of the cone's edge
-uniform float uLightInner[8];     // cosine where the cone starts to fade
-uniform int uFogMode;             // 0 none, 1 linear, 2 exponential, 3 exponential squared
-uniform vec3 uFogParams;          // density, start, end
-uniform vec3 uFogColor;
-uniform vec3 uGlowColor;
-uniform float uGlow;
-out vec4 fragColor;
-
-float Visibility(float d) {
-    if (uFogMode == 1) {
-        if (uFogParams.z <= uFogParams.y) return d < uFogParams.y ? 1.0 : 0.0;
-        return clamp((uFogParams.z - d) / (uFogParams.z - uFogParams.y), 0.0, 1.0);
-    }
-    if (uFogMode == 2) return exp(-uFogParams.x * d);
-    if (uFogMode == 3) return exp(-(uFogParams.x * d) * (uFogParams.x * d));
-    return 1.0;
-}
-
-void main() {
-    // Texture coordinates count v up from the picture's bottom row; pictures are stored top
-    // row first.
-    vec2 uv = vUV * uTextureST.xy + uTextureST.zw;
-    vec4 albedo = uColor * texture(uTexture, vec2(uv.x, 1.0 - uv.y));
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = uEye - vWorld;
-    vec3 colour = albedo.rgb;
-    if (uUnlit == 0) {
-        vec3 light = uAmbient;
-        for (int i = 0; i < uLightCount; ++i) {
-            int type = int(uLightPosition[i].w + 0.5);
-            vec3 l;
-            float reach = 1.0;
-            if (type == 0) {
-                l = -uLightDirection[i].xyz;
-            } else {
-                vec3 d = uLightPosition[i].xyz - vWorld;
-                float dist = max(length(d), 1e-4);
-                l = d / dist;
-                float r = dist / uLightDirection[i].w;
-                reach = clamp(1.0 - r * r, 0.0, 1.0);
-                reach *= reach;
-                if (type == 2) reach *= smoothstep(uLightColor[i].w, uLightInner[i], dot(-l, uLightDirection[i].xyz));
-            }
-            light += uLightColor[i].rgb * max(dot(n, l), 0.0) * reach;
-        }
-        colour *= light;
-    }
-    colour += uEmission;
-    float facing = max(dot(n, normalize(toEye)), 0.0);
-    colour += uGlowColor * uGlow * (0.35 + 0.65 * (1.0 - facing) * (1.0 - facing));
-    colour = mix(uFogColor, colour, Visibility(length(toEye)));
-    fragColor = vec4(colour, albedo.a);
-}
-)";
-
-const char* kFlatVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUV;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uTransform;
-out vec2 vUV;
-out vec4 vColor;
-void main() {
-    vUV = aUV;
-    vColor = aColor;
-    gl_Position = uTransform * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kFlatFragment = R"(#version 330 core
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUV); }
-)";
-
 GLuint Compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
@@ -169,32 +55,133 @@ void SetColor3(GLint at, Color c) {
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint model, viewProjection, normalMatrix, inflate, color, emission, unlit, texture, textureST, ambient,
-        eye, lightCount, lightPosition, lightDirection, lightColor, lightInner, fogMode, fogParams, fogColor,
-        glowColor, glow;
+    GLint model, viewProjection, normalMatrix, inflate, color, emission, unlit, physical, texture, normalMap,
+        roughnessMap, shadow0, shadow1, shadowMatrix, shadowTexel, material, textureST, ambient, eye,
+        lightCount, lightPosition, lightDirection, lightColor, lightInner, lightShadow, fogMode, fogParams,
+        fogColor, heightFog, glowColor, glow;
     void Make() {
-        id = Link(kMeshVertex, kMeshFragment);
+        id = Link(glsl::kMeshVertex, glsl::kMeshFragment);
         auto u = [&](const char* n) { return glGetUniformLocation(id, n); };
         model = u("uModel"), viewProjection = u("uViewProjection"), normalMatrix = u("uNormalMatrix");
         inflate = u("uInflate"), color = u("uColor"), emission = u("uEmission"), unlit = u("uUnlit");
-        texture = u("uTexture"), textureST = u("uTextureST"), ambient = u("uAmbient"), eye = u("uEye");
-        lightCount = u("uLightCount"), lightPosition = u("uLightPosition"),
-        lightDirection = u("uLightDirection");
-        lightColor = u("uLightColor"), lightInner = u("uLightInner"), fogMode = u("uFogMode");
-        fogParams = u("uFogParams"), fogColor = u("uFogColor"), glowColor = u("uGlowColor"),
+        physical = u("uPhysical"), texture = u("uTexture"), normalMap = u("uNormalMap");
+        roughnessMap = u("uRoughnessMap"), shadow0 = u("uShadow0"), shadow1 = u("uShadow1");
+        shadowMatrix = u("uShadowMatrix"), shadowTexel = u("uShadowTexel"), material = u("uMaterial");
+        textureST = u("uTextureST"), ambient = u("uAmbient"), eye = u("uEye");
+        lightCount = u("uLightCount"), lightPosition = u("uLightPosition");
+        lightDirection = u("uLightDirection"), lightColor = u("uLightColor"), lightInner = u("uLightInner");
+        lightShadow = u("uLightShadow"), fogMode = u("uFogMode"), fogParams = u("uFogParams");
+        fogColor = u("uFogColor"), heightFog = u("uHeightFog"), glowColor = u("uGlowColor");
         glow = u("uGlow");
+    }
+};
+
+struct DepthProgram {
+    GLuint id = 0;
+    GLint model, viewProjection;
+    void Make() {
+        id = Link(glsl::kDepthVertex, glsl::kDepthFragment);
+        model = glGetUniformLocation(id, "uModel");
+        viewProjection = glGetUniformLocation(id, "uViewProjection");
     }
 };
 
 struct FlatProgram {
     GLuint id = 0;
-    GLint transform, texture;
+    GLint transform, texture, linear;
     void Make() {
-        id = Link(kFlatVertex, kFlatFragment);
+        id = Link(glsl::kFlatVertex, glsl::kFlatFragment);
         transform = glGetUniformLocation(id, "uTransform");
         texture = glGetUniformLocation(id, "uTexture");
+        linear = glGetUniformLocation(id, "uLinear");
     }
 };
+
+// A post-pass program: a screen triangle and its fragment stage.
+struct ScreenProgram {
+    GLuint id = 0;
+    void Make(const char* fragment) { id = Link(glsl::kScreenVertex, fragment); }
+    GLint operator[](const char* name) const { return glGetUniformLocation(id, name); }
+};
+
+// A colour target with an optional depth buffer.
+struct Target {
+    GLuint fbo = 0, colour = 0, depth = 0;
+    int width = 0, height = 0;
+    void Make(int w, int h, GLint format, bool withDepth) {
+        if (fbo && w == width && h == height) return;
+        Free();
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenTextures(1, &colour);
+        glBindTexture(GL_TEXTURE_2D, colour);
+        GLenum type = format == GL_RGBA8 ? GL_UNSIGNED_BYTE : GL_HALF_FLOAT;
+        glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, type, nullptr);
+        GLint filter = format == GL_RGBA8 ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        if (withDepth) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("GL offscreen framebuffer is incomplete");
+        width = w;
+        height = h;
+    }
+    void Free() {
+        if (!fbo) return;
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &colour);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        fbo = colour = depth = 0;
+        width = height = 0;
+    }
+};
+
+// A light's depth as seen from it, compared in the lookup for filtered shadow edges.
+struct ShadowMap {
+    GLuint fbo = 0, depth = 0;
+    int size = 0;
+    void Make(int n) {
+        if (fbo && n == size) return;
+        Free();
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenTextures(1, &depth);
+        glBindTexture(GL_TEXTURE_2D, depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, n, n, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("GL shadow framebuffer is incomplete");
+        size = n;
+    }
+    void Free() {
+        if (!fbo) return;
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &depth);
+        fbo = depth = 0;
+        size = 0;
+    }
+};
+
+constexpr int kShadowMaps = 2;
+// Texture units: the surface's three pictures, then the shadow maps.
+constexpr GLint kAlbedoUnit = 0, kNormalUnit = 1, kRoughnessUnit = 2, kShadowUnit = 3;
 
 struct GpuMesh {
     std::weak_ptr<const Mesh> source;
@@ -227,45 +214,45 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
 }
+
+// Whether a sphere is at least partly inside a view volume (planes from the rows of the
+// view-projection matrix).
+bool InVolume(const Matrix4x4& vp, Vector3 c, float r) {
+    for (int row = 0; row < 3; ++row)
+        for (float sign : {-1.0f, 1.0f}) {
+            float a = vp(3, 0) + sign * vp(row, 0), b = vp(3, 1) + sign * vp(row, 1);
+            float cz = vp(3, 2) + sign * vp(row, 2), w = vp(3, 3) + sign * vp(row, 3);
+            float len = std::sqrt(a * a + b * b + cz * cz);
+            if (a * c.x + b * c.y + cz * c.z + w < -r * len) return false;
+        }
+    return true;
+}
+
+// The colour a scene is cleared to, in the space the pass draws in.
+Color InPassSpace(Color c, bool linear) {
+    if (!linear) return c;
+    auto f = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    return {f(c.r), f(c.g), f(c.b), c.a};
+}
 }  // namespace
 
 struct GLRenderBackend::State {
     MeshProgram mesh;
+    DepthProgram depthOnly;
     FlatProgram flat;
-    GLuint white = 0;
+    ScreenProgram bright, blur, composite;
+    GLuint white = 0, flatNormal = 0;
     GLuint repeatSampler = 0, clampSampler = 0;
-    GLuint streamVao = 0, streamVbo = 0;
-    GLuint fbo = 0, colour = 0, depth = 0;
-    int fboWidth = 0, fboHeight = 0;
+    GLuint streamVao = 0, streamVbo = 0, screenVao = 0;
+    // `output` is what the window and screenshots get; `scene` the linear light of the
+    // physically based look before the post pass; `glowA`/`glowB` the bloom's quarter frames.
+    Target output, scene, glowA, glowB;
+    ShadowMap shadows[kShadowMaps];
     bool drewFrame = false;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Picture*, GpuTexture> textures;
     int framesSinceSweep = 0;
-
-    void Target(int w, int h) {
-        if (fbo && w == fboWidth && h == fboHeight) return;
-        if (fbo) {
-            glDeleteFramebuffers(1, &fbo);
-            glDeleteTextures(1, &colour);
-            glDeleteRenderbuffers(1, &depth);
-        }
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glGenTextures(1, &colour);
-        glBindTexture(GL_TEXTURE_2D, colour);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            throw std::runtime_error("GL offscreen framebuffer is incomplete");
-        fboWidth = w;
-        fboHeight = h;
-    }
+    FrameStats stats;
 
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& m) {
         GpuMesh& g = meshes[m.get()];
@@ -308,8 +295,8 @@ struct GLRenderBackend::State {
         return g;
     }
 
-    GLuint Texture(const FrameTexture& t) {
-        if (!t.picture || t.picture->width() == 0 || t.picture->height() == 0) return white;
+    GLuint Texture(const FrameTexture& t, GLuint fallback) {
+        if (!t.picture || t.picture->width() == 0 || t.picture->height() == 0) return fallback;
         GpuTexture& g = textures[t.picture.get()];
         g.used = true;
         // Revisions only grow, and an upload takes the newest pixels.
@@ -324,6 +311,7 @@ struct GLRenderBackend::State {
         glGenerateMipmap(GL_TEXTURE_2D);
         return g.id;
     }
+    GLuint Texture(const FrameTexture& t) { return Texture(t, white); }
 
     // Drops what the GPU holds for meshes and pictures no frame has used for a while.
     void Sweep() {
@@ -351,22 +339,81 @@ struct GLRenderBackend::State {
         }
     }
 
+    static bool Physical(const RenderFrame& f) { return f.settings.physicallyBased && !f.settings.plain; }
+
+    // Each shadowed light's depth from where it stands: what is opaque and lit casts.
+    void DrawShadowMaps(const RenderFrame& f) {
+        int size = std::clamp(f.settings.shadowMapSize, 64, 4096);
+        bool any = false;
+        for (const LightData& l : f.lights) {
+            if (l.shadow < 0 || l.shadow >= kShadowMaps) continue;
+            if (!any) {
+                glUseProgram(depthOnly.id);
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(GL_LESS);
+                glDepthMask(GL_TRUE);
+                glDisable(GL_CULL_FACE);
+                glDisable(GL_BLEND);
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(1.5f, 3.0f);
+                any = true;
+            }
+            ShadowMap& map = shadows[l.shadow];
+            map.Make(size);
+            glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+            glViewport(0, 0, size, size);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glUniformMatrix4fv(depthOnly.viewProjection, 1, GL_FALSE, l.shadowMatrix.data());
+            for (const auto* list : {&f.meshes, &f.offscreen})
+                for (const MeshDraw& d : *list) {
+                    if (d.unlit || d.color.a < 0.999f || !InVolume(l.shadowMatrix, d.center, d.radius))
+                        continue;
+                    GpuMesh& g = Upload(d.mesh);
+                    if (g.count == 0) continue;
+                    glUniformMatrix4fv(depthOnly.model, 1, GL_FALSE, d.model.data());
+                    glBindVertexArray(g.vao);
+                    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+                    ++stats.drawCalls;
+                }
+            ++stats.shadowMaps;
+        }
+        if (any) glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
     void DrawMeshes(const RenderFrame& f) {
         const RenderSettings& rs = f.settings;
+        const bool physical = Physical(f);
         glUseProgram(mesh.id);
         glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, f.view.viewProjection.data());
         SetColor3(mesh.ambient, rs.ambientLight);
         glUniform3f(mesh.eye, f.view.eye.x, f.view.eye.y, f.view.eye.z);
-        int fogMode = !rs.fog                                              ? 0
+        int fogMode = !rs.fog || rs.plain                                  ? 0
                       : rs.fogMode == RenderSettings::FogMode::Linear      ? 1
                       : rs.fogMode == RenderSettings::FogMode::Exponential ? 2
                                                                            : 3;
         glUniform1i(mesh.fogMode, fogMode);
         glUniform3f(mesh.fogParams, rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
         SetColor3(mesh.fogColor, rs.fogColor);
-        glUniform1i(mesh.texture, 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindSampler(0, repeatSampler);
+        glUniform4f(mesh.heightFog, physical && rs.heightFog ? 1.0f : 0.0f, rs.heightFogBase,
+                    rs.heightFogDensity, rs.heightFogFalloff);
+        glUniform1i(mesh.physical, physical ? 1 : 0);
+        glUniform1i(mesh.texture, kAlbedoUnit);
+        glUniform1i(mesh.normalMap, kNormalUnit);
+        glUniform1i(mesh.roughnessMap, kRoughnessUnit);
+        glUniform1i(mesh.shadow0, kShadowUnit);
+        glUniform1i(mesh.shadow1, kShadowUnit + 1);
+        float matrices[kShadowMaps * 16] = {};
+        for (int i = 0; i < kShadowMaps; ++i) {
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + kShadowUnit + i));
+            glBindTexture(GL_TEXTURE_2D, shadows[i].depth);
+        }
+        for (const LightData& l : f.lights)
+            if (l.shadow >= 0 && l.shadow < kShadowMaps)
+                std::copy_n(l.shadowMatrix.data(), 16, matrices + l.shadow * 16);
+        glUniformMatrix4fv(mesh.shadowMatrix, kShadowMaps, GL_FALSE, matrices);
+        glUniform1f(mesh.shadowTexel, 1.0f / static_cast<float>(std::max(1, shadows[0].size)));
+        for (GLint unit : {kAlbedoUnit, kNormalUnit, kRoughnessUnit})
+            glBindSampler(static_cast<GLuint>(unit), repeatSampler);
 
         std::vector<const MeshDraw*> opaque, see;
         for (auto& d : f.meshes) (d.color.a < 0.999f ? see : opaque).push_back(&d);
@@ -394,12 +441,20 @@ struct GLRenderBackend::State {
         glDepthMask(GL_FALSE);
         for (auto* d : see) DrawMesh(f, *d, false);
         glDepthMask(GL_TRUE);
-        glBindSampler(0, 0);
+        for (GLint unit : {kAlbedoUnit, kNormalUnit, kRoughnessUnit})
+            glBindSampler(static_cast<GLuint>(unit), 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void Bind(GLint unit, GLuint texture) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, texture);
     }
 
     void DrawMesh(const RenderFrame& f, const MeshDraw& d, bool outlinePass) {
         GpuMesh& g = Upload(d.mesh);
         if (g.count == 0) return;
+        const bool plain = f.settings.plain;
         glUniformMatrix4fv(mesh.model, 1, GL_FALSE, d.model.data());
         float normal[9];
         NormalMatrix(d.model, normal);
@@ -410,21 +465,29 @@ struct GLRenderBackend::State {
             glUniform3f(mesh.emission, 0, 0, 0);
             glUniform1i(mesh.unlit, 1);
             glUniform1f(mesh.glow, 0);
-            glBindTexture(GL_TEXTURE_2D, white);
+            Bind(kAlbedoUnit, white);
         } else {
             glUniform1f(mesh.inflate, 0);
             glUniform4f(mesh.color, d.color.r, d.color.g, d.color.b, d.color.a);
-            SetColor3(mesh.emission, d.emission);
-            glUniform1i(mesh.unlit, d.unlit ? 1 : 0);
-            glUniform1f(mesh.glow, d.glow);
+            SetColor3(mesh.emission, plain ? Color::black() : d.emission);
+            glUniform1i(mesh.unlit, d.unlit || plain ? 1 : 0);
+            glUniform1f(mesh.glow, plain ? 0 : d.glow);
             SetColor3(mesh.glowColor, d.glowColor);
             glUniform4f(mesh.textureST, d.tiling.x, d.tiling.y, d.offset.x, d.offset.y);
-            glBindTexture(GL_TEXTURE_2D, Texture(d.texture));
+            glUniform4f(mesh.material, d.metallic, d.roughness, d.normalMap ? d.normalStrength : 0.0f,
+                        d.metresPerRepeat);
+            Bind(kAlbedoUnit, Texture(d.texture));
+            if (Physical(f)) {
+                Bind(kNormalUnit, Texture(d.normalMap, flatNormal));
+                Bind(kRoughnessUnit, Texture(d.roughnessMap, white));
+            }
         }
         float pos[kMaxLightsPerDraw * 4], dir[kMaxLightsPerDraw * 4], col[kMaxLightsPerDraw * 4],
             inner[kMaxLightsPerDraw];
-        for (int i = 0; i < d.lightCount; ++i) {
-            const LightData& l = f.lights[d.lights[i]];
+        int shadow[kMaxLightsPerDraw];
+        int count = plain ? 0 : d.lightCount;
+        for (int i = 0; i < count; ++i) {
+            const LightData& l = f.lights[d.lights[static_cast<size_t>(i)]];
             float type = l.type == Light::Type::Directional ? 0.0f
                          : l.type == Light::Type::Point     ? 1.0f
                                                             : 2.0f;
@@ -435,23 +498,28 @@ struct GLRenderBackend::State {
             q[0] = l.direction.x, q[1] = l.direction.y, q[2] = l.direction.z, q[3] = l.range;
             c[0] = l.color.r, c[1] = l.color.g, c[2] = l.color.b, c[3] = l.cosOuter;
             inner[i] = l.cosInner;
+            shadow[i] = l.shadow < kShadowMaps ? l.shadow : -1;
         }
-        glUniform1i(mesh.lightCount, d.lightCount);
-        if (d.lightCount > 0) {
-            glUniform4fv(mesh.lightPosition, d.lightCount, pos);
-            glUniform4fv(mesh.lightDirection, d.lightCount, dir);
-            glUniform4fv(mesh.lightColor, d.lightCount, col);
-            glUniform1fv(mesh.lightInner, d.lightCount, inner);
+        glUniform1i(mesh.lightCount, count);
+        if (count > 0) {
+            glUniform4fv(mesh.lightPosition, count, pos);
+            glUniform4fv(mesh.lightDirection, count, dir);
+            glUniform4fv(mesh.lightColor, count, col);
+            glUniform1fv(mesh.lightInner, count, inner);
+            glUniform1iv(mesh.lightShadow, count, shadow);
         }
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
     }
 
-    void DrawGeometry(const FrameGeometry& geometry, const Matrix4x4& transform, GLuint sampler) {
+    void DrawGeometry(const FrameGeometry& geometry, const Matrix4x4& transform, GLuint sampler,
+                      bool linear) {
         if (geometry.vertices.empty()) return;
         glUseProgram(flat.id);
         glUniformMatrix4fv(flat.transform, 1, GL_FALSE, transform.data());
         glUniform1i(flat.texture, 0);
+        glUniform1i(flat.linear, linear ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
         glBindSampler(0, sampler);
         glBindVertexArray(streamVao);
@@ -471,9 +539,64 @@ struct GLRenderBackend::State {
             }
             glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
             glDrawArrays(GL_TRIANGLES, b.first, b.count);
+            ++stats.drawCalls;
         }
         glDisable(GL_SCISSOR_TEST);
         glBindSampler(0, 0);
+    }
+
+    void Screen(const ScreenProgram& p, const Target& into) {
+        glBindFramebuffer(GL_FRAMEBUFFER, into.fbo);
+        glViewport(0, 0, into.width, into.height);
+        glUseProgram(p.id);
+        glBindVertexArray(screenVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+
+    // The linear frame into the output: bloom from its bright quarter, then exposure, tone
+    // mapping, vignette, gamma and grain.
+    void Post(const RenderFrame& f) {
+        const RenderSettings& rs = f.settings;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        if (rs.bloom) {
+            int qw = std::max(1, scene.width / 4), qh = std::max(1, scene.height / 4);
+            glowA.Make(qw, qh, GL_RGBA16F, false);
+            glowB.Make(qw, qh, GL_RGBA16F, false);
+            glUseProgram(bright.id);
+            glUniform1i(bright["uSource"], 0);
+            glUniform2f(bright["uTexel"], 1.0f / static_cast<float>(scene.width),
+                        1.0f / static_cast<float>(scene.height));
+            glUniform1f(bright["uExposure"], rs.exposure);
+            glBindTexture(GL_TEXTURE_2D, scene.colour);
+            Screen(bright, glowA);
+            glUseProgram(blur.id);
+            glUniform1i(blur["uSource"], 0);
+            glUniform2f(blur["uStep"], 1.0f / static_cast<float>(qw), 0);
+            glBindTexture(GL_TEXTURE_2D, glowA.colour);
+            Screen(blur, glowB);
+            glUniform2f(blur["uStep"], 0, 1.0f / static_cast<float>(qh));
+            glBindTexture(GL_TEXTURE_2D, glowB.colour);
+            Screen(blur, glowA);
+        }
+        glUseProgram(composite.id);
+        glUniform1i(composite["uScene"], 0);
+        glUniform1i(composite["uBloom"], 1);
+        glUniform1f(composite["uExposure"], rs.exposure);
+        glUniform1f(composite["uBloomStrength"], rs.bloom ? rs.bloomStrength : 0.0f);
+        glUniform1f(composite["uVignette"], rs.vignette ? rs.vignetteStrength : 0.0f);
+        glUniform1f(composite["uGrain"], rs.filmGrain ? rs.grainStrength : 0.0f);
+        glUniform1f(composite["uTime"], f.view.time);
+        float aspect = static_cast<float>(scene.width) / static_cast<float>(std::max(1, scene.height));
+        glUniform2f(composite["uAspect"], std::sqrt(aspect), 1 / std::sqrt(aspect));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, rs.bloom ? glowA.colour : white);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, scene.colour);
+        Screen(composite, output);
     }
 };
 
@@ -481,12 +604,19 @@ GLRenderBackend::GLRenderBackend(SizeSource drawableSize, std::function<void()> 
     : s_(std::make_unique<State>()), size_(std::move(drawableSize)), present_(std::move(present)) {
     if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
     s_->mesh.Make();
+    s_->depthOnly.Make();
     s_->flat.Make();
-    glGenTextures(1, &s_->white);
-    glBindTexture(GL_TEXTURE_2D, s_->white);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    s_->bright.Make(glsl::kBrightFragment);
+    s_->blur.Make(glsl::kBlurFragment);
+    s_->composite.Make(glsl::kCompositeFragment);
+    auto onePixel = [](GLuint& id, const uint8_t(&rgba)[4]) {
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    };
+    onePixel(s_->white, {255, 255, 255, 255});
+    onePixel(s_->flatNormal, {128, 128, 255, 255});
     glGenSamplers(1, &s_->repeatSampler);
     glSamplerParameteri(s_->repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(s_->repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -498,6 +628,7 @@ GLRenderBackend::GLRenderBackend(SizeSource drawableSize, std::function<void()> 
     glSamplerParameteri(s_->clampSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(s_->clampSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenVertexArrays(1, &s_->streamVao);
+    glGenVertexArrays(1, &s_->screenVao);
     glGenBuffers(1, &s_->streamVbo);
     glBindVertexArray(s_->streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, s_->streamVbo);
@@ -524,17 +655,17 @@ GLRenderBackend::~GLRenderBackend() {
     }
     for (auto& [k, t] : s_->textures) glDeleteTextures(1, &t.id);
     glDeleteTextures(1, &s_->white);
+    glDeleteTextures(1, &s_->flatNormal);
     glDeleteSamplers(1, &s_->repeatSampler);
     glDeleteSamplers(1, &s_->clampSampler);
     glDeleteVertexArrays(1, &s_->streamVao);
+    glDeleteVertexArrays(1, &s_->screenVao);
     glDeleteBuffers(1, &s_->streamVbo);
-    if (s_->fbo) {
-        glDeleteFramebuffers(1, &s_->fbo);
-        glDeleteTextures(1, &s_->colour);
-        glDeleteRenderbuffers(1, &s_->depth);
-    }
-    glDeleteProgram(s_->mesh.id);
-    glDeleteProgram(s_->flat.id);
+    for (Target* t : {&s_->output, &s_->scene, &s_->glowA, &s_->glowB}) t->Free();
+    for (ShadowMap& m : s_->shadows) m.Free();
+    for (GLuint p :
+         {s_->mesh.id, s_->depthOnly.id, s_->flat.id, s_->bright.id, s_->blur.id, s_->composite.id})
+        glDeleteProgram(p);
 }
 
 void GLRenderBackend::TargetSize(int& width, int& height) const {
@@ -545,13 +676,20 @@ void GLRenderBackend::TargetSize(int& width, int& height) const {
 
 void GLRenderBackend::Draw(const RenderFrame& f) {
     State& s = *s_;
+    s.stats = {};
     int w = f.view.width, h = f.view.height;
-    s.Target(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    s.output.Make(w, h, GL_RGBA8, true);
+    const bool physical = State::Physical(f) && f.hasCamera;
+    if (physical) {
+        s.DrawShadowMaps(f);
+        s.scene.Make(w, h, GL_RGBA16F, true);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, physical ? s.scene.fbo : s.output.fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1);
+    Color clear = InPassSpace(f.clearColor, physical);
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (f.hasCamera) {
         s.DrawMeshes(f);
@@ -562,34 +700,42 @@ void GLRenderBackend::Draw(const RenderFrame& f) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        s.DrawGeometry(f.world, f.view.viewProjection, s.clampSampler);
+        s.DrawGeometry(f.world, f.view.viewProjection, s.clampSampler, physical);
         glDepthMask(GL_TRUE);
     }
+    if (physical) s.Post(f);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.output.fbo);
+    glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    s.DrawGeometry(f.overlay, PixelsToClip(w, h), s.clampSampler);
+    s.DrawGeometry(f.overlay, PixelsToClip(w, h), s.clampSampler, false);
     s.drewFrame = true;
+    s.stats.lights = static_cast<int>(f.lights.size());
     s.Sweep();
 
     // To the window.
     int ww = 0, wh = 0;
     TargetSize(ww, wh);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.output.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, w, h, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (present_) present_();
 }
 
+FrameStats GLRenderBackend::stats() const {
+    return s_->stats;
+}
+
 bool GLRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
     State& s = *s_;
     if (!s.drewFrame) return false;
-    width = s.fboWidth;
-    height = s.fboHeight;
-    std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
+    width = s.output.width;
+    height = s.output.height;
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.output.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -17,6 +17,18 @@ class Light : public RenderComponent {
     float intensity = 1;
     float range = 10;
     float spotAngle = 30;
+    // The share of the spot's cone, from its rim inwards, over which the light fades: a torch
+    // has a soft edge, a stage light a hard one.
+    float spotSoftness = 0.2f;
+    // Asks for a shadow map; the scene's settings cap how many lights get one each frame.
+    // Only spot lights cast shadows.
+    bool shadows = false;
+    // How much the light wavers, 0 steady to 1 guttering: a failing bulb's dips and catches,
+    // on game time, each lamp out of step with the others.
+    float flicker = 0;
+
+    // The intensity this light shows at game time `time`, flicker included.
+    float IntensityAt(float time) const;
 
     void Collect(RenderFrame& frame, const RenderView& view) const override;
 };

@@ -23,6 +23,18 @@ class Material {
     std::shared_ptr<Picture> mainTexture;
     Vector2 mainTextureScale{1, 1};
     Vector2 mainTextureOffset{0, 0};
+    // For the physically based look: a normal map (tangent space, x right along u, y up
+    // along v) and a roughness map (roughness in red, metalness in green) over the texture's tiling;
+    // metalness and roughness scale the map (no map: taken as white).
+    std::shared_ptr<Picture> normalMap;
+    std::shared_ptr<Picture> roughnessMap;
+    float metallic = 0;
+    float roughness = 0.8f;
+    float normalStrength = 1;
+    // Above 0, the textures are laid on by world position instead of the mesh's coordinates,
+    // each face from the axis it faces most, one repeat every so many metres: a scaled box
+    // keeps its boards and bricks their size.
+    float metresPerRepeat = 0;
     // Drawn in its colour alone, as a glowing sign or a skybox would be.
     bool unlit = false;
 

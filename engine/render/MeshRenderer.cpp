@@ -23,6 +23,12 @@ void MeshRenderer::Collect(RenderFrame& frame, const RenderView&) const {
     d.emission = m.emission;
     d.unlit = m.unlit;
     d.texture = {m.mainTexture, 0};
+    d.normalMap = {m.normalMap, 0};
+    d.roughnessMap = {m.roughnessMap, 0};
+    d.metallic = m.metallic;
+    d.roughness = m.roughness;
+    d.normalStrength = m.normalStrength;
+    d.metresPerRepeat = m.metresPerRepeat;
     d.tiling = m.mainTextureScale;
     d.offset = m.mainTextureOffset;
 }

@@ -6,6 +6,13 @@ namespace engine {
 
 class RenderFrame;
 
+// What the last frame cost, for the debug overlay.
+struct FrameStats {
+    int drawCalls = 0;
+    int lights = 0;
+    int shadowMaps = 0;
+};
+
 // What draws a gathered frame: the GPU of a window, or nothing at all.
 class RenderBackend {
   public:
@@ -18,6 +25,7 @@ class RenderBackend {
     virtual void Draw(const RenderFrame& frame) = 0;
     // The last frame drawn, RGBA8, rows from the top; false when there is none.
     virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
+    virtual FrameStats stats() const { return {}; }
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ void FrameGeometry::Clear() {
 void RenderFrame::Clear() {
     hasCamera = false;
     meshes.clear();
+    offscreen.clear();
     lights.clear();
     highlights.clear();
     world.Clear();

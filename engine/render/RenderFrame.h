@@ -47,7 +47,8 @@ struct MeshDraw {
     Color color = Color::white();
     Color emission = Color::black();
     bool unlit = false;
-    FrameTexture texture;
+    FrameTexture texture, normalMap, roughnessMap;
+    float metallic = 0, roughness = 0.8f, normalStrength = 1, metresPerRepeat = 0;
     Vector2 tiling{1, 1}, offset{0, 0};
     // Bounding sphere in world space, for culling and choosing lights.
     Vector3 center;
@@ -72,6 +73,12 @@ struct LightData {
     float range = 10;
     // Cosines of the cone's half angle and of the angle where it starts to fade.
     float cosOuter = 0, cosInner = 0;
+    // Wants a shadow map; `shadow` is the map it got (-1: none) and `shadowMatrix` takes a
+    // world point into the map's clip space.
+    bool wantsShadow = false;
+    int shadow = -1;
+    float cosHalfAngle = 0;
+    Matrix4x4 shadowMatrix = Matrix4x4::identity();
 };
 
 struct FrameVertex {
@@ -113,6 +120,8 @@ class RenderFrame {
     Color clearColor = Color::black();
     RenderSettings settings;
     std::vector<MeshDraw> meshes;
+    // Out of view, kept only when a shadow map may need them: they still cast into it.
+    std::vector<MeshDraw> offscreen;
     std::vector<LightData> lights;
     FrameGeometry world;
     FrameGeometry overlay;

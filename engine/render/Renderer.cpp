@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/PngFile.h"
@@ -100,10 +102,45 @@ void Renderer::GatherScene() {
     if (!frame_.hasCamera) return;
     for (RenderComponent* c : components_)
         if (c->isActiveAndEnabled()) c->Collect(frame_, frame_.view);
-    std::erase_if(frame_.meshes,
-                  [&](const MeshDraw& d) { return !InView(frame_.view.viewProjection, d.center, d.radius); });
+    auto outOfView = [&](const MeshDraw& d) {
+        return !InView(frame_.view.viewProjection, d.center, d.radius);
+    };
+    const RenderSettings& rs = frame_.settings;
+    if (rs.physicallyBased && !rs.plain && rs.shadowedLights > 0)
+        std::copy_if(frame_.meshes.begin(), frame_.meshes.end(), std::back_inserter(frame_.offscreen),
+                     outOfView);
+    std::erase_if(frame_.meshes, outOfView);
     ResolveHighlights();
+    ChooseShadows();
     ChooseLights();
+}
+
+void Renderer::ChooseShadows() {
+    const RenderSettings& rs = frame_.settings;
+    if (!rs.physicallyBased || rs.plain || rs.shadowedLights <= 0) return;
+    // The lights nearest the eye get the maps: the torch in the player's hand first, then the
+    // lamps of the room the player stands in.
+    std::vector<std::pair<float, size_t>> wanting;
+    for (size_t i = 0; i < frame_.lights.size(); ++i) {
+        const LightData& l = frame_.lights[i];
+        if (!l.wantsShadow) continue;
+        float d = Vector3::Distance(l.position, frame_.view.eye);
+        if (d > l.range + 10) continue;
+        wanting.emplace_back(d, i);
+    }
+    std::sort(wanting.begin(), wanting.end());
+    int next = 0;
+    for (auto& [d, i] : wanting) {
+        if (next >= rs.shadowedLights) break;
+        LightData& l = frame_.lights[i];
+        Quaternion facing = Quaternion::LookRotation(
+            l.direction, std::fabs(l.direction.y) > 0.99f ? Vector3::forward() : Vector3::up());
+        Matrix4x4 view = Matrix4x4::Rotate(Quaternion::Inverse(facing)) * Matrix4x4::Translate(-l.position);
+        float fov = std::acos(std::clamp(l.cosHalfAngle, -1.0f, 1.0f)) * 2 * Mathf::Rad2Deg + 2;
+        Matrix4x4 projection = Matrix4x4::Perspective(std::min(fov, 170.0f), 1, 0.1f, l.range);
+        l.shadowMatrix = projection * view;
+        l.shadow = next++;
+    }
 }
 
 void Renderer::ResolveHighlights() {

@@ -42,6 +42,7 @@ class Renderer {
   private:
     void GatherScene();
     void ResolveHighlights();
+    void ChooseShadows();
     void ChooseLights();
 
     std::unique_ptr<RenderBackend> backend_;

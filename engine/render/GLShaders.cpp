@@ -1,0 +1,331 @@
+#include "engine/render/GLShaders.h"
+
+namespace engine::glsl {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform float uInflate;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+void main() {
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    world.xyz += n * uInflate;
+    vWorld = world.xyz;
+    vNormal = n;
+    vUV = aUV;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uUnlit;
+uniform int uPhysical;
+uniform sampler2D uTexture;
+uniform sampler2D uNormalMap;
+uniform sampler2D uRoughnessMap;
+uniform sampler2DShadow uShadow0;
+uniform sampler2DShadow uShadow1;
+uniform mat4 uShadowMatrix[2];
+uniform float uShadowTexel;
+uniform vec4 uMaterial;           // metallic, roughness, normal strength, metres per repeat
+uniform vec4 uTextureST;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];   // xyz, type (0 directional, 1 point, 2 spot)
+uniform vec4 uLightDirection[8];  // xyz, range
+uniform vec4 uLightColor[8];      // rgb, cosine of the cone's edge
+uniform float uLightInner[8];     // cosine where the cone starts to fade
+uniform int uLightShadow[8];      // the shadow map, -1 for none
+uniform int uFogMode;             // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogParams;          // density, start, end
+uniform vec3 uFogColor;
+uniform vec4 uHeightFog;          // on, base, density, falloff
+uniform vec3 uGlowColor;
+uniform float uGlow;
+out vec4 fragColor;
+
+const float PI = 3.14159265;
+
+float Visibility(float d) {
+    if (uFogMode == 1) {
+        if (uFogParams.z <= uFogParams.y) return d < uFogParams.y ? 1.0 : 0.0;
+        return clamp((uFogParams.z - d) / (uFogParams.z - uFogParams.y), 0.0, 1.0);
+    }
+    if (uFogMode == 2) return exp(-uFogParams.x * d);
+    if (uFogMode == 3) return exp(-(uFogParams.x * d) * (uFogParams.x * d));
+    return 1.0;
+}
+
+// Murk that gathers low: its density at a height, integrated along the ray by Simpson's rule.
+float HeightDensity(float y) {
+    return uHeightFog.z * exp(-max(y - uHeightFog.y, 0.0) / max(uHeightFog.w, 0.01));
+}
+float HeightVisibility(float d) {
+    if (uHeightFog.x < 0.5) return 1.0;
+    float mean = (HeightDensity(uEye.y) + 4.0 * HeightDensity(0.5 * (uEye.y + vWorld.y)) +
+                  HeightDensity(vWorld.y)) / 6.0;
+    return exp(-mean * d);
+}
+
+vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+
+float ShadowTap(int map, vec3 p) {
+    return map == 0 ? texture(uShadow0, p) : texture(uShadow1, p);
+}
+
+// How much of the light reaches this point past what stands in front of it: four filtered
+// taps, so shadow edges are soft.
+float Shadow(int map, vec3 n, vec3 l) {
+    if (map < 0) return 1.0;
+    float slope = 1.0 - max(dot(n, l), 0.0);
+    vec4 p = uShadowMatrix[map] * vec4(vWorld + n * (0.03 + 0.08 * slope), 1.0);
+    if (p.w <= 0.0) return 1.0;
+    vec3 q = p.xyz / p.w * 0.5 + 0.5;
+    if (q.x <= 0.0 || q.x >= 1.0 || q.y <= 0.0 || q.y >= 1.0 || q.z >= 1.0) return 1.0;
+    q.z -= 0.0015 + 0.004 * slope;
+    float s = uShadowTexel * 1.2;
+    return 0.25 * (ShadowTap(map, q + vec3(-s, -s, 0)) + ShadowTap(map, q + vec3(s, -s, 0)) +
+                   ShadowTap(map, q + vec3(-s, s, 0)) + ShadowTap(map, q + vec3(s, s, 0)));
+}
+
+// How far a light reaches this point and from which way; 0 outside its range or cone.
+float Reach(int i, out vec3 l) {
+    int type = int(uLightPosition[i].w + 0.5);
+    if (type == 0) {
+        l = -uLightDirection[i].xyz;
+        return 1.0;
+    }
+    vec3 d = uLightPosition[i].xyz - vWorld;
+    float dist = max(length(d), 1e-4);
+    l = d / dist;
+    float r = dist / uLightDirection[i].w;
+    float reach = clamp(1.0 - r * r, 0.0, 1.0);
+    reach *= reach;
+    if (type == 2) reach *= smoothstep(uLightColor[i].w, uLightInner[i], dot(-l, uLightDirection[i].xyz));
+    return reach;
+}
+
+// The surface's normal, bent by its normal map along the texture's directions on it (worked
+// out from the screen-space change of position and texture coordinate, so meshes need no
+// tangents).
+vec3 BentNormal(vec3 n, vec2 uv, vec2 sampleAt) {
+    if (uMaterial.z <= 0.0) return n;
+    vec3 m = texture(uNormalMap, sampleAt).xyz * 2.0 - 1.0;
+    vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
+    vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
+    vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+    float det = dot(dp1, dp2perp);
+    if (abs(det) < 1e-12) return n;
+    vec3 t = (dp2perp * duv1.x + dp1perp * duv2.x) / det;
+    vec3 b = (dp2perp * duv1.y + dp1perp * duv2.y) / det;
+    float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+    vec3 bent = normalize(t * scale * m.x * uMaterial.z + b * scale * m.y * uMaterial.z + n * max(m.z, 0.05));
+    return bent;
+}
+
+vec3 Physical(vec3 albedo, vec3 n, vec3 v, float metallic, float roughness) {
+    vec3 f0 = mix(vec3(0.04), albedo, metallic);
+    float a = roughness * roughness, a2 = a * a;
+    float k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
+    float nv = max(dot(n, v), 1e-3);
+    vec3 lit = Linear(uAmbient) * albedo * (1.0 - 0.5 * metallic) + Linear(uAmbient) * f0 * 0.5;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 l;
+        float reach = Reach(i, l);
+        float nl = dot(n, l);
+        if (reach <= 0.0 || nl <= 0.0) continue;
+        reach *= Shadow(uLightShadow[i], normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0), l);
+        vec3 h = normalize(l + v);
+        float nh = max(dot(n, h), 0.0), vh = max(dot(v, h), 0.0);
+        float dd = nh * nh * (a2 - 1.0) + 1.0;
+        float d = a2 / (PI * dd * dd);
+        float g = (nv / (nv * (1.0 - k) + k)) * (nl / (nl * (1.0 - k) + k));
+        vec3 f = f0 + (1.0 - f0) * pow(1.0 - vh, 5.0);
+        vec3 specular = d * g * f / (4.0 * nv * nl + 1e-4);
+        vec3 diffuse = (1.0 - f) * (1.0 - metallic) * albedo / PI;
+        // Lights are given as the brightness a white wall facing them shows, hence the PI.
+        lit += (diffuse + specular) * Linear(uLightColor[i].rgb) * PI * reach * nl;
+    }
+    return lit;
+}
+
+void main() {
+    // Texture coordinates count v up from the picture's bottom row; pictures are stored top
+    // row first.
+    vec2 uv = vUV;
+    if (uMaterial.w > 0.0) {
+        // Laid on by world position, from the axis the face turns to most.
+        vec3 a = abs(vNormal);
+        vec3 p = vWorld / uMaterial.w;
+        uv = a.y >= a.x && a.y >= a.z ? p.xz : (a.x >= a.z ? vec2(p.z, p.y) : p.xy);
+    }
+    uv = uv * uTextureST.xy + uTextureST.zw;
+    vec2 sampleAt = vec2(uv.x, 1.0 - uv.y);
+    vec4 albedo = uColor * texture(uTexture, sampleAt);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = uEye - vWorld;
+    vec3 v = normalize(toEye);
+    vec3 colour = albedo.rgb;
+    if (uPhysical == 1) {
+        colour = Linear(colour);
+        if (uUnlit == 0) {
+            vec2 rm = texture(uRoughnessMap, sampleAt).rg;
+            float roughness = clamp(uMaterial.y * rm.r, 0.05, 1.0);
+            colour = Physical(colour, BentNormal(n, uv, sampleAt), v, uMaterial.x * rm.g, roughness);
+        }
+        colour += Linear(uEmission);
+    } else {
+        if (uUnlit == 0) {
+            vec3 light = uAmbient;
+            for (int i = 0; i < uLightCount; ++i) {
+                vec3 l;
+                float reach = Reach(i, l);
+                light += uLightColor[i].rgb * max(dot(n, l), 0.0) * reach;
+            }
+            colour *= light;
+        }
+        colour += uEmission;
+    }
+    float facing = max(dot(n, v), 0.0);
+    vec3 glow = uGlowColor * uGlow * (0.35 + 0.65 * (1.0 - facing) * (1.0 - facing));
+    colour += uPhysical == 1 ? Linear(glow) : glow;
+    float d = length(toEye);
+    vec3 fog = uPhysical == 1 ? Linear(uFogColor) : uFogColor;
+    colour = mix(fog, colour, Visibility(d) * HeightVisibility(d));
+    fragColor = vec4(colour, albedo.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uTransform;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uTransform * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uLinear;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUV);
+    if (uLinear == 1) c.rgb = pow(max(c.rgb, vec3(0.0)), vec3(2.2));
+    fragColor = c;
+}
+)";
+
+const char* const kScreenVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUV = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kBrightFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uExposure;
+out vec4 fragColor;
+void main() {
+    // Four taps of the full frame make one of the quarter-size one.
+    vec3 c = 0.25 * (texture(uSource, vUV + uTexel * vec2(-1, -1)).rgb + texture(uSource, vUV + uTexel * vec2(1, -1)).rgb +
+                     texture(uSource, vUV + uTexel * vec2(-1, 1)).rgb + texture(uSource, vUV + uTexel * vec2(1, 1)).rgb);
+    c *= uExposure;
+    float l = max(max(c.r, c.g), c.b);
+    fragColor = vec4(c * smoothstep(0.7, 1.6, l), 1.0);
+}
+)";
+
+const char* const kBlurFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+out vec4 fragColor;
+void main() {
+    // Nine gaussian taps in five fetches, between texels.
+    vec3 c = texture(uSource, vUV).rgb * 0.2270;
+    c += (texture(uSource, vUV + uStep * 1.3846).rgb + texture(uSource, vUV - uStep * 1.3846).rgb) * 0.3162;
+    c += (texture(uSource, vUV + uStep * 3.2308).rgb + texture(uSource, vUV - uStep * 3.2308).rgb) * 0.0703;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kCompositeFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform float uExposure;
+uniform float uBloomStrength;   // 0: none
+uniform float uVignette;        // 0: none
+uniform float uGrain;           // 0: none
+uniform float uTime;
+uniform vec2 uAspect;
+out vec4 fragColor;
+
+// A fit of the filmic curve: blacks stay black, highlights roll off instead of clipping.
+vec3 ToneMap(vec3 x) {
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+
+void main() {
+    vec3 c = texture(uScene, vUV).rgb * uExposure;
+    if (uBloomStrength > 0.0) c += texture(uBloom, vUV).rgb * uBloomStrength;
+    c = ToneMap(c);
+    if (uVignette > 0.0) {
+        vec2 d = (vUV - 0.5) * uAspect;
+        c *= 1.0 - uVignette * smoothstep(0.25, 0.85, length(d));
+    }
+    c = pow(c, vec3(1.0 / 2.2));
+    if (uGrain > 0.0) {
+        float n = Hash(gl_FragCoord.xy + fract(uTime * 7.31) * 431.0) - 0.5;
+        // Grain shows most in the mid-tones, as film's does.
+        c += n * uGrain * (0.4 + 0.6 * (1.0 - abs(dot(c, vec3(0.333)) * 2.0 - 1.0)));
+    }
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace engine::glsl

@@ -1,0 +1,23 @@
+#pragma once
+
+// The GLSL programs of the GL backend, kept apart from the code that drives them.
+namespace engine::glsl {
+
+// Surfaces: the plain-colour look, or the physically based one in linear light.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Depth only, from a light, for its shadow map.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+// Coloured, textured triangles: lines, 3-D text and the UI.
+extern const char* const kFlatVertex;
+extern const char* const kFlatFragment;
+// A triangle covering the screen, for the post pass.
+extern const char* const kScreenVertex;
+// The bright parts of the frame, a quarter of its size, and their blur.
+extern const char* const kBrightFragment;
+extern const char* const kBlurFragment;
+// Exposure, tone mapping, bloom, vignette, grain and the output's gamma.
+extern const char* const kCompositeFragment;
+
+}  // namespace engine::glsl
