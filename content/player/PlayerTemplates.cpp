@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/kit/Layers.h"
+#include "content/look/Torch.h"
 #include "content/ui/UiKit.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -90,6 +91,7 @@ GameObject* BuildPlayer(Transform* parent) {
     look->transform()->SetLocalPosition(kEyes);
     look->AddComponent<engine::VirtualCamera>()->fieldOfView = kFieldOfView;
     look->AddComponent<CameraShake>()->shake = look->transform();
+    content::look::AddTorch(look->transform());
     GameObject* hand = GameObject::Create("ItemHold", look->transform());
     hand->transform()->SetLocalPosition(kHand);
     GameObject* feet = GameObject::Create("GroundCheck", player->transform());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/kit/MapSolution.h"
+#include "content/look/ChapterDressing.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "engine/scene/Resources.h"
@@ -60,7 +61,10 @@ static_assert(std::size(kChapters) == kChapterCount, "every counted chapter is l
 
 void RegisterChapterScenes() {
     for (const Chapter& c : kChapters) {
-        engine::SceneManager::Register(c.name, c.build);
+        engine::SceneManager::Register(c.name, [c] {
+            c.build();
+            look::DressChapter(c.name);
+        });
         auto solution = std::make_shared<MapSolution>(c.solution());
         solution->map = c.name;
         engine::Resources::Register(kit::SolutionName(c.name), solution);

@@ -1,0 +1,107 @@
+#include "content/look/ChapterDressing.h"
+#include "content/look/ChapterLook.h"
+#include "engine/scene/Objects.h"
+
+// Each chapter's palette and surfaces. Map1, the house: tungsten light, papered and plastered
+// rooms over boards, a flooded cellar of wet concrete. Map2, the cellar run: cold blue-green
+// light on brick and wet concrete, a timber beam over the drop.
+namespace content::look {
+namespace {
+using engine::Color;
+
+SurfaceLook Boards() {
+    return {.surface = Surface::Floorboards, .metresPerRepeat = 1.8f, .roughness = 1};
+}
+SurfaceLook Paper() {
+    return {.surface = Surface::StainedWallpaper, .metresPerRepeat = 3};
+}
+SurfaceLook Plaster(Color tint = Color::white()) {
+    return {.surface = Surface::OldPlaster, .tint = tint, .metresPerRepeat = 6};
+}
+SurfaceLook Concrete(Color tint = Color::white()) {
+    return {.surface = Surface::WetConcrete, .tint = tint, .metresPerRepeat = 6};
+}
+SurfaceLook Rust() {
+    return {.surface = Surface::RustyMetal, .metresPerRepeat = 3, .metallic = 1};
+}
+SurfaceLook Timber() {
+    return {.surface = Surface::Wood, .metresPerRepeat = 4};
+}
+SurfaceLook Bricks(Color tint = Color::white()) {
+    return {.surface = Surface::Brick, .tint = tint, .metresPerRepeat = 4};
+}
+
+const ChapterLookDef& Map1Look() {
+    static const ChapterLookDef look{
+        .map = "Map1",
+        .ambient = Color(0.04f, 0.036f, 0.04f),
+        .fog = Color(0.025f, 0.022f, 0.03f),
+        .fogDensity = 0.028f,
+        .exposure = 1.3f,
+        .heightFogBase = 0,
+        .heightFogDensity = 0.1f,
+        .heightFogFalloff = 1.5f,
+        .flickering = {"StairsLamp", "PitLamp"},
+        .surfaces =
+            {
+                {"HallFloor", Boards()},
+                {"Stairs", Timber()},
+                {"Landing", Boards()},
+                {"FarLedge", Boards()},
+                {"PitFloor", Concrete(Color(0.6f, 0.6f, 0.6f))},
+                {"PitFace", Concrete(Color(0.7f, 0.7f, 0.7f))},
+                {"HallWall", Paper()},
+                {"RoomWall", Paper()},
+                {"ExitWall", Paper()},
+                {"Wall", Plaster()},
+                {"MovingPlatform", Rust()},
+                {"Prop", Timber()},
+                {"Trestle", Timber()},
+            },
+    };
+    return look;
+}
+
+const ChapterLookDef& Map2Look() {
+    static const ChapterLookDef look{
+        .map = "Map2",
+        .ambient = Color(0.035f, 0.045f, 0.05f),
+        .fog = Color(0.015f, 0.025f, 0.028f),
+        .fogDensity = 0.035f,
+        .exposure = 1.3f,
+        .heightFogBase = -1,
+        .heightFogDensity = 0.3f,
+        .heightFogFalloff = 1.5f,
+        .flickering = {"PitLamp"},
+        .flicker = 0.8f,
+        .surfaces =
+            {
+                {"NearFloor", Concrete()},
+                {"FarFloor", Concrete()},
+                {"Beam", Timber()},
+                {"PitFloor", Concrete(Color(0.5f, 0.5f, 0.5f))},
+                {"Wall", Bricks()},
+                {"ExitWall", Bricks()},
+                {"Prop", Timber()},
+                {"Trestle", Timber()},
+            },
+    };
+    return look;
+}
+}  // namespace
+
+const ChapterLookDef* LookOf(const std::string& map) {
+    if (map == "Map1") return &Map1Look();
+    if (map == "Map2") return &Map2Look();
+    return nullptr;
+}
+
+void DressChapter(const std::string& map) {
+    const ChapterLookDef* look = LookOf(map);
+    engine::GameObject* root = engine::FindGameObject(map);
+    if (!look || !root) return;
+    Furnish(map, root->transform());
+    ApplyChapterLook(root, *look);
+}
+
+}  // namespace content::look

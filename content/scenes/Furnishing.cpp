@@ -1,0 +1,22 @@
+#include "content/look/ChapterDressing.h"
+#include "content/props/PropKit.h"
+#include "content/scenes/ChapterFurnishing.h"
+#include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace content::look {
+
+void Furnish(const std::string& map, engine::Transform* root) {
+    if (map == "Map1") FurnishMap1(root);
+    if (map == "Map2") FurnishMap2(root);
+    // Every lamp hangs from something a player can see.
+    for (engine::Light* l : root->gameObject()->GetComponentsInChildren<engine::Light>(true)) {
+        if (l->type != engine::Light::Type::Point) continue;
+        props::LampFixture(root, {.name = l->gameObject()->name,
+                                  .position = l->transform()->position() + engine::Vector3(0, 0.2f, 0),
+                                  .glow = l->color});
+    }
+}
+
+}  // namespace content::look

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "content/Content.h"
+#include "content/look/SurfaceLibrary.h"
+#include "content/look/Torch.h"
+#include "content/scenes/Map1Layout.h"
+#include "content/scenes/Map2Layout.h"
+#include "engine/camera/Camera.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Light.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Picture.h"
+
+using namespace engine;
+
+namespace {
+// Where the pictures go for a person to look at: the build tree's look-shots folder.
+std::filesystem::path ShotDir() {
+    std::filesystem::path dir = std::filesystem::current_path() / "look-shots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+constexpr float kEye = 1.7f;
+
+float Luma(Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+// A chapter on its own, seen through the player's eyes with the torch in hand.
+class ChapterLookTest : public RenderTest {
+  protected:
+    static constexpr int kShotWidth = 640, kShotHeight = 360;
+
+    void Load(const char* map) {
+        window().SetSize(kShotWidth, kShotHeight);
+        content::RegisterAll();
+        SceneManager::LoadScene(map);
+        Frames(1);
+        eyes = GameObject::Create("Main Camera");
+        eyes->tag = "MainCamera";
+        eyes->AddComponent<Camera>()->fieldOfView = 60;
+        torch = content::look::AddTorch(eyes->transform());
+        Frames(1);
+    }
+    void Look(Vector3 from, Vector3 at) {
+        eyes->transform()->SetPosition(from);
+        eyes->transform()->SetRotation(Quaternion::LookRotation((at - from).normalized()));
+    }
+    Shot Save(const std::string& name) {
+        Frames(2);
+        Shot s = Screenshot();
+        EXPECT_TRUE(PngFile::Write((ShotDir() / (name + ".png")).string(), s.width, s.height, s.rgba));
+        return s;
+    }
+    // The mean brightness of a box of the picture, in 0..1.
+    static float MeanLuma(const Shot& s, int x0, int y0, int x1, int y1) {
+        float sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) sum += Luma(s.At(x, y));
+        return sum / static_cast<float>((x1 - x0) * (y1 - y0));
+    }
+
+    // Each scene is dark, with something in it: neither a black frame nor an evenly lit one.
+    static void ExpectDarkButReadable(const Shot& s, const char* what) {
+        int dark = 0, seen = 0;
+        for (int y = 0; y < s.height; y += 2)
+            for (int x = 0; x < s.width; x += 2) {
+                float l = Luma(s.At(x, y));
+                dark += l < 0.08f;
+                seen += l > 0.2f;
+            }
+        int total = (s.height / 2) * (s.width / 2);
+        EXPECT_GT(dark, total / 5) << what << ": a horror scene keeps dark corners";
+        EXPECT_GT(seen, total / 50) << what << ": the torch shows something";
+    }
+
+    GameObject* eyes = nullptr;
+    Light* torch = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
+    using namespace content::map1;
+    Load("Map1");
+    struct View {
+        const char* name;
+        Vector3 from, at;
+    } views[] = {
+        {"map1-hall", {2, kEye, kHallStart + 2}, {-3, 1.0f, 6}},
+        {"map1-landing", {0, kUpper + kEye, kLandingStart + 2}, {0, kUpper - 1, kPitStart + 6}},
+        {"map1-cellar", {3, kUpper + kEye, kPitStart - 0.5f}, {-1, kWaterLevel, kPitStart + 7}},
+        {"map1-door", {0.6f, kEye, kHallDoor - 4}, {0, 1.6f, kHallDoor}},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        Look(v.from, v.at);
+        ExpectDarkButReadable(Save(v.name), v.name);
+    }
+}
+
+TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
+    using namespace content::map2;
+    Load("Map2");
+    Look({0.4f, kEye, kPitStart - 3}, {0, -1.5f, kPitStart + 6});
+    Shot s = Save("map2-beam");
+    ExpectDarkButReadable(s, "map2-beam");
+}
+
+TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
+    using namespace content::map1;
+    Load("Map1");
+    Look({0, kEye, kHallDoor - 5}, {0, 1.6f, kHallDoor});
+    auto litShare = [&](const Shot& s) {
+        int lit = 0, n = 0;
+        for (int y = s.height / 3; y < 2 * s.height / 3; ++y)
+            for (int x = s.width / 3; x < 2 * s.width / 3; ++x, ++n) lit += Luma(s.At(x, y)) > 0.12f;
+        return static_cast<float>(lit) / static_cast<float>(n);
+    };
+    float on = litShare(Save("torch-on"));
+    torch->set_enabled(false);
+    float off = litShare(Save("torch-off"));
+    EXPECT_GT(on, 0.5f) << "the beam lights the middle of the view";
+    EXPECT_LT(off, on * 0.5f) << "without it the middle is dark";
+}
+
+TEST_F(ChapterLookTest, ThePitsEdgeIsAVisibleStep) {
+    using namespace content::map1;
+    Load("Map1");
+    // Looking straight down the middle at the landing's lip: the floor on this side, the drop
+    // into the murk beyond it.
+    const Vector3 from{0, kUpper + kEye, kPitStart - 3};
+    Look(from, {0, kUpper, kPitStart});
+    Shot s = Save("pit-edge");
+    // The lip's row on screen: project the edge point.
+    Camera* cam = eyes->GetComponent<Camera>();
+    Vector3 lip = cam->WorldToViewportPoint({0, kUpper, kPitStart});
+    int row = static_cast<int>((1 - lip.y) * static_cast<float>(s.height));
+    ASSERT_GT(row, 20);
+    ASSERT_LT(row, s.height - 20);
+    const int x0 = s.width / 3, x1 = 2 * s.width / 3;
+    float floor = MeanLuma(s, x0, row + 6, x1, row + 18), drop = MeanLuma(s, x0, row - 18, x1, row - 6);
+    EXPECT_GT(floor, drop * 1.8f + 0.02f) << "floor " << floor << ", beyond the edge " << drop;
+}
+
+TEST(SurfaceLibrary, SurfacesTileSeamlesslyAndDiffer) {
+    using content::look::Surface;
+    using content::look::SurfaceLibrary;
+    constexpr int kSize = 64;
+    Color first[content::look::kSurfaceCount];
+    for (size_t i = 0; i < content::look::kSurfaceCount; ++i) {
+        SCOPED_TRACE(i);
+        auto maps = SurfaceLibrary::Generate(static_cast<Surface>(i), kSize);
+        ASSERT_EQ(maps.albedo->width(), kSize);
+        // Across the tile's seam colours change no more than between neighbours inside it.
+        float seam = 0, inside = 0;
+        for (int y = 0; y < kSize; ++y) {
+            auto step = [&](int a, int b) {
+                Color p = maps.albedo->GetPixel(a, y), q = maps.albedo->GetPixel(b, y);
+                return std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b);
+            };
+            seam += step(kSize - 1, 0);
+            inside += step(kSize / 2 - 1, kSize / 2);
+        }
+        EXPECT_LT(seam, inside * 3 + 0.5f);
+        // A normal map points out of the surface everywhere.
+        for (int y = 0; y < kSize; y += 7)
+            for (int x = 0; x < kSize; x += 7) EXPECT_GT(maps.normal->GetPixel(x, y).b, 0.5f);
+        first[i] = maps.albedo->GetPixel(kSize / 3, kSize / 3);
+    }
+    int distinct = 0;
+    for (size_t i = 1; i < content::look::kSurfaceCount; ++i)
+        distinct += !(first[i].r == first[0].r && first[i].g == first[0].g);
+    EXPECT_GE(distinct, 7);
+}
