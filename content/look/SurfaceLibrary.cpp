@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Picture.h"
 
 namespace content::look {
