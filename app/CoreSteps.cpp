@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,8 @@ void RegisterAudioScenarioSteps();
 void RegisterItemScenarioSteps();
 // In app/PlayerSteps.cpp; after the UI steps, whose "dump" it widens.
 void RegisterPlayerScenarioSteps();
+// In app/DesktopSteps.cpp.
+void RegisterDesktopScenarioSteps();
 
 namespace {
 using Json = Scenario::Json;
@@ -42,6 +45,33 @@ std::optional<std::string> NeedsString(const Json& a, const char* member) {
     if (!a.contains(member) || !Member(a, member).is_string())
         return std::string("\"") + member + "\" needs a text";
     return std::nullopt;
+}
+
+// {"log": TEXT, "match": "contains" | "line" | "prefix", "absent": BOOL}: a line containing
+// TEXT (the default), equal to it, or starting with it was written; with "absent", none was.
+std::optional<std::string> CheckLog(const Json& e) {
+    if (auto p = NeedsString(e, "log")) return p;
+    if (e.contains("match")) {
+        const Json& m = Member(e, "match");
+        if (m != "contains" && m != "line" && m != "prefix")
+            return "\"match\" needs \"contains\", \"line\" or \"prefix\"";
+    }
+    if (e.contains("absent") && !Member(e, "absent").is_boolean()) return "\"absent\" needs true or false";
+    return std::nullopt;
+}
+
+Outcome ExpectLog(Session&, const Json& e) {
+    const std::string text = Member(e, "log").get<std::string>();
+    const std::string match = e.contains("match") ? Member(e, "match").get<std::string>() : "contains";
+    const auto& lines = engine::Log::Lines();
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const engine::Log::Line& l) {
+        if (match == "line") return l.text == text;
+        if (match == "prefix") return l.text.starts_with(text);
+        return l.text.find(text) != std::string::npos;
+    });
+    Outcome o;
+    o.ok = found != (e.contains("absent") && Member(e, "absent").get<bool>());
+    return o;
 }
 
 Outcome RunApp(Session& s, const Json& a) {
@@ -123,13 +153,7 @@ void RegisterCoreScenarioSteps() {
             return std::nullopt;
         },
         ExpectPref);
-    Scenario::RegisterExpectation(
-        "log", [](const Json& e) { return NeedsString(e, "log"); },
-        [](Session&, const Json& e) {
-            Outcome o;
-            o.ok = engine::Log::Contains(Member(e, "log").get<std::string>());
-            return o;
-        });
+    Scenario::RegisterExpectation("log", CheckLog, ExpectLog);
     Scenario::RegisterExpectation(
         "scene", [](const Json& e) { return NeedsString(e, "scene"); },
         [](Session&, const Json& e) {
@@ -146,6 +170,7 @@ void RegisterCoreScenarioSteps() {
     RegisterAudioScenarioSteps();
     RegisterItemScenarioSteps();
     RegisterPlayerScenarioSteps();
+    RegisterDesktopScenarioSteps();
 }
 
 }  // namespace app

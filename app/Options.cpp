@@ -57,7 +57,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+            o.windowGiven = true;
         } else if (a == "--window") {
+            o.windowGiven = true;
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, o.windowWidth, o.windowHeight)) {
                 error = std::string("--window needs a size such as 1280x720, got \"") + v + "\"";

@@ -11,6 +11,8 @@ struct Options {
     // The window's size in pixels (--window WxH) and whether it starts fullscreen.
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
+    // Whether the command line set the window's size or fullscreen; else the last run's hold.
+    bool windowGiven = false;
     std::string dataDir;
     std::optional<uint32_t> seed;
     std::optional<int> frames;

@@ -9,6 +9,7 @@
 #include "app/Pilot.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
+#include "app/WindowMemory.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Renderer.h"
 
@@ -51,9 +52,7 @@ int RunWindowed(const Options& options) {
         // a window exactly as it does headless.
         Session session(options, !options.frames && options.scenario.empty() && !options.autoplay);
         engine::Desktop::Options d;
-        d.window.width = options.windowWidth;
-        d.window.height = options.windowHeight;
-        d.window.fullscreen = options.fullscreen;
+        d.window = WindowMemory::Recall(options);
         auto desktop = engine::Desktop::Open(d, error);
         if (desktop) {
             if (!options.scenario.empty()) {
@@ -80,6 +79,7 @@ int RunWindowed(const Options& options) {
                 Play(session, options, desktop->window());
             }
             if (!WriteRequestedScreenshot(options)) code = code ? code : 1;
+            WindowMemory::Remember(desktop->window());
             session.Quit();
             return code;
         }

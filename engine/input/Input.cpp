@@ -39,6 +39,27 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
     return system().GetMouseButtonUp(button);
 }
+Vector2 Input::mouseDelta() {
+    return system().mouseDelta();
+}
+bool Input::cursorLocked() {
+    return system().cursorLocked();
+}
+void Input::SetCursorLocked(bool locked) {
+    system().SetCursorLocked(locked);
+}
+bool Input::gamepadConnected() {
+    return system().gamepadCount() > 0;
+}
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    return system().GetGamepadAxis(axis);
+}
+bool Input::GetGamepadButton(GamepadButton button) {
+    return system().GetGamepadButton(button);
+}
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+    return system().GetGamepadButtonDown(button);
+}
 bool Input::GetKey(KeyCode key) {
     return system().GetKey(key);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -23,6 +24,18 @@ class Input {
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+
+    // The pointer's movement this frame in pixels (also while it is captured).
+    static Vector2 mouseDelta();
+    // Captures the pointer for looking around (see InputSystem::SetCursorLocked).
+    static bool cursorLocked();
+    static void SetCursorLocked(bool locked);
+
+    // The last controller moved; nothing pushed or held when none is plugged in.
+    static bool gamepadConnected();
+    static float GetGamepadAxis(GamepadAxis axis);
+    static bool GetGamepadButton(GamepadButton button);
+    static bool GetGamepadButtonDown(GamepadButton button);
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -34,6 +35,7 @@ void InputSystem::BeginFrame(float dt) {
     };
     reset(keys_);
     reset(buttons_);
+    reset(padButtons_);
     mouseDelta_ = Vector2::zero();
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -115,8 +117,60 @@ bool InputSystem::Apply(const InputEvent& e) {
         case K::Resize:
             SetScreenSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
             return true;
+        case K::MouseDelta:
+            mouseDelta_ += e.position;
+            return true;
+        case K::GamepadAdded:
+        case K::GamepadRemoved:
+        case K::GamepadButtonDown:
+        case K::GamepadButtonUp:
+        case K::GamepadAxisMotion:
+            return ApplyGamepad(e);
     }
     return true;
+}
+
+bool InputSystem::ApplyGamepad(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    const bool known = std::find(gamepads_.begin(), gamepads_.end(), e.id) != gamepads_.end();
+    if (e.kind == K::GamepadAdded) {
+        if (!known) gamepads_.push_back(e.id);
+        return true;
+    }
+    if (e.kind == K::GamepadRemoved) {
+        std::erase(gamepads_, e.id);
+        // A pad pulled out mid-press must not leave the player walking or a button held.
+        if (gamepads_.empty()) {
+            padAxes_.fill(0);
+            for (auto& s : padButtons_)
+                if (s.held) Press(s, false);
+        }
+        return true;
+    }
+    if (!known) return true;
+    if (e.kind == K::GamepadAxisMotion) {
+        if (e.button >= 0 && e.button < static_cast<int>(GamepadAxis::Count))
+            padAxes_[static_cast<size_t>(e.button)] = Mathf::Clamp(e.value, -1.0f, 1.0f);
+        return true;
+    }
+    if (e.button < 0 || e.button >= static_cast<int>(GamepadButton::Count)) return true;
+    return Press(padButtons_[static_cast<size_t>(e.button)], e.kind == K::GamepadButtonDown);
+}
+
+const InputSystem::Switch& InputSystem::GamepadSwitch(GamepadButton b) const {
+    static const Switch none;
+    const auto i = static_cast<size_t>(b);
+    return i < padButtons_.size() ? padButtons_[i] : none;
+}
+
+float InputSystem::GetGamepadAxis(GamepadAxis axis) const {
+    const auto i = static_cast<size_t>(axis);
+    return i < padAxes_.size() ? padAxes_[i] : 0.0f;
+}
+
+float InputSystem::StickValue(const Axis& axis) const {
+    const float v = GetGamepadAxis(axis.name == "Horizontal" ? GamepadAxis::LeftX : GamepadAxis::LeftY);
+    return std::abs(v) < kStickDeadZone ? 0.0f : v;
 }
 
 void InputSystem::SimulateMouse() {
@@ -154,13 +208,20 @@ float InputSystem::RawValue(const Axis& axis) const {
     return (any(axis.positive) ? 1.0f : 0.0f) - (any(axis.negative) ? 1.0f : 0.0f);
 }
 
+// A controller's left stick drives the keyboard axes too; whichever is pushed further wins.
 float InputSystem::GetAxis(std::string_view name) {
-    if (Axis* a = FindAxis(name)) return a->value;
+    if (Axis* a = FindAxis(name)) {
+        const float stick = StickValue(*a);
+        return std::abs(stick) > std::abs(a->value) ? stick : a->value;
+    }
     return GetAxisRaw(name);
 }
 
 float InputSystem::GetAxisRaw(std::string_view name) {
-    if (Axis* a = FindAxis(name)) return RawValue(*a);
+    if (Axis* a = FindAxis(name)) {
+        const float stick = StickValue(*a), keys = RawValue(*a);
+        return std::abs(stick) > std::abs(keys) ? stick : keys;
+    }
     if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
     if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
     if (unknownAxes_.insert(std::string(name)).second)

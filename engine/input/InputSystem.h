@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputBackend.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Touch.h"
@@ -41,6 +42,20 @@ class InputSystem {
     bool GetMouseButtonUp(int button) const { return ValidButton(button) && buttons_[button].up; }
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
+
+    // While locked the pointer is captured (the window's relative mouse mode): it moves the
+    // view instead of a cursor, and the mouse reaches no UI control. The window applies it.
+    bool cursorLocked() const { return cursorLocked_; }
+    void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+
+    // Controllers plugged in, and the state of the one that moved last (a player holds one).
+    int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
+    float GetGamepadAxis(GamepadAxis axis) const;
+    bool GetGamepadButton(GamepadButton b) const { return GamepadSwitch(b).held; }
+    bool GetGamepadButtonDown(GamepadButton b) const { return GamepadSwitch(b).down; }
+    bool GetGamepadButtonUp(GamepadButton b) const { return GamepadSwitch(b).up; }
+    // Stick readings inside this radius count as centred: worn sticks never rest at 0.
+    static constexpr float kStickDeadZone = 0.2f;
 
     const std::vector<Touch>& touches() const { return touches_; }
     // While true (the default), the first finger down also drives the mouse: its position,
@@ -79,6 +94,10 @@ class InputSystem {
     };
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
     static bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+    const Switch& GamepadSwitch(GamepadButton b) const;
+    bool ApplyGamepad(const InputEvent& e);
+    // The left stick's reading for a keyboard axis, 0 inside the dead zone.
+    float StickValue(const Axis& axis) const;
     // False when the event must wait for the next frame.
     bool Apply(const InputEvent& e);
     static bool Press(Switch& s, bool pressed);
@@ -96,6 +115,10 @@ class InputSystem {
     Vector2 mousePosition_, mouseDelta_;
     std::vector<Touch> touches_;
     int primaryTouch_ = -1;
+    bool cursorLocked_ = false;
+    std::vector<int> gamepads_;
+    std::array<float, static_cast<size_t>(GamepadAxis::Count)> padAxes_{};
+    std::array<Switch, static_cast<size_t>(GamepadButton::Count)> padButtons_{};
     std::vector<Axis> axes_;
     std::set<std::string, std::less<>> unknownAxes_;
     int screenWidth_ = 1920, screenHeight_ = 1080;

@@ -12,6 +12,32 @@ void ScriptedInput::ReleaseKey(KeyCode key) {
 void ScriptedInput::MoveMouse(Vector2 position) {
     queue_.push_back({.kind = InputEvent::Kind::MouseMove, .position = position});
 }
+void ScriptedInput::MoveMouseBy(Vector2 delta) {
+    queue_.push_back({.kind = InputEvent::Kind::MouseDelta, .position = delta});
+}
+void ScriptedInput::ConnectGamepad(int id) {
+    Pad(InputEvent::Kind::GamepadAdded, 0, id, 0);
+}
+void ScriptedInput::DisconnectGamepad(int id) {
+    Pad(InputEvent::Kind::GamepadRemoved, 0, id, 0);
+}
+void ScriptedInput::PressGamepad(GamepadButton button, int id) {
+    Pad(InputEvent::Kind::GamepadButtonDown, static_cast<int>(button), id, 0);
+}
+void ScriptedInput::ReleaseGamepad(GamepadButton button, int id) {
+    Pad(InputEvent::Kind::GamepadButtonUp, static_cast<int>(button), id, 0);
+}
+void ScriptedInput::MoveGamepadAxis(GamepadAxis axis, float value, int id) {
+    Pad(InputEvent::Kind::GamepadAxisMotion, static_cast<int>(axis), id, value);
+}
+void ScriptedInput::Pad(InputEvent::Kind kind, int what, int id, float value) {
+    InputEvent e;
+    e.kind = kind;
+    e.button = what;
+    e.id = id;
+    e.value = value;
+    queue_.push_back(e);
+}
 void ScriptedInput::PressMouse(int button) {
     queue_.push_back({.kind = InputEvent::Kind::MouseDown, .button = button, .position = {}});
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputBackend.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class ScriptedInput : public InputBackend {
     void ReleaseKey(KeyCode key);
 
     void MoveMouse(Vector2 position);
+    // The captured pointer's movement, as the window reports it in relative mode.
+    void MoveMouseBy(Vector2 delta);
     void PressMouse(int button = 0);
     void ReleaseMouse(int button = 0);
 
@@ -23,6 +26,13 @@ class ScriptedInput : public InputBackend {
     void TouchMove(int id, Vector2 position);
     void TouchUp(int id);
     void TouchCancel(int id);
+    // A controller with instance id `id`, as a hot-plug reports it.
+    void ConnectGamepad(int id = 0);
+    void DisconnectGamepad(int id = 0);
+    void PressGamepad(GamepadButton button, int id = 0);
+    void ReleaseGamepad(GamepadButton button, int id = 0);
+    void MoveGamepadAxis(GamepadAxis axis, float value, int id = 0);
+
     // Fingers this script holds down.
     int heldTouches() const { return static_cast<int>(fingers_.size()); }
 
@@ -30,6 +40,8 @@ class ScriptedInput : public InputBackend {
 
   private:
     void Lift(int id, InputEvent::Kind kind);
+    // A controller event: `what` is the button or axis.
+    void Pad(InputEvent::Kind kind, int what, int id, float value);
     std::vector<InputEvent> queue_;
     std::map<int, Vector2> fingers_;  // id -> last position
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -27,7 +29,26 @@ SdlAudioBackend::~SdlAudioBackend() {
     Close();
 }
 
+bool SdlAudioBackend::SoundServerOrCardPresent() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A driver the player chose is theirs to get right.
+    if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return true;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        const fs::path dir(run);
+        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return true;
+    }
+    // ALSA's devices: a card has a control device under /dev/snd.
+    for (const auto& entry : fs::directory_iterator("/dev/snd", ec))
+        if (entry.path().filename().string().starts_with("controlC")) return true;
+    return false;
+}
+
 bool SdlAudioBackend::Open(const AudioSystem& system) {
+    // Without a card or a sound server SDL's ALSA driver prints a page of errors before it
+    // gives up; the audio system's one line says the same.
+    if (!SoundServerOrCardPresent()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Audio: SDL audio does not start: ") + SDL_GetError());
         return false;

@@ -14,6 +14,8 @@ class SdlAudioBackend : public AudioBackend {
     ~SdlAudioBackend() override;
     bool Open(const AudioSystem& system) override;
     void Close() override;
+    // Whether the machine has a sound card or a sound server for SDL to open.
+    static bool SoundServerOrCardPresent();
 
   private:
     struct Impl;

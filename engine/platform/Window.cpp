@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Gamepads.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -66,6 +68,9 @@ struct Window::Impl {
     // SDL's finger ids are large and arbitrary; the game sees small ones, lowest free first,
     // as phones give them.
     std::map<SDL_FingerID, int> fingers;
+    std::unique_ptr<Gamepads> gamepads;
+    // What SDL's relative mouse mode is set to, so it changes only when the game asks.
+    bool relative = false;
 
     int FingerId(SDL_FingerID f, bool assign) {
         if (auto it = fingers.find(f); it != fingers.end()) return it->second;
@@ -139,11 +144,15 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& error) {
     // Wait for the display's refresh where there is one; where there is none (Xvfb) frames
     // simply run as fast as they draw.
     SDL_GL_SetSwapInterval(1);
+    w->impl_->gamepads = std::make_unique<Gamepads>();
+    w->windowedWidth_ = o.width;
+    w->windowedHeight_ = o.height;
     return w;
 }
 
 Window::~Window() {
     if (!impl_) return;
+    impl_->gamepads.reset();
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -161,13 +170,25 @@ void Window::SetSize(int width, int height) {
     SDL_SetWindowSize(impl_->window, width, height);
 }
 
+void Window::WindowedSize(int& width, int& height) const {
+    width = windowedWidth_;
+    height = windowedHeight_;
+}
+
 void Window::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void Window::ApplyCursorLock(bool locked) {
+    if (locked == impl_->relative) return;
+    // Relative mode hides the cursor and reports movement without an edge to stop it.
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0 || !locked) impl_->relative = locked;
 }
 
 void Window::PumpEvents(std::vector<InputEvent>& out) {
     using K = InputEvent::Kind;
     Runtime& rt = Runtime::Current();
+    ApplyCursorLock(rt.Get<InputSystem>().cursorLocked());
     auto resize = [&] {
         int w, h;
         DrawableSize(w, h);
@@ -179,6 +200,7 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         InputEvent e;
+        if (impl_->gamepads && impl_->gamepads->Handle(ev, out)) continue;
         switch (ev.type) {
             case SDL_QUIT:
                 rt.RequestQuit();
@@ -205,6 +227,7 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
                         minimised_ = false;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (!fullscreen_) SDL_GetWindowSize(impl_->window, &windowedWidth_, &windowedHeight_);
                         resize();
                         break;
                 }
@@ -219,6 +242,14 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (impl_->relative) {
+                    const Vector2 scale = impl_->Pixels(1, 0) - impl_->Pixels(0, 1);
+                    e.kind = K::MouseDelta;
+                    e.position = {static_cast<float>(ev.motion.xrel) * scale.x,
+                                  static_cast<float>(-ev.motion.yrel) * scale.y};
+                    out.push_back(e);
+                    break;
+                }
                 e.kind = K::MouseMove;
                 e.position = impl_->Pixels(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
                 out.push_back(e);

@@ -39,15 +39,20 @@ class Window {
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
     bool minimised() const { return minimised_; }
+    // The window's size in screen units the last time it was not fullscreen, which is the size
+    // to open it with again.
+    void WindowedSize(int& width, int& height) const;
 
     // Handles the pending window events and appends the input events, oldest first.
     void PumpEvents(std::vector<InputEvent>& out);
 
   private:
     Window() = default;
+    void ApplyCursorLock(bool locked);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool fullscreen_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
     bool minimised_ = false;
 };
 

@@ -107,9 +107,13 @@ void EventSystem::Process() {
             ProcessPointer(t.fingerId, t.position, t.phase == TouchPhase::Began, lifted,
                            t.phase == TouchPhase::Canceled);
         }
-    } else {
+    } else if (!input.cursorLocked()) {
         ProcessPointer(-1, input.mousePosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0),
                        false);
+    } else if (auto held = pointers_.find(-1); held != pointers_.end()) {
+        // Captured mid-press: the press is let go without a click.
+        Release(held->second, true);
+        pointers_.erase(held);
     }
 }
 

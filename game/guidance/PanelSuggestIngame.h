@@ -25,6 +25,7 @@ class PanelSuggestIngame : public BaseUI {
 
     engine::Ref<engine::Button> btnRewards;
     engine::Ref<engine::Button> btnContinue;
+    engine::Button* BackButton() const override { return btnContinue.get(); }
     engine::Ref<engine::Transform> posBtnContinueLeft;
     engine::Ref<engine::Transform> posBtnRewardRight;
     engine::Ref<engine::Transform> posBtnContinueMiddle;

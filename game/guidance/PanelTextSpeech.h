@@ -15,6 +15,8 @@
 class PanelTextSpeech : public BaseUI {
   public:
     static constexpr const char* kClassName = "PanelTextSpeech";
+    // Subtitles run over play.
+    bool LetsPlayOn() const override { return true; }
     static constexpr float kSlideTime = 0.2f;
     static constexpr char kLineBreak = '/';
 

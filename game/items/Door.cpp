@@ -127,7 +127,7 @@ void Door::PullThrough() {
                 ->SetEase(engine::Ease::InElastic);
     }
     MotionExtensions::DelayTime(kBlackCloseDelay, [] {
-        PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(0);
+        PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(kBlackCloseFade);
         if (!transition) return;
         transition->ShowTransition("BlackClose", [] {
             if (GameController* controller = GameController::Instance()) controller->NextMapInGame();

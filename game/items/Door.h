@@ -28,6 +28,8 @@ class Door : public Items {
     static constexpr float kPullTime = 5;
     // Real time from the start of the pull-through to the closing transition.
     static constexpr float kBlackCloseDelay = 2;
+    // The curtain fades in over this many seconds of real time as the view is pulled through.
+    static constexpr float kBlackCloseFade = 1;
 
     TypeDoor typeDoor = TypeDoor::None;
     // The leaf: its local rotation swings it about the vertical axis.

@@ -1,6 +1,7 @@
 #include "game/player/FixedTouchField.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/ui/PanelTutorials.h"
@@ -11,20 +12,35 @@ void FixedTouchField::StopTouch() {
     TouchDist = engine::Vector2::zero();
 }
 
+engine::Vector2 FixedTouchField::DeviceLook() {
+    engine::Vector2 look =
+        engine::Input::cursorLocked() ? engine::Input::mouseDelta() : engine::Vector2::zero();
+    const engine::Vector2 stick(engine::Input::GetGamepadAxis(engine::GamepadAxis::RightX),
+                                engine::Input::GetGamepadAxis(engine::GamepadAxis::RightY));
+    if (stick.magnitude() > engine::InputSystem::kStickDeadZone)
+        look += stick * (kStickLookSpeed * engine::Time::unscaledDeltaTime());
+    return look;
+}
+
 void FixedTouchField::OnUpdate() {
     TickBehaviour::OnUpdate();
-    if (!pressed || engine::Time::timeScale() == 0) {
+    const engine::Vector2 device = DeviceLook();
+    const bool looking = pressed || device.sqrMagnitude() > 0;
+    if (!looking || engine::Time::timeScale() == 0) {
         TouchDist = engine::Vector2::zero();
         return;
     }
-    // The finger is looked up by its id as an index into this frame's touches, as the touch
-    // list keeps the first finger first; anything else (the mouse, a finger since lifted)
-    // reads the pointer position.
-    engine::Vector2 current = pointerId >= 0 && pointerId < engine::Input::touchCount()
-                                  ? engine::Input::GetTouch(pointerId).position
-                                  : engine::Input::mousePosition();
-    TouchDist = current - pointerOld;
-    pointerOld = current;
+    TouchDist = device;
+    if (pressed) {
+        // The finger is looked up by its id as an index into this frame's touches, as the
+        // touch list keeps the first finger first; anything else (the mouse, a finger since
+        // lifted) reads the pointer position.
+        engine::Vector2 current = pointerId >= 0 && pointerId < engine::Input::touchCount()
+                                      ? engine::Input::GetTouch(pointerId).position
+                                      : engine::Input::mousePosition();
+        TouchDist += current - pointerOld;
+        pointerOld = current;
+    }
     PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>();
     // A copy: the look step drops its own callback once it is done.
     if (auto swipe = tutorial ? tutorial->acSwipeAroundToRotate : nullptr) swipe();

@@ -14,10 +14,18 @@ class FixedTouchField : public TickBehaviour,
     int pointerId = -1;
     bool pressed = false;
 
+    // A controller's right stick pushed fully turns the view as a drag of this many pixels a
+    // second would.
+    static constexpr float kStickLookSpeed = 1200;
+
     // Lets go of the current touch (the HUD hiding its controls).
     void StopTouch();
 
     void OnUpdate() override;
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+
+  private:
+    // The captured mouse's and the right stick's look this frame, in pixels.
+    static engine::Vector2 DeviceLook();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/sequence/Sequence.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/kernel/TickBehaviour.h"
 
@@ -22,6 +23,13 @@ class BaseUI : public TickBehaviour {
     virtual void Hide();
     // Opacity 0, no input blocking, object inactive.
     void OnHide();
+
+    // The panel's own way back (its close, continue or back button), which Escape and a
+    // controller's B press over it; none by default.
+    virtual engine::Button* BackButton() const { return nullptr; }
+    // True for what is laid over play without stopping it (the HUD, lessons, subtitles):
+    // the desktop controls look past such panels for a dialog.
+    virtual bool LetsPlayOn() const { return false; }
 
   protected:
     void Awake() override;

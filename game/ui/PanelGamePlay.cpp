@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/input/Input.h"
-#include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
@@ -162,12 +160,6 @@ void PanelGamePlay::BtnSpeedUp() {
         if (boost) boost->StartSpeedUp();
         Analytic::LogBooster(CurrentLevel(), "speed_up");
     });
-}
-
-void PanelGamePlay::OnUpdate() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    engine::Button* pause = btnPauseGame.get();
-    if (pause && pause->gameObject()->activeInHierarchy() && pause->interactable()) BtnPauseGame();
 }
 
 void PanelGamePlay::BtnPauseGame() {

@@ -57,9 +57,8 @@ class PanelGamePlay : public BaseUI {
     void BtnJump();
     void BtnSpeedUp();
     void BtnPauseGame();
-    // Escape on a keyboard is the pause button, while the button itself is on screen.
-    void OnUpdate() override;
     void BtnActiveUI();
+    bool LetsPlayOn() const override { return true; }
 
   protected:
     void Start() override;

@@ -26,6 +26,7 @@ class PanelPauseGame : public BaseUI {
     // The switch only writes the setting: continuing applies it.
     void OnClickBtnMusic();
     void OnClickBtnSound();
+    engine::Button* BackButton() const override { return btnContinue.get(); }
 
   protected:
     void Start() override;

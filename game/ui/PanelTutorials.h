@@ -15,6 +15,7 @@
 class PanelTutorials : public BaseUI {
   public:
     static constexpr const char* kClassName = "PanelTutorials";
+    bool LetsPlayOn() const override { return true; }
     // Seconds of actual dragging each of the look and walk steps asks for.
     static constexpr float kStepTime = 1.5f;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/DesktopControls.h"
 
 engine::Ref<engine::GameObject> UIManager::uiRoot_;
 std::shared_ptr<PanelConfig> UIManager::config_;
@@ -38,6 +39,7 @@ void UIManager::SpawnRoot() {
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 0.5f;
     root->AddComponent<engine::GraphicRaycaster>();
+    root->AddComponent<DesktopControls>();
     uiRoot_ = root;
     engine::DontDestroyOnLoad(root);
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ShiverProcess.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/XvfbDisplay.h"
 
@@ -110,4 +111,44 @@ TEST(RenderApp, TheScreenshotStepWritesInAWindowAndSaysSoHeadless) {
     ASSERT_TRUE(engine::PngFile::Read(shot.string(), w, h, rgba));
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 200);
+}
+
+TEST(RenderApp, TheWindowOpensAtTheSizeTheLastRunLeftUnlessTheCommandLineSaysOtherwise) {
+    XvfbDisplay xvfb;
+    if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
+    ASSERT_TRUE(xvfb.ok()) << xvfb.why();
+    ScratchDir dir("window-memory");
+    const std::string data = " --data-dir " + Quoted(dir.path / "data");
+    auto shotSize = [&](const std::string& args) {
+        auto shot = dir.path / "shot.png";
+        std::filesystem::remove(shot);
+        auto run = RunShiver("--frames 3 --screenshot " + Quoted(shot) + data + args);
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        EXPECT_TRUE(engine::PngFile::Read(shot.string(), w, h, rgba));
+        return std::to_string(w) + "x" + std::to_string(h);
+    };
+    EXPECT_EQ(shotSize(" --window 400x300"), "400x300");
+    EXPECT_EQ(shotSize(""), "400x300") << "the size of the last run";
+    EXPECT_EQ(shotSize(" --window 500x250"), "500x250") << "the command line wins";
+
+    // A stored size no window could have is not used.
+    engine::Preferences::Open(dir.path / "data");
+    engine::Preferences::SetInt("WindowWidth", 5);
+    engine::Preferences::Close();
+    EXPECT_EQ(shotSize(""), "1280x720");
+}
+
+TEST(RenderApp, AMachineWithoutASoundDeviceGetsOneLineSayingSoAndASilentGame) {
+    XvfbDisplay xvfb;
+    if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
+    ASSERT_TRUE(xvfb.ok()) << xvfb.why();
+    ScratchDir dir("no-sound");
+    // No sound server to find; whether a card is there is the machine's.
+    auto run = RunCommand("env -u PULSE_SERVER -u SDL_AUDIODRIVER XDG_RUNTIME_DIR=" + Quoted(dir.path) + " " +
+                          SHIVER_BINARY + " --frames 3 --window 320x200 --data-dir " +
+                          Quoted(dir.path / "d") + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("ALSA lib"), std::string::npos) << run.out;
 }

@@ -202,6 +202,7 @@ TEST_F(DoorTest, TheExitDoorPullsTheViewThroughAndMovesOnAfterBlackClose) {
         EXPECT_FALSE(transition->gameObject()->activeSelf());
         Seconds(0.2);
         ASSERT_TRUE(transition->gameObject()->activeSelf());
+        EXPECT_LT(transition->Group->alpha, 0.5f) << "the curtain fades in over a second, not at once";
         EXPECT_TRUE(transition->gameObject()->FindDescendant("BlackClose")->activeSelf());
         Seconds(1.2);
         EXPECT_EQ(manager->Level(), 1) << "not before the transition has ended";

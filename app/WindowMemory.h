@@ -1,0 +1,22 @@
+#pragma once
+#include "app/Options.h"
+#include "engine/platform/Window.h"
+
+namespace app {
+
+// The window opens as the player left it: its size and whether it was fullscreen are kept in
+// the preference store at the end of a windowed run, unless the command line says otherwise.
+class WindowMemory {
+  public:
+    static constexpr const char* kWidth = "WindowWidth";
+    static constexpr const char* kHeight = "WindowHeight";
+    static constexpr const char* kFullscreen = "WindowFullscreen";
+    // Sizes outside these are a broken store, not a window anyone had: the defaults serve.
+    static constexpr int kMinWidth = 320, kMinHeight = 200, kMaxSide = 16384;
+
+    // The window to open: the command line's when it gave one, else the last run's.
+    static engine::Window::Options Recall(const Options& options);
+    static void Remember(const engine::Window& window);
+};
+
+}  // namespace app
