@@ -16,7 +16,9 @@ TEST(LoadingScenario, AFreshStartFillsTheLoadingScreenThenPlaysChapterOne) {
         {"expect": {"active": "UI ROOT/PanelLoading", "is": false}},
         {"expect": {"text": "UI ROOT/PanelLoading/txtPercentLoading", "equals": "LOADING 100%..."}},
         {"expect": {"log": "CompleteAOA"}},
-        {"expect": {"log": "Complete"}},
+        {"expect": {"log": "Complete", "match": "line"}},
+        {"expect": {"log": "CompleteA", "match": "line", "absent": true}},
+        {"expect": {"log": "CompleteA", "match": "prefix"}},
         {"expect": {"scene": "Map1"}},
         {"expect": {"active": "UI ROOT/PanelHome", "is": false}},
         {"expect": {"active": "UI ROOT/PanelGamePlay", "is": true}},
@@ -26,7 +28,7 @@ TEST(LoadingScenario, AFreshStartFillsTheLoadingScreenThenPlaysChapterOne) {
     auto run = RunShiver("--headless --seed 1 --data-dir '" + (dir.path / "d").string() + "' --scenario '" +
                          scenario + "'");
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 13) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 15) << run.out;
 }
 
 // A scenario that asks for a sound by its name: a malformed step is refused before anything runs.
