@@ -130,6 +130,19 @@ Outcome ExpectCursor(Session& s, const Json& e) {
 }  // namespace
 
 void RegisterDesktopScenarioSteps() {
+    // {"mouse-capture": true}: the script plays a desktop's mouse, which the game may capture;
+    // by default it plays a touch screen.
+    Scenario::RegisterStep(
+        "mouse-capture",
+        [](const Json& a) -> std::optional<std::string> {
+            if (!a.is_boolean()) return "\"mouse-capture\" needs true or false";
+            return std::nullopt;
+        },
+        [](Session& s, const Json& a) {
+            Script(s).playsMouse = a.get<bool>();
+            s.Frame();
+            return Outcome{};
+        });
     Scenario::RegisterStep(
         "mouse-look",
         [](const Json& a) -> std::optional<std::string> {

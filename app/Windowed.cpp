@@ -10,6 +10,7 @@
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "app/WindowMemory.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Renderer.h"
 
@@ -55,6 +56,8 @@ int RunWindowed(const Options& options) {
         d.window = WindowMemory::Recall(options);
         auto desktop = engine::Desktop::Open(d, error);
         if (desktop) {
+            if (!options.scenario.empty() || options.autoplay)
+                session.runtime().Get<engine::InputSystem>().captureDevicePointer = false;
             if (!options.scenario.empty()) {
                 auto scenario = Scenario::Load(options.scenario, error);
                 if (!scenario) {

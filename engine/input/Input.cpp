@@ -39,8 +39,8 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
     return system().GetMouseButtonUp(button);
 }
-Vector2 Input::mouseDelta() {
-    return system().mouseDelta();
+Vector2 Input::lockedMouseDelta() {
+    return system().lockedMouseDelta();
 }
 bool Input::cursorLocked() {
     return system().cursorLocked();

@@ -25,8 +25,8 @@ class Input {
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
-    // The pointer's movement this frame in pixels (also while it is captured).
-    static Vector2 mouseDelta();
+    // The captured mouse's movement this frame in pixels; zero while it is not captured.
+    static Vector2 lockedMouseDelta();
     // Captures the pointer for looking around (see InputSystem::SetCursorLocked).
     static bool cursorLocked();
     static void SetCursorLocked(bool locked);

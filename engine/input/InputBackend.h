@@ -16,6 +16,9 @@ class InputBackend {
     virtual ~InputBackend() = default;
     // Appends the events since the last call, oldest first.
     virtual void Poll(std::vector<InputEvent>& out) = 0;
+    // Whether this backend has a mouse the game can capture (a desktop window's relative
+    // mode), which then reports MouseDelta events.
+    virtual bool CanCapturePointer() const { return false; }
 };
 
 }  // namespace engine

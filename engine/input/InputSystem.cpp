@@ -16,6 +16,11 @@ InputSystem::InputSystem() {
     rt.AddPhaseHook(Phase::Input, [this, &rt] { BeginFrame(rt.time().unscaledDeltaTime); });
 }
 
+bool InputSystem::cursorLocked() const {
+    return cursorLocked_ && ((captureDevicePointer && device_ && device_->CanCapturePointer()) ||
+                             scripted_.CanCapturePointer());
+}
+
 bool InputSystem::anyKey() const {
     return std::any_of(keys_.begin(), keys_.end(), [](const Switch& s) { return s.held; });
 }
@@ -36,7 +41,7 @@ void InputSystem::BeginFrame(float dt) {
     reset(keys_);
     reset(buttons_);
     reset(padButtons_);
-    mouseDelta_ = Vector2::zero();
+    mouseDelta_ = lockedDelta_ = Vector2::zero();
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -119,6 +124,7 @@ bool InputSystem::Apply(const InputEvent& e) {
             return true;
         case K::MouseDelta:
             mouseDelta_ += e.position;
+            lockedDelta_ += e.position;
             return true;
         case K::GamepadAdded:
         case K::GamepadRemoved:

@@ -45,8 +45,15 @@ class InputSystem {
 
     // While locked the pointer is captured (the window's relative mouse mode): it moves the
     // view instead of a cursor, and the mouse reaches no UI control. The window applies it.
-    bool cursorLocked() const { return cursorLocked_; }
+    // Only a backend with a capturable mouse is ever locked: on a touch screen the request
+    // holds nothing.
+    bool cursorLocked() const;
     void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+    // Off while a script or the autoplay plays in a window: the hand on the desk's mouse must
+    // not take the view from them.
+    bool captureDevicePointer = true;
+    // The captured mouse's movement this frame (MouseDelta events only, never a finger's).
+    Vector2 lockedMouseDelta() const { return cursorLocked() ? lockedDelta_ : Vector2::zero(); }
 
     // Controllers plugged in, and the state of the one that moved last (a player holds one).
     int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
@@ -112,7 +119,7 @@ class InputSystem {
     std::vector<InputEvent> pending_;
     std::array<Switch, static_cast<size_t>(KeyCode::Count)> keys_{};
     std::array<Switch, kButtons> buttons_{};
-    Vector2 mousePosition_, mouseDelta_;
+    Vector2 mousePosition_, mouseDelta_, lockedDelta_;
     std::vector<Touch> touches_;
     int primaryTouch_ = -1;
     bool cursorLocked_ = false;

@@ -37,6 +37,9 @@ class ScriptedInput : public InputBackend {
     int heldTouches() const { return static_cast<int>(fingers_.size()); }
 
     void Poll(std::vector<InputEvent>& out) override;
+    // A script plays a touch screen unless it says it plays a desktop's mouse.
+    bool CanCapturePointer() const override { return playsMouse; }
+    bool playsMouse = false;
 
   private:
     void Lift(int id, InputEvent::Kind kind);

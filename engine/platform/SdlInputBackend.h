@@ -11,6 +11,7 @@ class SdlInputBackend : public InputBackend {
   public:
     explicit SdlInputBackend(Window& window) : window_(window) {}
     void Poll(std::vector<InputEvent>& out) override;
+    bool CanCapturePointer() const override { return true; }
 
   private:
     Window& window_;

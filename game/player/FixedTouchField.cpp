@@ -13,8 +13,7 @@ void FixedTouchField::StopTouch() {
 }
 
 engine::Vector2 FixedTouchField::DeviceLook() {
-    engine::Vector2 look =
-        engine::Input::cursorLocked() ? engine::Input::mouseDelta() : engine::Vector2::zero();
+    engine::Vector2 look = engine::Input::lockedMouseDelta();
     const engine::Vector2 stick(engine::Input::GetGamepadAxis(engine::GamepadAxis::RightX),
                                 engine::Input::GetGamepadAxis(engine::GamepadAxis::RightY));
     if (stick.magnitude() > engine::InputSystem::kStickDeadZone)

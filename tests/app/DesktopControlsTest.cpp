@@ -33,8 +33,9 @@ class DesktopControlsTest : public ::testing::Test {
         const std::string text = R"({"steps": [
             {"until": {"active": "UI ROOT/PanelGamePlay", "is": true}, "seconds": 30},
             {"until": {"active": "UI ROOT/PanelLoadScene", "is": false}, "seconds": 30},
-            {"advance": 1},)" + steps +
-                                 "]}";
+            {"advance": 1},
+            {"mouse-capture": true},)" +
+                                 steps + "]}";
         EXPECT_EQ(RunScenarioText(*session, text, lines), 0) << (lines.empty() ? "" : lines.back().dump());
         return lines;
     }
@@ -47,6 +48,9 @@ class DesktopControlsTest : public ::testing::Test {
 
 TEST_F(DesktopControlsTest, ThePointerIsCapturedInFreePlayAndFreedByEveryDialogAndByLostFocus) {
     Play(R"(
+        {"mouse-capture": false},
+        {"expect": {"cursor": "free"}},
+        {"mouse-capture": true},
         {"expect": {"cursor": "locked"}},
         {"key": "Escape", "seconds": 0.1},
         {"expect": {"active": "UI ROOT/PanelPauseGame", "is": true}},
