@@ -1,0 +1,10 @@
+#include "game/monsters/StateIdle.h"
+
+#include "game/monsters/MonsterAnimater.h"
+#include "game/monsters/MonsterController.h"
+
+void StateIdle::OnEnter(FSM::IState* prev) {
+    MonsterState::OnEnter(prev);
+    if (MonsterController* c = controller.get())
+        if (MonsterAnimater* animater = c->MonsterAnimater()) animater->SetIdle();
+}
