@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/NarratorVoices.h"
 #include "content/audio/SynthRecipes.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
@@ -114,7 +115,7 @@ std::shared_ptr<AudioConfig> Build() {
         auto made = std::make_shared<AudioConfig>();
         made->AudioMusicData = Channel(kMusic);
         made->AudioSoundData = Channel(kSounds);
-        // Speech lines get their voices with the speech boxes.
+        made->AudioSoundSpeechData = NarratorVoices();
         return made;
     }();
     return config;

@@ -222,4 +222,38 @@ class Preconsts {
         "Shoot star-shaped targets and avoid bombs";
     static constexpr const char* SuggestFlipYourOpponentsPieceOfPaperToWin =
         "Flip your opponent's piece of paper to win";
+
+    // Every speech line in order; each is voiced by the build.
+    static constexpr const char* SpeechLines[] = {
+        Speech1Welcome, Speech2There,   Speech3Wow,      Speech4Find,    Speech5These,   Speech6Can,
+        Speech7Good,    Speech8It,      Speech9Exciting, Speech10Pay,    Speech14I,      Speech15I,
+        Speech16Dont,   Speech17The,    Speech18My,      Speech19But,    Speech20Lets,   Speech21The,
+        Speech22These,  Speech23Find,   Speech24Just,    Speech25Do,     Speech26Use,    Speech27It,
+        Speech28The,    Speech29Oh,     Speech30But,     Speech31Be,     Speech32Why,    Speech33Get,
+        Speech34I,      Speech35Let,    Speech36These,   Speech37Please, Speech38Hahaha, Speech39You,
+        Speech40Walk,   Speech41Come,   Speech42I,       Speech43You,    Speech44The,    Speech45Hey,
+        Speech46Go,     Speech47Coming, Speech48Aim,     Speech49Hello,  Speech50You,    Speech51But,
+        Speech52With,   Speech53Come,   Speech54Even,    Speech55Let,
+    };
+
+    // Every hint name in order.
+    static constexpr const char* SuggestNames[] = {
+        SuggestFindTheKeyThatMatchesTheDoor,
+        SuggestFindTheMagicDoor,
+        SuggestTurnTheWaterPipeToExtinguishTheBomb,
+        SuggestMoveToTheCorrectColor,
+        SuggestFindGemsToActivateTheMachine,
+        SuggestThrowTheBallIntoTheBasket,
+        SuggestDragToArrangeAndRotateToLightUpTheButtons,
+        SuggestAdjustTheButtonsToTheExactColorOfTheImage,
+        SuggestFindTheCorrectPasswordToUnlock,
+        SuggestDontLetTheBubbleBurst,
+        SuggestMakePoseForMannequin,
+        SuggestConnectThePowerLinesInTheCorrectOrder,
+        SuggestOvercomeObstaclesBeCarefulOfFalling,
+        SuggestInstallingPaintings,
+        SuggestHookObjectsCarefullyAvoidBombs,
+        SuggestShootStarShapedTargetsAndAvoidBombs,
+        SuggestFlipYourOpponentsPieceOfPaperToWin,
+    };
 };
