@@ -1,6 +1,5 @@
 #include "app/Headless.h"
 
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -9,17 +8,13 @@
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "app/Windowed.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace app {
 namespace {
-volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) {
-    interrupted = 1;
-}
-
 void PrintSummary(Session& session) {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     std::printf("shiver: ran %d frames (%.2f s of game time) headless; scene \"%s\"; data in %s\n",
@@ -52,15 +47,15 @@ int RunFrames(const Options& options) {
     PrintSummary(session);
     bool shot = WriteRequestedScreenshot(options);
     session.Quit();
-    std::printf("shiver: quit notification sent; progress saved\n");
+    std::printf("shiver: quit notification sent; %s\n", engine::Preferences::IsOpen()
+                                                            ? "progress saved"
+                                                            : "nothing saved: the store is in memory only");
     return shot ? 0 : 1;
 }
 
 int RunUntilQuit(const Options& options) {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     Session session(options, true);
-    while (!interrupted && !session.runtime().quitRequested()) {
+    while (!session.runtime().quitRequested()) {
         session.Frame();
         std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(Session::kFrameTime * 1e6)));
     }

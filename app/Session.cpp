@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <cmath>
+#include <csignal>
 
 #include "content/Content.h"
 #include "engine/core/Random.h"
@@ -11,8 +12,18 @@
 #include "game/kernel/CalculationExtensions.h"
 
 namespace app {
+namespace {
+// Signals are the process's, not a run's: the handler can only leave a number behind.
+volatile std::sig_atomic_t pendingSignal = 0;
+void OnSignal(int signal) {
+    pendingSignal = signal;
+}
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+}  // namespace
 
 Session::Session(const Options& options, bool realTime) {
+    pendingSignal = 0;
+    for (int signal : kQuitSignals) std::signal(signal, OnSignal);
     std::unique_ptr<engine::Clock> clock;
     if (realTime) {
         clock = std::make_unique<engine::RealClock>();
@@ -22,6 +33,10 @@ Session::Session(const Options& options, bool realTime) {
     runtime_ = std::make_unique<engine::Runtime>(std::move(clock));
     if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
     dataDir_ = engine::DataDirectory::Get().string();
+    std::string error;
+    lock_ = engine::DataDirectoryLock::Acquire(dataDir_, error);
+    // Two games on one save would each overwrite what the other wrote.
+    if (!lock_) throw FolderInUse{error + "; this one stops"};
     engine::Preferences::Open(dataDir_);
     if (options.seed) {
         // Both generators: the engine's and the game's own.
@@ -38,12 +53,19 @@ Session::~Session() {
     GameStartup::End();
     runtime_.reset();
     engine::Preferences::Close();
+    lock_.reset();
+    for (int signal : kQuitSignals) std::signal(signal, SIG_DFL);
 }
 
 void Session::Frame() {
     if (auto* manual = runtime_->manualClock()) manual->Advance(kFrameTime);
     runtime_->Frame();
     ++frames_;
+    if (const int signal = pendingSignal) {
+        pendingSignal = 0;
+        Quit();
+        throw Interrupted{signal, engine::Preferences::IsOpen()};
+    }
 }
 
 void Session::Advance(double seconds) {

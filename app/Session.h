@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/prefs/DataDirectoryLock.h"
 #include "engine/runtime/Runtime.h"
 
 namespace app {
@@ -11,6 +12,17 @@ namespace app {
 // torn down in the reverse order with the quit notification first.
 class Session {
   public:
+    // Thrown out of Frame when SIGINT, SIGTERM or SIGHUP arrived, after the quit notification
+    // has saved what there is to save; whatever loop the run mode is in ends with it.
+    struct Interrupted {
+        int signal;
+        bool saved;  // the store was on disk, not in memory only
+    };
+    // Another game holds the data folder; this one says so and stops before touching it.
+    struct FolderInUse {
+        std::string message;
+    };
+
     // realTime: frames follow the wall clock (the interactive app); otherwise every frame is
     // exactly 1/60 s of simulated time.
     Session(const Options& options, bool realTime);
@@ -32,6 +44,7 @@ class Session {
     static constexpr double kFrameTime = 1.0 / 60.0;
 
   private:
+    std::unique_ptr<engine::DataDirectoryLock> lock_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::string dataDir_;
     bool quit_ = false;

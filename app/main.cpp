@@ -4,6 +4,7 @@
 
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/Session.h"
 #include "app/Windowed.h"
 #include "engine/platform/Window.h"
 
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
             return app::RunHeadless(headless);
         }
         return app::RunWindowed(*options);
+    } catch (const app::Session::Interrupted& interrupted) {
+        std::printf("shiver: stopped by signal %d; %s\n", interrupted.signal,
+                    interrupted.saved ? "progress saved" : "nothing saved: the store is in memory only");
+        return 128 + interrupted.signal;
+    } catch (const app::Session::FolderInUse& inUse) {
+        std::fprintf(stderr, "shiver: %s\n", inUse.message.c_str());
+        return 3;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shiver: %s\n", e.what());
         return 1;

@@ -1,12 +1,16 @@
 #pragma once
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 // What a process printed on its standard output, and how it exited.
 struct ProcessResult {
@@ -30,6 +34,43 @@ inline ProcessResult RunCommand(const std::string& cmd) {
 // Runs the real `shiver` binary.
 inline ProcessResult RunShiver(const std::string& args) {
     return RunCommand(std::string(SHIVER_BINARY) + " " + args + " 2>/dev/null");
+}
+
+// Starts the real `shiver` binary without waiting for it: its standard output goes to `out`,
+// its standard error away. Returns its process id.
+inline pid_t SpawnShiver(const std::vector<std::string>& args, const std::filesystem::path& out) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int null = ::open("/dev/null", O_WRONLY);
+    dup2(fd, 1);
+    dup2(null, 2);
+    std::vector<char*> argv;
+    std::string binary = SHIVER_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copies = args;
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+}
+
+// The exit code of a spawned process; 128 + the signal when a signal ended it.
+inline int WaitExit(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Waits up to `seconds` for `done`, polling; whether it came true.
+template <class F>
+bool WaitFor(F done, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 // A scratch directory removed at the end of the test.

@@ -20,7 +20,7 @@ constexpr int kHintSeconds = 60;
 
 void BuildBootScene() {
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    manager->MapMax = kChapterCount;
+    manager->SetMapMax(kChapterCount);
 
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->tag = "MainCamera";

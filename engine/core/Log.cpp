@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -18,8 +19,20 @@ LogState& State() {
 // The history is for asserting on; a long headless run must not grow it without bound.
 constexpr size_t kMaxLines = 20000;
 
-void Write(Log::Level level, std::string_view text) {
+// A line quotes what it is about; a value from outside may be megabytes, and a line that
+// long helps nobody and costs every sink. The cut falls between UTF-8 characters.
+constexpr size_t kMaxLineBytes = 4096;
+std::string Clipped(std::string_view text) {
+    if (text.size() <= kMaxLineBytes) return std::string(text);
+    size_t cut = kMaxLineBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size() - cut) + " bytes more)";
+}
+
+void Write(Log::Level level, std::string_view whole) {
     auto& s = State();
+    const std::string clipped = Clipped(whole);
+    const std::string_view text = clipped;
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {

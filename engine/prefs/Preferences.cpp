@@ -1,5 +1,6 @@
 #include "engine/prefs/Preferences.h"
 
+#include <charconv>
 #include <ctime>
 #include <system_error>
 
@@ -77,12 +78,13 @@ T Read(std::string_view key, T defaultValue) {
     return value ? *value : defaultValue;
 }
 
-void Write(std::string_view key, Value value) {
+bool Write(std::string_view key, Value value) {
     auto& s = State();
     // A failed write still changes the value for this run; only the next start would miss it.
-    if (s.database.IsOpen() && !s.database.Write(key, value))
-        Log::Error("preferences: '" + std::string(key) + "' not saved: " + s.database.LastError());
+    bool saved = !s.database.IsOpen() || s.database.Write(key, value);
+    if (!saved) Log::Error("preferences: '" + std::string(key) + "' not saved: " + s.database.LastError());
     s.values.insert_or_assign(std::string(key), std::move(value));
+    return saved;
 }
 }  // namespace
 
@@ -118,14 +120,26 @@ bool Preferences::HasKey(std::string_view key) {
     return State().values.contains(key);
 }
 
-void Preferences::SetInt(std::string_view key, int32_t value) {
-    Write(key, value);
+std::optional<std::string> Preferences::GetAsText(std::string_view key) {
+    auto& values = State().values;
+    auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    if (auto* i = std::get_if<int32_t>(&found->second)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&found->second)) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, *f).ptr);
+    }
+    return std::get<std::string>(found->second);
 }
-void Preferences::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+
+bool Preferences::SetInt(std::string_view key, int32_t value) {
+    return Write(key, value);
 }
-void Preferences::SetString(std::string_view key, std::string_view value) {
-    Write(key, std::string(value));
+bool Preferences::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
+}
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
 }
 
 void Preferences::DeleteKey(std::string_view key) {

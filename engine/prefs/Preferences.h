@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,15 @@ class Preferences {
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool HasKey(std::string_view key);
 
-    static void SetInt(std::string_view key, int32_t value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetString(std::string_view key, std::string_view value);
+    // The value in any of the three types in its text form; nothing when the key is absent.
+    static std::optional<std::string> GetAsText(std::string_view key);
+
+    // Each write holds for this run at once. The answer says whether it is also safe on disk:
+    // false only when the file refused it (an error line says why), so a caller that must not
+    // lose it can write it again later. A store in memory only has no disk to refuse it.
+    static bool SetInt(std::string_view key, int32_t value);
+    static bool SetFloat(std::string_view key, float value);
+    static bool SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 };

@@ -45,7 +45,9 @@ std::optional<Value> FloatOfRow(sqlite3_stmt* row) {
 }
 
 std::optional<Value> StringOfRow(sqlite3_stmt* row) {
-    if (sqlite3_column_type(row, 2) != SQLITE_TEXT) return std::nullopt;
+    // A text another writer stored as bytes is still that text, and may be a whole saved game.
+    int storage = sqlite3_column_type(row, 2);
+    if (storage != SQLITE_TEXT && storage != SQLITE_BLOB) return std::nullopt;
     return Value(ColumnText(row, 2));
 }
 
@@ -126,26 +128,36 @@ PrefsDatabase::OpenResult PrefsDatabase::CheckIntegrity() {
 
 PrefsDatabase::OpenResult PrefsDatabase::PrepareTable() {
     std::vector<std::pair<std::string, int>> columns;
-    bool read = Query("SELECT name, pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* row) {
-        columns.emplace_back(ColumnText(row, 0), sqlite3_column_int(row, 1));
-    });
-    if (!read) return FailWithSqliteError();
+    if (!ReadColumns(columns)) return FailWithSqliteError();
     const std::vector<std::pair<std::string, int>> ours = {{"key", 1}, {"type", 0}, {"value", 0}};
     if (columns == ours) return ConfigureJournal() ? OpenResult::Ok : FailWithSqliteError();
-    if (!columns.empty() || !IsEmpty()) {
+    if (!columns.empty() || !HoldsOnlyPrefs()) {
         error_ = "not a preference store (unexpected tables or columns)";
         return Fail(OpenResult::Corrupt);
     }
-    bool created =
-        ConfigureJournal() && Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value)");
-    return created ? OpenResult::Ok : FailWithSqliteError();
+    // A new file. A second game starting on the same folder at the same moment may make the
+    // table first: the creation does nothing then, and the table is checked as if found.
+    if (!ConfigureJournal() ||
+        !Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT, value)"))
+        return FailWithSqliteError();
+    columns.clear();
+    if (!ReadColumns(columns)) return FailWithSqliteError();
+    if (columns == ours) return OpenResult::Ok;
+    error_ = "not a preference store (unexpected tables or columns)";
+    return Fail(OpenResult::Corrupt);
 }
 
-bool PrefsDatabase::IsEmpty() {
-    int objects = -1;
-    bool read = Query("SELECT count(*) FROM sqlite_schema",
-                      [&](sqlite3_stmt* row) { objects = sqlite3_column_int(row, 0); });
-    return read && objects == 0;
+bool PrefsDatabase::ReadColumns(std::vector<std::pair<std::string, int>>& columns) {
+    return Query("SELECT name, pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* row) {
+        columns.emplace_back(ColumnText(row, 0), sqlite3_column_int(row, 1));
+    });
+}
+
+bool PrefsDatabase::HoldsOnlyPrefs() {
+    int others = -1;
+    bool read = Query("SELECT count(*) FROM sqlite_schema WHERE tbl_name <> 'prefs'",
+                      [&](sqlite3_stmt* row) { others = sqlite3_column_int(row, 0); });
+    return read && others == 0;
 }
 
 // Write-ahead logging makes a commit one append to the log; synchronous=FULL syncs that append

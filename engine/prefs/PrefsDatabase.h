@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -54,7 +56,9 @@ class PrefsDatabase {
     bool Query(const char* sql, const std::function<void(sqlite3_stmt*)>& onRow);
     OpenResult CheckIntegrity();
     OpenResult PrepareTable();
-    bool IsEmpty();
+    bool ReadColumns(std::vector<std::pair<std::string, int>>& columns);
+    // No table or index but the store's own (a fresh file, or one another game just made).
+    bool HoldsOnlyPrefs();
     bool ConfigureJournal();
     OpenResult ReadRows(Values& values);
     bool PrepareWrites();

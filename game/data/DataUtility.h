@@ -27,8 +27,9 @@ class DataUtility {
     void Save() {
         std::string text = engine::Json::Write(Profile);
         if (text == previousData) return;
-        typeData->Save(text);
-        previousData = text;
+        // Only a text the store confirmed counts as written; a refused one is tried again at
+        // the next trigger instead of being skipped as unchanged.
+        if (typeData->Save(text)) previousData = text;
     }
 
   protected:

@@ -8,5 +8,6 @@ class IData {
     virtual ~IData() = default;
     // Never empty: a missing or unreadable record comes back with its defaults.
     virtual T LoadData() = 0;
-    virtual void Save(const std::string& data) = 0;
+    // True once the text is safely stored; false when the store refused it for now.
+    virtual bool Save(const std::string& data) = 0;
 };

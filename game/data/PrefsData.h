@@ -15,21 +15,33 @@ class PrefsData : public IData<T> {
     std::string key;
 
     T LoadData() override {
-        std::string text = engine::Preferences::GetString(key);
+        // A control byte cannot start a record's text, so it tells "not a text" from "".
+        const char* none = "\x01";
+        std::string text = engine::Preferences::GetString(key, none);
         T record;
+        if (text == none) {
+            // Absent, or stored as a number by some other writer: the latter is kept aside too.
+            std::optional<std::string> other = engine::Preferences::GetAsText(key);
+            if (!other) return record;
+            KeepAside(*other, "not a text");
+            return T{};
+        }
         if (text.empty()) return record;
         if (auto result = engine::Json::Read(text, record))
             return record;
-        else {
-            // Start from defaults but keep what was there: a later save overwrites the key,
-            // and the player's old progress must still be recoverable by hand.
-            engine::Preferences::SetString(key + ".corrupt", text);
-            engine::Log::Error("saved data under \"" + key + "\" is unreadable (" + result.error +
-                               "); starting from defaults, the old text is kept under \"" + key +
-                               ".corrupt\"");
-            return T{};
-        }
+        else
+            KeepAside(text, result.error);
+        return T{};
     }
 
-    void Save(const std::string& data) override { engine::Preferences::SetString(key, data); }
+    bool Save(const std::string& data) override { return engine::Preferences::SetString(key, data); }
+
+  private:
+    // Start from defaults but keep what was there: a later save overwrites the key, and the
+    // player's old progress must still be recoverable by hand.
+    void KeepAside(const std::string& text, const std::string& why) {
+        engine::Preferences::SetString(key + ".corrupt", text);
+        engine::Log::Error("saved data under \"" + key + "\" is unreadable (" + why +
+                           "); starting from defaults, the old value is kept under \"" + key + ".corrupt\"");
+    }
 };

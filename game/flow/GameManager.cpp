@@ -1,6 +1,10 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/Analytic.h"
@@ -15,9 +19,34 @@ void GameManager::Awake() {
     level_ = g.Level;
     music_ = g.Music;
     sound_ = g.Sound;
-    const PlayerProfile& p = Player();
+    PlayerProfile& p = Player();
+    if (!(p.SensitivityCam >= kSensitivityMin && p.SensitivityCam <= kSensitivityMax)) {
+        // NaN has no side to clamp to; it gets the default.
+        const float inside = std::isnan(p.SensitivityCam)
+                                 ? PlayerProfile{}.SensitivityCam
+                                 : std::clamp(p.SensitivityCam, kSensitivityMin, kSensitivityMax);
+        engine::Log::Error(
+            "GameManager: saved SensitivityCam " + engine::Json::FormatFloat(p.SensitivityCam) +
+            " is outside " + engine::Json::FormatFloat(kSensitivityMin) + ".." +
+            engine::Json::FormatFloat(kSensitivityMax) + "; using " + engine::Json::FormatFloat(inside));
+        p.SensitivityCam = inside;
+    }
     sensitivityCam_ = p.SensitivityCam;
     tutorials_ = p.Tutorials;
+}
+
+void GameManager::SetMapMax(int32_t mapMax) {
+    MapMax = std::max<int32_t>(1, mapMax);
+    if (level_ >= 1 && level_ <= MapMax) return;
+    const int32_t inside = std::clamp<int32_t>(level_, 1, MapMax);
+    engine::Log::Error("GameManager: saved Level " + std::to_string(level_) + " is outside 1.." +
+                       std::to_string(MapMax) + "; starting chapter " + std::to_string(inside));
+    SetLevelCurrent(inside);
+}
+
+void GameManager::SaveProgress() {
+    if (auto* player = DataManager::PlayerUtility()) player->Save();
+    if (auto* gameplay = DataManager::GamePlayUtility()) gameplay->Save();
 }
 
 GamePlayProfile& GameManager::Gameplay() const {
@@ -96,8 +125,10 @@ void GameManager::IncreaseLevelCurrent(std::function<void()> acNextMap, std::fun
             counter = i;
             Analytic::LogUnlockStage(level_);
         }
+        SaveProgress();
         if (acNextMap) acNextMap();
-    } else if (acShowWin) {
-        acShowWin();
+    } else {
+        SaveProgress();
+        if (acShowWin) acShowWin();
     }
 }

@@ -14,6 +14,12 @@ class GameManager : public Singleton<GameManager> {
   public:
     // Number of chapters ("Map1" .. "Map<MapMax>"); set in the first scene.
     int32_t MapMax = 1;
+    // The range of the look-sensitivity slider; a saved value outside it is brought inside.
+    static constexpr float kSensitivityMin = 0, kSensitivityMax = 1;
+
+    // Sets MapMax and brings a saved chapter outside 1..MapMax inside it, with an error line:
+    // the profiles load before the first scene knows how many chapters there are.
+    void SetMapMax(int32_t mapMax);
 
     int32_t Level() const { return level_; }
     bool Music() const { return music_; }
@@ -46,6 +52,9 @@ class GameManager : public Singleton<GameManager> {
     // The live records, looked up at each use: the save holders outlive any scene object.
     GamePlayProfile& Gameplay() const;
     PlayerProfile& Player() const;
+    // Writes both profiles now, where the three save triggers would wait: a finished chapter
+    // must survive the game being killed before the next pause or quit.
+    void SaveProgress();
     // Counters up to and including `index`, as the home screen would have made them.
     void EnsureCounter(int32_t index);
 

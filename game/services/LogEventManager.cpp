@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,14 @@ void LogEventManager::Awake() {
     }
     ins_ = this;
     engine::DontDestroyOnLoad(transform()->root()->gameObject());
+    // The run may end before analytics is ready; what waits is written then rather than lost,
+    // as an analytics SDK keeps its queue for the next start.
+    quitSubscription_ = engine::Application::quitting().Add([this] { SendWaiting(); });
+}
+
+void LogEventManager::OnDestroy() {
+    if (quitSubscription_) engine::Application::quitting().Remove(quitSubscription_);
+    quitSubscription_ = 0;
 }
 
 std::string LogEventManager::NormalizeEventName(std::string_view name) {
@@ -51,10 +60,24 @@ engine::Sequence LogEventManager::IEWaitForAnalyticsInit(std::function<void()> f
     if (finish) finish();
 }
 
+bool LogEventManager::AnalyticsReady() {
+    return RemoteConfigController::Instance() && RemoteConfigController::Instance()->IsFetchComplete();
+}
+
 void LogEventManager::Send(const std::string& name, std::vector<Parameter> parameters) {
-    WaitForAnalyticsInit([name, parameters = std::move(parameters)] {
+    // Ready now: sent now. Waiting a frame would lose the last event of a run that ends first.
+    if (AnalyticsReady() && waiting_.empty()) {
         engine::sdk::Analytics::Get().LogEvent(name, parameters);
-    });
+        return;
+    }
+    waiting_.push_back({name, std::move(parameters)});
+    if (waiting_.size() == 1) WaitForAnalyticsInit([this] { SendWaiting(); });
+}
+
+void LogEventManager::SendWaiting() {
+    std::vector<Waiting> events = std::move(waiting_);
+    waiting_.clear();
+    for (const Waiting& e : events) engine::sdk::Analytics::Get().LogEvent(e.name, e.parameters);
 }
 
 void LogEventManager::LogAnalyticsEvent(const std::string& name) {

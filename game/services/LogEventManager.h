@@ -46,11 +46,23 @@ class LogEventManager : public engine::Behaviour {
     void WaitInitAttribution(std::function<void()> onComplete);
 
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     engine::Sequence IEWaitForAnalyticsInit(std::function<void()> finish);
     engine::Sequence IEWaitInitAttribution(std::function<void()> onComplete);
     void Send(const std::string& name, std::vector<Parameter> parameters);
+    static bool AnalyticsReady();
+    // Hands the waiting events to the SDK in the order they were reported.
+    void SendWaiting();
+
+    struct Waiting {
+        std::string name;
+        std::vector<Parameter> parameters;
+    };
+    // Reported before analytics was ready; sent when it is, or at quit at the latest.
+    std::vector<Waiting> waiting_;
+    int quitSubscription_ = 0;
 
     static inline engine::Ref<LogEventManager> ins_;
 };

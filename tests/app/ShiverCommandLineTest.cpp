@@ -71,7 +71,7 @@ TEST(ShiverCommandLine, MalformedInputExitsWithTwoAndNamesTheStep) {
     };
     ScratchDir dir("bad");
     for (auto& c : cases) {
-        SCOPED_TRACE(c.scenario);
+        SCOPED_TRACE(std::string(c.scenario).substr(0, 100));
         auto path = dir.Write("bad.json", c.scenario);
         std::string cmd = std::string(SHIVER_BINARY) + " --headless --data-dir " + Quoted(dir.path / "d") +
                           " --scenario " + Quoted(path) + " 2>&1";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -15,11 +16,35 @@ constexpr const char* kFreshPlayer = R"({"Tutorials":false,"SensitivityCam":0.5}
 
 class ProfileSavingTest : public EngineTest {
   protected:
-    ~ProfileSavingTest() override { DataManager::Shutdown(); }
+    ~ProfileSavingTest() override {
+        DataManager::Shutdown();
+        Preferences::Close();
+        std::filesystem::remove_all(dir);
+    }
     void Init() {
         DataManager::OnInit();
         AppPauseHandler::Init();
     }
+    // A store on disk, and a second connection to its file as another program would open it.
+    void OpenOnDisk() {
+        std::filesystem::remove_all(dir);
+        Preferences::Open(dir);
+    }
+    void Sql(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / Preferences::kFileName).c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    std::string StoredOnDisk(const std::string& key) {
+        DataManager::Shutdown();
+        Preferences::Close();
+        Preferences::Open(dir);
+        return Preferences::GetString(key);
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("shiver-profile-" + std::to_string(::getpid()));
 };
 }  // namespace
 
@@ -99,4 +124,60 @@ TEST_F(ProfileSavingTest, SavedProfilesSurviveAReopenOfTheStore) {
     EXPECT_EQ(DataManager::GamePlayUtility()->Profile.CountRewardsUnlockMap, (std::vector<int32_t>{0, 1, 2}));
     Preferences::Close();
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProfileSavingTest, AWriteTheStoreRefusesIsTriedAgainAtTheNextTrigger) {
+    OpenOnDisk();
+    Init();
+    rt.NotifyPause(true);
+    DataManager::GamePlayUtility()->Profile.Level = 2;
+    {
+        // Another connection holds the write lock past the store's wait: the save fails.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / Preferences::kFileName).c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        rt.NotifyPause(true);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    EXPECT_TRUE(engine::Log::Contains("not saved"));
+    rt.NotifyPause(true);
+    EXPECT_EQ(StoredOnDisk("gameplay_data"),
+              R"({"Level":2,"Music":true,"Sound":true,"CountRewardsUnlockMap":[]})");
+}
+
+TEST_F(ProfileSavingTest, AStoredValueThatIsNoTextIsKeptAsideNotLost) {
+    struct Case {
+        const char* what;
+        const char* row;  // the value column, as SQL
+        const char* type;
+        std::string kept;
+    } cases[] = {
+        {"bytes that are no record", "X'00FF1234'", "string", std::string("\x00\xff\x12\x34", 4)},
+        {"an int", "7", "int", "7"},
+        {"a float", "2.5", "float", "2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataManager::Shutdown();
+        OpenOnDisk();
+        Preferences::Close();
+        Sql(std::string("INSERT INTO prefs VALUES('gameplay_data', '") + c.type + "', " + c.row + ")");
+        Preferences::Open(dir);
+        engine::Log::Clear();
+        Init();
+        EXPECT_EQ(DataManager::GamePlayUtility()->Profile.Level, 1);
+        EXPECT_TRUE(engine::Log::Contains("gameplay_data.corrupt"));
+        rt.NotifyQuit();
+        EXPECT_EQ(StoredOnDisk("gameplay_data.corrupt"), c.kept);
+    }
+}
+
+TEST_F(ProfileSavingTest, BytesHoldingARecordReadAsThatRecord) {
+    OpenOnDisk();
+    Preferences::Close();
+    Sql("INSERT INTO prefs VALUES('gameplay_data', 'string', CAST('{\"Level\":3}' AS BLOB))");
+    Preferences::Open(dir);
+    Init();
+    EXPECT_EQ(DataManager::GamePlayUtility()->Profile.Level, 3);
 }

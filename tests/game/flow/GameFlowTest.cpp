@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Objects.h"
 #include "game/flow/FlowFixture.h"
 #include "game/ui/PanelGamePlay.h"
@@ -42,6 +44,9 @@ TEST_F(FlowTest, FinishingAChapterAdvancesTheLevelAndUnlocksTheNextOneOnlyUpToIt
         DataManager::GamePlayUtility()->Profile.CountRewardsUnlockMap = c.counters;
         int next = 0, win = 0;
         manager->IncreaseLevelCurrent([&] { ++next; }, [&] { ++win; });
+        // Written at once, before the next chapter loads: no pause or quit needs to follow.
+        EXPECT_EQ(engine::Preferences::GetString("gameplay_data"),
+                  engine::Json::Write(DataManager::GamePlayUtility()->Profile));
         EXPECT_EQ(manager->Level(), c.expectedLevel);
         EXPECT_EQ(DataManager::GamePlayUtility()->Profile.Level, c.expectedLevel);
         EXPECT_EQ(manager->CountRewardsUnlockMap(), c.expectedCounters);
@@ -51,6 +56,39 @@ TEST_F(FlowTest, FinishingAChapterAdvancesTheLevelAndUnlocksTheNextOneOnlyUpToIt
     manager->SetLevelCurrent(1);
     manager->IncreaseLevelCurrent(nullptr, nullptr);  // absent callbacks are fine
     EXPECT_EQ(manager->Level(), 2);
+}
+
+TEST_F(FlowTest, SavedValuesOutsideTheirRangeAreBroughtInsideWithAnErrorLine) {
+    struct Case {
+        int32_t level;
+        float sensitivity;
+        int32_t expectedLevel;
+        float expectedSensitivity;
+    } cases[] = {
+        {0, NAN, 1, 0.5f},
+        {-1, -100, 1, GameManager::kSensitivityMin},
+        {4, 3.4e38f, 3, GameManager::kSensitivityMax},
+        {INT32_MAX, 0.25f, 3, 0.25f},
+        {2, 0.75f, 2, 0.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        engine::Log::Clear();
+        DataManager::GamePlayUtility()->Profile.Level = c.level;
+        DataManager::PlayerUtility()->Profile.SensitivityCam = c.sensitivity;
+        auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<GameManager>();
+        fresh->SetMapMax(3);
+        EXPECT_EQ(fresh->Level(), c.expectedLevel);
+        EXPECT_EQ(DataManager::GamePlayUtility()->Profile.Level, c.expectedLevel)
+            << "rewritten at the next save";
+        EXPECT_EQ(fresh->SensitivityCam(), c.expectedSensitivity);
+        EXPECT_EQ(DataManager::PlayerUtility()->Profile.SensitivityCam, c.expectedSensitivity);
+        const bool outside = c.level != c.expectedLevel || !(c.sensitivity == c.expectedSensitivity);
+        bool errorLogged = false;
+        for (auto& l : engine::Log::Lines()) errorLogged |= l.level == engine::Log::Level::Error;
+        EXPECT_EQ(errorLogged, outside);
+        engine::DestroyImmediate(fresh->gameObject());
+    }
 }
 
 TEST_F(FlowTest, FirstRunFinishingChapterOneLoadsChapterTwoWithTheNextCounterAtOne) {

@@ -48,9 +48,19 @@ TEST_F(LogEventTest, EventsWaitForTheFetchAndThenGoOutInTheOrderAsked) {
     EXPECT_EQ(events[2]["params"].dump(), R"({"level":"1","type":"speed_up","time_played":1.0})");
 
     Analytic::LogLevelFinish(1);
-    Step();
-    EXPECT_EQ(EventNames().back(), "level_finish") << "after the fetch, sent on the next frame";
+    EXPECT_EQ(EventNames().back(), "level_finish") << "after the fetch, sent at once: the run may end first";
     EXPECT_EQ(Events().back()["params"]["time_played"], 2.0);
+}
+
+TEST_F(LogEventTest, EventsStillWaitingAtQuitAreWrittenNotLost) {
+    Boot();
+    engine::sdk::RemoteConfig::Get().fetchDelay = 90;
+    Step();
+    Analytic::LogLevelStart(1);
+    Seconds(60);
+    ASSERT_TRUE(Events().empty());
+    RT().NotifyQuit();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"level_start"}));
 }
 
 TEST_F(LogEventTest, TimePlayedIsWholeMinutesRoundedUp) {

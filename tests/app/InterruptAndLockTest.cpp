@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "ShiverProcess.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The game has its signal handlers from before it opens its store; the autoplay is over
+// within a second, so the signal goes as soon as the store is there.
+bool Started(const fs::path& data) {
+    return WaitFor([&] { return fs::exists(data / "prefs.sqlite3"); }, 60);
+}
+
+// Whether a later run finds the player profile stored, which only the quit notification writes
+// in a run that finishes no chapter.
+bool PlayerProfileStored(const ScratchDir& dir, const fs::path& data) {
+    auto check =
+        dir.Write("check.json", R"({"steps": [{"expect": {"pref": "player_data", "absent": false}}]})");
+    return RunShiver("--headless --data-dir '" + data.string() + "' --scenario '" + check + "'").exitCode ==
+           0;
+}
+}  // namespace
+
+TEST(InterruptAndLock, EveryRunModeQuitsThroughTheQuitNotificationOnASignal) {
+    ScratchDir dir("signals");
+    auto longScenario = dir.Write("long.json", R"({"steps": [{"frames": 200000}]})");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int signal;
+    } cases[] = {
+        {"frames", {"--headless", "--frames", "10000000"}, SIGTERM},
+        {"autoplay", {"--headless", "--autoplay"}, SIGINT},
+        {"scenario", {"--headless", "--scenario", longScenario}, SIGHUP},
+        {"until quit", {"--headless"}, SIGTERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path data = dir.path / c.what;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", data.string()});
+        pid_t pid = SpawnShiver(args, dir.path / "out.txt");
+        ASSERT_TRUE(Started(data));
+        kill(pid, c.signal);
+        EXPECT_EQ(WaitExit(pid), 128 + c.signal);
+        EXPECT_NE(ReadText(dir.path / "out.txt").find("stopped by signal"), std::string::npos)
+            << ReadText(dir.path / "out.txt");
+        EXPECT_TRUE(PlayerProfileStored(dir, data));
+    }
+}
+
+TEST(InterruptAndLock, ASecondGameOnOneDataFolderSaysSoAndStopsAndAKilledOneBlocksNothing) {
+    ScratchDir dir("lock");
+    const fs::path data = dir.path / "data";
+    pid_t first =
+        SpawnShiver({"--headless", "--frames", "10000000", "--data-dir", data.string()}, dir.path / "a");
+    ASSERT_TRUE(Started(data));
+    ProcessResult second = RunCommand(std::string(SHIVER_BINARY) + " --headless --frames 1 --data-dir '" +
+                                      data.string() + "' 2>&1");
+    EXPECT_EQ(second.exitCode, 3) << second.out;
+    EXPECT_NE(second.out.find("already playing"), std::string::npos) << second.out;
+    kill(first, SIGKILL);
+    EXPECT_EQ(WaitExit(first), 128 + SIGKILL);
+    EXPECT_EQ(RunShiver("--headless --frames 1 --data-dir '" + data.string() + "'").exitCode, 0);
+}
