@@ -46,8 +46,9 @@ const ChapterLookDef& Map1Look() {
             {
                 {"HallFloor", Boards()},
                 {"Stairs", Timber()},
-                {"Landing", Boards()},
-                {"FarLedge", Boards()},
+                {"Boards", Boards()},
+                {"Landing", Concrete(Color(0.8f, 0.78f, 0.75f))},
+                {"FarLedge", Concrete(Color(0.8f, 0.78f, 0.75f))},
                 {"PitFloor", Concrete(Color(0.6f, 0.6f, 0.6f))},
                 {"PitFace", Concrete(Color(0.7f, 0.7f, 0.7f))},
                 {"HallWall", Paper()},

@@ -1,6 +1,7 @@
 #include "content/look/Torch.h"
 
 #include "content/kit/Scale.h"
+#include "content/props/Particles.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +21,7 @@ engine::Light* AddTorch(engine::Transform* eyes) {
     torch->spotAngle = 52;
     torch->spotSoftness = 0.55f;
     torch->shadows = true;
+    props::BeamDust(torch);
     return torch;
 }
 

@@ -302,6 +302,15 @@ GameObject* Edge(Transform* parent, const EdgeDef& d) {
     return go;
 }
 
+GameObject* Boards(Transform* parent, const BoardsDef& d) {
+    GameObject* go = GameObject::Create("Boards" + (d.name.empty() ? "" : " " + d.name), parent);
+    constexpr float kSkin = 0.02f;
+    go->transform()->SetPosition(d.top + Vector3(0, kSkin / 2, 0));
+    go->transform()->SetLocalScale({d.width, kSkin, d.depth});
+    engine::MeshRenderer::AddPrimitive(go, PrimitiveType::Cube, kWood);
+    return go;
+}
+
 GameObject* LampFixture(Transform* parent, const LampFixtureDef& d) {
     GameObject* go = GameObject::Create("Fixture" + (d.name.empty() ? "" : " " + d.name), parent);
     go->transform()->SetPosition(d.position);

@@ -134,6 +134,17 @@ struct EdgeDef {
 };
 engine::GameObject* Edge(engine::Transform* parent, const EdgeDef& def);
 
+// A skin of boards laid over a floor whose top is at `top.y`, for a block whose sides are
+// something else (stone falling into a cellar): drawn only, the block under it is what is
+// walked on.
+struct BoardsDef {
+    std::string name{};
+    engine::Vector3 top{};
+    float width = 0;
+    float depth = 0;
+};
+engine::GameObject* Boards(engine::Transform* parent, const BoardsDef& def);
+
 // A lamp's fixture: a flex from the ceiling, a shade and a glowing bulb at `position`.
 struct LampFixtureDef {
     std::string name{};

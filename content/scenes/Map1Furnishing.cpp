@@ -1,3 +1,4 @@
+#include "content/props/Particles.h"
 #include "content/props/PropKit.h"
 #include "content/scenes/ChapterFurnishing.h"
 #include "content/scenes/Map1Layout.h"
@@ -42,6 +43,16 @@ void FurnishMap1(engine::Transform* r) {
         props::StairRail(r, {.name = x < 0 ? "Left" : "Right",
                              .foot = {x, 0, kStairsFoot},
                              .top = {x, kUpper, kLandingStart}});
+
+    // Boards over the landing and the far ledge, whose stone sides fall into the cellar.
+    props::Boards(r, {.name = "Landing",
+                      .top = {0, kUpper, (kLandingStart + kPitStart) / 2},
+                      .width = 2 * kHalfWidth,
+                      .depth = kPitStart - kLandingStart});
+    props::Boards(r, {.name = "Ledge",
+                      .top = {0, kUpper, (kPitEnd + kMapEnd) / 2},
+                      .width = 2 * kHalfWidth,
+                      .depth = kMapEnd - kPitEnd});
 
     // The cellar: its lips marked, pipes down its walls, planks fallen into it.
     props::Edge(r, {.name = "Landing", .from = {left, kUpper, kPitStart}, .to = {right, kUpper, kPitStart}});

@@ -1,3 +1,4 @@
+#include "content/props/Particles.h"
 #include "content/props/PropKit.h"
 #include "content/scenes/ChapterFurnishing.h"
 #include "content/scenes/Map2Layout.h"
@@ -28,6 +29,17 @@ void FurnishMap2(engine::Transform* r) {
                     .from = {right - 0.15f, 2.0f * m, kStart},
                     .to = {right - 0.15f, 2.0f * m, kMapEnd},
                     .diameter = 0.08f});
+    props::Drips(r, {.name = "Wall 1",
+                     .from = {left + 0.15f, 2.3f * m, kStart + 2},
+                     .to = {left + 0.15f, 2.3f * m, kMapEnd - 2},
+                     .floorY = kPitFloor,
+                     .perSecond = 4});
+    // A torn cable by the way out, spitting sparks.
+    props::Pipe(r, {.name = "Cable",
+                    .from = {right - 0.1f, 2.6f * m, kExitDoor - 3},
+                    .to = {right - 0.5f * m, 1.6f * m, kExitDoor - 3},
+                    .diameter = 0.03f});
+    props::Sparks(r, {.name = "Cable", .position = {right - 0.5f * m, 1.6f * m, kExitDoor - 3}});
     props::Cobweb(r, {.name = "Start", .position = {left, 2.3f * m, kStart}, .size = 0.8f});
 
     // The drop: both lips, the beam's own edges, its trestles.

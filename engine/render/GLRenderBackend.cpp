@@ -88,9 +88,10 @@ struct DepthProgram {
 
 struct FlatProgram {
     GLuint id = 0;
-    GLint transform, texture, linear;
+    GLint transform, texture, linear, soft;
     void Make() {
         id = Link(glsl::kFlatVertex, glsl::kFlatFragment);
+        soft = glGetUniformLocation(id, "uSoft");
         transform = glGetUniformLocation(id, "uTransform");
         texture = glGetUniformLocation(id, "uTexture");
         linear = glGetUniformLocation(id, "uLinear");
@@ -538,6 +539,7 @@ struct GLRenderBackend::State {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
+            glUniform1i(flat.soft, b.texture.soft ? 1 : 0);
             glDrawArrays(GL_TRIANGLES, b.first, b.count);
             ++stats.drawCalls;
         }

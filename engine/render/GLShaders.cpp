@@ -240,9 +240,14 @@ in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uLinear;
+uniform int uSoft;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uTexture, vUV);
+    if (uSoft == 1) {
+        float r = length(vUV * 2.0 - 1.0);
+        c.a *= (1.0 - smoothstep(0.0, 1.0, r)) * (1.0 - smoothstep(0.0, 1.0, r));
+    }
     if (uLinear == 1) c.rgb = pow(max(c.rgb, vec3(0.0)), vec3(2.2));
     fragColor = c;
 }

@@ -34,9 +34,11 @@ struct RenderView {
 struct FrameTexture {
     std::shared_ptr<const Picture> picture;
     uint64_t revision = 0;
+    // A round soft speck over the quad's texture coordinates instead of a picture: particles.
+    bool soft = false;
     explicit operator bool() const { return picture != nullptr; }
     // The same picture is the same texture: its pixels at draw time are the newest.
-    bool operator==(const FrameTexture& o) const { return picture == o.picture; }
+    bool operator==(const FrameTexture& o) const { return picture == o.picture && soft == o.soft; }
 };
 
 constexpr int kMaxLightsPerDraw = 8;

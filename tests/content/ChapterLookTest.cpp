@@ -56,7 +56,8 @@ class ChapterLookTest : public RenderTest {
         eyes->transform()->SetRotation(Quaternion::LookRotation((at - from).normalized()));
     }
     Shot Save(const std::string& name) {
-        Frames(2);
+        // Long enough for dust to gather in the beam and drips to fall.
+        Frames(30);
         Shot s = Screenshot();
         EXPECT_TRUE(PngFile::Write((ShotDir() / (name + ".png")).string(), s.width, s.height, s.rgba));
         return s;
