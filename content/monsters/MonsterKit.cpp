@@ -1,0 +1,117 @@
+#include "content/monsters/MonsterKit.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/math/Quaternion.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/monsters/MonsterAIBehavior.h"
+#include "game/monsters/MonsterAnimater.h"
+#include "game/monsters/MonsterController.h"
+#include "game/monsters/MonsterLook.h"
+
+namespace content::monsters {
+namespace {
+using Name = CamAttackPlayer::NameMonster;
+
+struct Build {
+    float height;
+    engine::Color body;
+    engine::Color eyes;
+};
+Build BuildOf(Name kind) {
+    switch (kind) {
+        case Name::Vesper:
+            return {5.6f, {0.06f, 0.05f, 0.06f, 1}, {1, 0.12f, 0.05f, 1}};
+        case Name::Quillon:
+            return {4.6f, {0.12f, 0.1f, 0.07f, 1}, {0.95f, 0.85f, 0.2f, 1}};
+        case Name::Ferrow:
+            return {6.2f, {0.05f, 0.07f, 0.08f, 1}, {0.3f, 0.85f, 1, 1}};
+        case Name::None:
+            break;
+    }
+    return {5.0f, {0.08f, 0.08f, 0.08f, 1}, {1, 1, 1, 1}};
+}
+}  // namespace
+
+const char* MonsterName(Name kind) {
+    switch (kind) {
+        case Name::Vesper:
+            return "Vesper";
+        case Name::Quillon:
+            return "Quillon";
+        case Name::Ferrow:
+            return "Ferrow";
+        case Name::None:
+            break;
+    }
+    return "Monster";
+}
+std::string GrowlSound(Name kind) {
+    return std::string(MonsterName(kind)) + "Growl";
+}
+std::string StepsSound(Name kind) {
+    return std::string(MonsterName(kind)) + "Steps";
+}
+std::string ScreamSound(Name kind) {
+    return std::string(MonsterName(kind)) + "Scream";
+}
+
+PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
+    const Build build = BuildOf(def.kind);
+    PlacedMonster placed;
+    engine::GameObject* go =
+        engine::GameObject::Create(def.name.empty() ? MonsterName(def.kind) : def.name, parent);
+    go->transform()->SetPosition(def.position);
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, def.yaw, 0));
+    go->AddComponent<engine::Animator>();
+    auto* look = go->AddComponent<MonsterLook>();
+    look->height = build.height;
+    look->bodyColor = build.body;
+    look->eyeColor = build.eyes;
+    auto* agent = go->AddComponent<engine::NavMeshAgent>();
+    agent->radius = 1;
+    agent->height = build.height;
+    agent->acceleration = 40;
+    agent->angularSpeed = 540;
+    agent->speed = def.walkSpeed;
+    auto* animater = go->AddComponent<MonsterAnimater>();
+    animater->OnValidate();
+    auto* controller = go->AddComponent<MonsterController>();
+    auto* ai = go->AddComponent<MonsterAIBehavior>();
+    ai->speedWalkMonster = def.walkSpeed;
+    ai->speedRunMonster = def.runSpeed;
+    ai->monsterAgent = agent;
+    controller->OnValidate();
+
+    // The attack view: in front of the face, looking into it, so the monster fills the frame.
+    engine::GameObject* cam = engine::GameObject::Create("CamAttack", go->transform());
+    cam->transform()->SetLocalPosition({0, build.height * 0.78f, 2.6f});
+    cam->transform()->SetLocalRotation(engine::Quaternion::Euler(8, 180, 0));
+    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 70;
+    auto* capture = cam->AddComponent<CamAttackPlayer>();
+    capture->nameMonster = def.kind;
+    capture->timeHideCam = def.timeHideCam;
+    capture->nameSoundAttack = ScreamSound(def.kind);
+    cam->SetActive(false);
+    engine::Ref<CamAttackPlayer> bound(capture);
+    controller->eventAttackMonster.Add([bound] {
+        if (bound) bound->AttackPlayer();
+    });
+    if (!def.active) go->SetActive(false);
+    placed.object = go;
+    placed.ai = ai;
+    placed.capture = capture;
+    return placed;
+}
+
+engine::GameObject* CloseUpCamera(engine::Transform* parent, const std::string& name, engine::Vector3 from,
+                                  engine::Vector3 target) {
+    engine::GameObject* cam = engine::GameObject::Create(name, parent);
+    cam->transform()->SetPosition(from);
+    cam->transform()->SetRotation(engine::Quaternion::LookRotation((target - from).normalized()));
+    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 55;
+    cam->SetActive(false);
+    return cam;
+}
+
+}  // namespace content::monsters

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "content/items/ItemTemplates.h"
+#include "content/monsters/MonsterKit.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/ObjectPath.h"
+#include "game/flow/MainCamController.h"
+#include "game/items/ChapterFixture.h"
+#include "game/monsters/MonsterAIBehavior.h"
+#include "game/monsters/MonsterController.h"
+#include "game/monsters/MonsterJumpscare.h"
+#include "game/player/CamPlayer.h"
+#include "game/ui/PanelLose.h"
+#include "game/ui/PanelTransition.h"
+
+using engine::Vector3;
+using Kind = MonsterJumpscare::StateMonsterJumpscare;
+
+namespace {
+
+// A chapter in play with a navigation mesh, a monster ahead of the player and its capture
+// camera, and the sounds the moments play.
+class JumpscareTest : public ChapterTest {
+  protected:
+    JumpscareTest() {
+        auto clip = [](const std::string& name) {
+            return engine::AudioClip::Create(name, std::vector<float>(8000, 0.0f), 1, 8000);
+        };
+        auto config =
+            std::make_shared<AudioConfig>(*engine::Resources::Load<AudioConfig>(AudioConfig::kResourceName));
+        for (const char* name : {"BGChase"}) config->AudioMusicData.push_back({name, clip(name), true});
+        for (const char* name : {"VesperJumpscare", "CloseDoorFlash", "VesperScream", "QuillonScream"})
+            config->AudioSoundData.push_back({name, clip(name), false});
+        engine::Resources::Register(AudioConfig::kResourceName, config);
+        AudioManager::Init();
+        StartMapWithPlayer();
+        ShowHud();
+        RT().Build([&] {
+            engine::GameObject* camera = engine::ObjectPath::Find("Main Camera");
+            auto* brain = camera->AddComponent<engine::CameraBrain>();
+            auto* cams = camera->AddComponent<MainCamController>();
+            cams->cameraBrain = brain;
+            game->mainCamController = cams;
+            map->gameObject()->AddComponent<engine::NavMeshSurface>()->settings.agentHeight = 2;
+            vesper = content::monsters::PlaceMonster(map->transform(),
+                                                     {.name = "Vesper",
+                                                      .kind = CamAttackPlayer::NameMonster::Vesper,
+                                                      .position = {0, 0, 20},
+                                                      .yaw = 180,
+                                                      .timeHideCam = 1});
+        });
+        Step();
+        AudioManager::PlayMusic("BGIngame");
+    }
+    Vector3 PlayerPos() const { return game->PlayerController->transform()->position(); }
+    // A trigger volume at `center` of kind `kind` driving Vesper.
+    MonsterJumpscare* Trigger(const std::string& name, Kind kind, Vector3 center) {
+        MonsterJumpscare* trigger = nullptr;
+        RT().Build([&] {
+            trigger = content::kit::Volume<MonsterJumpscare>(
+                map->transform(), {.name = name, .center = center, .size = {4, 4, 4}});
+            trigger->stateMonsterJumpscare = kind;
+            trigger->monsterAIBehavior = vesper.ai;
+        });
+        return trigger;
+    }
+    void PlayerTo(Vector3 p) {
+        game->PlayerController->transform()->SetPosition(p);
+        Seconds(0.1);
+    }
+
+    content::monsters::PlacedMonster vesper;
+};
+
+}  // namespace
+
+TEST_F(JumpscareTest, OnlyThePlayerSetsATriggerOffAndOnlyOnce) {
+    MonsterJumpscare* dash = Trigger("Dash", Kind::HideAfterAfewSeconds, {0, 1, 5});
+    auto* hideAt = engine::GameObject::Create("HideAt", map->transform())->transform();
+    hideAt->SetPosition({20, 0, 20});
+    dash->targetMove = hideAt;
+    dash->nameSoundJumpscare = "VesperJumpscare";
+    dash->timeLookMonsterOrHide = 1.5f;
+    // A thrown ball rolling through it.
+    auto* ball = engine::GameObject::Create("Ball", map->transform());
+    ball->transform()->SetPosition({0, 1, 0});
+    ball->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+    ball->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    for (int i = 0; i < 30; ++i) {
+        ball->transform()->SetPosition({0, 1, 0.4f * static_cast<float>(i)});
+        Step();
+    }
+    EXPECT_TRUE(dash->gameObject()->activeSelf()) << "armed after the ball";
+    EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::StandStill);
+
+    PlayerTo({0, 1.1f, 5});
+    EXPECT_FALSE(dash->gameObject()->activeSelf());
+    EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::MoveToTarget);
+    EXPECT_TRUE(SoundPlaying("VesperJumpscare"));
+    Seconds(0.3);
+    EXPECT_EQ(vesper.ai->StateName(), "StateRun");
+    Seconds(1.3);
+    EXPECT_FALSE(vesper.object->activeSelf()) << "gone after 1.5 s";
+}
+
+TEST_F(JumpscareTest, TheCloseUpFreezesThePlayerUntilTheViewReturnsThenTheChaseFollows) {
+    vesper.object->SetActive(false);
+    MonsterJumpscare* look = Trigger("CloseUp", Kind::LookMonsterAndChase, {0, 1, 5});
+    look->camLookMonster =
+        content::monsters::CloseUpCamera(map->transform(), "CamLook", {0, 3, 12}, {0, 3, 20});
+    look->timeLookMonsterOrHide = 2;
+    look->timeWaitChase = 0.5f;
+    PlayerTo({0, 1.1f, 5});
+    EXPECT_TRUE(vesper.object->activeSelf()) << "shown";
+    EXPECT_TRUE(look->camLookMonster->activeSelf());
+    EXPECT_FALSE(game->PlayerMovement->canMove);
+    EXPECT_FALSE(game->CamPlayer->GetActiveCamPlayer()) << "the look is off";
+    Seconds(1.5);
+    EXPECT_TRUE(look->camLookMonster->GetComponent<engine::VirtualCamera>()->IsLive());
+    EXPECT_FALSE(game->PlayerMovement->canMove) << "still in the close-up";
+    Seconds(0.5);
+    EXPECT_TRUE(game->PlayerMovement->canMove) << "the view is back";
+    EXPECT_FALSE(look->camLookMonster->activeSelf());
+    EXPECT_TRUE(MusicPlaying("BGChase"));
+    EXPECT_FALSE(MusicPlaying("BGIngame"));
+    Seconds(0.4);
+    EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::StandStill) << "not yet";
+    Seconds(0.2);
+    EXPECT_NE(vesper.ai->MonsterAIState(), MonsterAIState::StandStill) << "the chase is on";
+}
+
+TEST_F(JumpscareTest, StoppingAChaseWithoutADoorLeavesTheMonsterIdlingInSightAndWithOneSlamsItShut) {
+    AudioManager::StopMusic("BGIngame");
+    AudioManager::PlayMusic("BGChase");
+    vesper.ai->SetMonsterAIState(MonsterAIState::Follow);
+    MonsterJumpscare* stop = Trigger("Stop", Kind::StopMonsterChase, {0, 1, 5});
+    PlayerTo({0, 1.1f, 5});
+    EXPECT_FALSE(MusicPlaying("BGChase"));
+    EXPECT_TRUE(MusicPlaying("BGIngame"));
+    Seconds(0.2);
+    EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::StandStill);
+    EXPECT_EQ(vesper.ai->StateName(), "StateIdle");
+    Seconds(1);
+    EXPECT_TRUE(vesper.object->activeSelf()) << "no door: still there";
+    EXPECT_FALSE(stop->gameObject()->activeSelf());
+
+    // With a door, the monster is gone once the door has shut.
+    Door* door = nullptr;
+    RT().Build([&] {
+        door = content::items::PlaceDoor(
+            map->transform(), {.name = "SlamDoor", .position = {0, 0, 10}, .type = Door::TypeDoor::None});
+    });
+    door->door->SetLocalRotation(engine::Quaternion::Euler(0, -90, 0));
+    MonsterJumpscare* slam = Trigger("Slam", Kind::StopMonsterChase, {0, 1, 0});
+    slam->door = door;
+    vesper.ai->SetMonsterAIState(MonsterAIState::Follow);
+    PlayerTo({0, 1.1f, 0});
+    EXPECT_TRUE(SoundPlaying("CloseDoorFlash"));
+    Seconds(0.4);
+    EXPECT_NEAR(door->door->localEulerAngles().y, 0, 0.5f);
+    EXPECT_FALSE(vesper.object->activeSelf());
+}
+
+TEST_F(JumpscareTest, ACaptureCutsToTheAttackViewClosesTheEyesAndOpensTheLoseScreenOnce) {
+    PlayerTo({0, 1.1f, 17});
+    vesper.ai->SetMonsterAIState(MonsterAIState::Chase);
+    Seconds(0.1);
+    EXPECT_EQ(vesper.ai->StateName(), "StateAttack");
+    EXPECT_FALSE(game->PlayerMovement->canMove) << "frozen from the attack on";
+    Step();
+    engine::GameObject* cam = vesper.capture->gameObject();
+    EXPECT_TRUE(cam->activeSelf()) << "the view cut to the attack";
+    EXPECT_TRUE(cam->GetComponent<engine::VirtualCamera>()->IsLive());
+    // A second lunge meanwhile changes nothing.
+    vesper.capture->AttackPlayer();
+    vesper.ai->Controller()->EventAttackMonster();
+    Seconds(0.9);
+    EXPECT_FALSE(SoundPlaying("VesperScream")) << "the view is held a second first";
+    Seconds(0.2);
+    EXPECT_TRUE(SoundPlaying("VesperScream"));
+    PanelTransition* eyes = UIManager::Panel<PanelTransition>();
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_TRUE(eyes->gameObject()->activeSelf());
+    ASSERT_TRUE(Until(
+        [] {
+            PanelLose* lose = UIManager::Panel<PanelLose>();
+            return lose && lose->gameObject()->activeSelf();
+        },
+        5));
+    EXPECT_FALSE(cam->activeSelf());
+    EXPECT_TRUE(MusicPlaying("BGLose"));
+    EXPECT_FALSE(map->gameObject()->activeSelf());
+    vesper.capture->AttackPlayer();
+    Seconds(1);
+    EXPECT_FALSE(cam->activeSelf()) << "no second capture under the lose screen";
+
+    // The revive brings every monster back idle and standing.
+    UIManager::Panel<PanelLose>()->ReviveGame();
+    Step();
+    EXPECT_TRUE(map->gameObject()->activeSelf());
+    EXPECT_EQ(vesper.ai->StateName(), "StateIdle");
+    EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::StandStill);
+}
