@@ -1,10 +1,13 @@
 #include "engine/debug/DebugOverlay.h"
 
 #include <algorithm>
+#include <cstdio>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/debug/DebugDraw.h"
 #include "engine/debug/DebugOverlayView.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -14,6 +17,16 @@ DebugOverlay::DebugOverlay() {
     // After the input phase, whichever module was made first.
     Runtime::Current().AddPhaseHook(Phase::UIEvents, [this] {
         if (Input::GetKeyDown(toggleKey)) Toggle();
+    });
+    // What the last frame cost, in the top left corner.
+    AddPainter("render", [](const DebugDraw& draw) {
+        const Renderer& r = Renderer::Current();
+        const FrameStats s = r.stats();
+        float ms = r.frameMilliseconds();
+        char text[160];
+        std::snprintf(text, sizeof text, "frame %.1f ms (%.0f fps)\ndraw calls %d\nlights %d, %d shadowed",
+                      ms, ms > 0 ? 1000 / ms : 0.0f, s.drawCalls, s.lights, s.shadowMaps);
+        draw.Text({12, 12}, text, Color(1, 1, 0.6f, 1), 18);
     });
 }
 

@@ -1,8 +1,8 @@
 #include "engine/debug/DebugOverlayView.h"
 
-#include "engine/runtime/Runtime.h"
 #include "engine/debug/DebugDraw.h"
 #include "engine/debug/DebugOverlay.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -179,6 +179,9 @@ void Renderer::ChooseLights() {
 }
 
 void Renderer::Render() {
+    auto now = std::chrono::steady_clock::now();
+    if (framesDrawn_ > 0) frameMs_ = std::chrono::duration<float, std::milli>(now - lastFrame_).count();
+    lastFrame_ = now;
     Gather();
     backend_->Draw(frame_);
     ++framesDrawn_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class Renderer {
     // backend draws nothing or the file cannot be written.
     bool SaveScreenshot(const std::string& path);
     int framesDrawn() const { return framesDrawn_; }
+    // What the backend's last frame cost, and the wall-clock time from one drawn frame to the
+    // next (0 before the second).
+    FrameStats stats() const { return backend_->stats(); }
+    float frameMilliseconds() const { return frameMs_; }
 
     // Used by the components.
     void Add(RenderComponent* component);
@@ -50,6 +55,8 @@ class Renderer {
     RenderFrame frame_;
     int hook_ = 0;
     int framesDrawn_ = 0;
+    float frameMs_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 }  // namespace engine

@@ -249,7 +249,7 @@ TEST_F(DoorwayTest, TheDebugOverlayDrawsTheMeshAndEachPathWhileItIsUp) {
     agent->SetDestination({-10, 0, 10});
     Frames(3);
     DebugOverlay& overlay = DebugOverlay::Current();
-    EXPECT_EQ(overlay.PainterNames(), std::vector<std::string>{"navigation"});
+    EXPECT_EQ(overlay.PainterNames(), (std::vector<std::string>{"navigation", "render"}));
     RenderView view;
     view.eye = {0, 40, -30};
     view.height = 1080;
