@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/LinkOpener.h"
 
 namespace app {
 namespace {
@@ -79,6 +80,9 @@ int RunWindowed(const Options& options) {
                     code = 0;
                 }
             } else {
+                // A player's own game opens links on the desktop; scripted runs only record them.
+                engine::sdk::LinkOpener::Get().SetDesktopOpener(
+                    [](const std::string& url) { return engine::Desktop::OpenUrl(url); });
                 Play(session, options, desktop->window());
             }
             if (!WriteRequestedScreenshot(options)) code = code ? code : 1;

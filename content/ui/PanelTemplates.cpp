@@ -7,6 +7,7 @@
 #include "content/ui/HomeTemplates.h"
 #include "content/ui/HudTemplates.h"
 #include "content/ui/ResultPanelTemplates.h"
+#include "content/ui/SettingTemplates.h"
 #include "content/ui/TutorialTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/Resources.h"
@@ -28,24 +29,6 @@
 
 namespace content {
 namespace {
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-
-const Color kShade = Color::FromBytes(8, 6, 10, 230);
-const Color kBone = Color::FromBytes(226, 218, 200);
-
-// A screen whose content arrives with its own system: a dark backdrop and its title, so it is
-// recognisable when shown.
-template <class T>
-GameObject* TitledPanel(Transform* parent, const char* title) {
-    T* panel = ui::PanelRoot<T>(parent);
-    GameObject* go = panel->gameObject();
-    ui::AddImage(ui::FullScreen("Background", go->transform()), kShade);
-    ui::AddText(ui::Placed("txtTitle", go->transform(), {0.5f, 1}, {0, -140}, {1400, 160}), title, 96, kBone);
-    return go;
-}
-
 template <class T>
 void Add(PanelConfig& config, const std::string& templateName, engine::Templates::Builder builder) {
     engine::Templates::Register(templateName, std::move(builder));
@@ -58,16 +41,14 @@ void RegisterPanelTemplates() {
     Add<PanelLoading>(*config, "PanelLoading", BuildPanelLoading);
     RegisterChapterCardTemplates();
     Add<PanelHome>(*config, "PanelHome", BuildPanelHome);
-    Add<PanelSetting>(*config, "PanelSetting",
-                      [](Transform* p) { return TitledPanel<PanelSetting>(p, "SETTINGS"); });
+    Add<PanelSetting>(*config, "PanelSetting", BuildPanelSetting);
     Add<PanelLoadScene>(*config, "PanelLoadScene", BuildPanelLoadScene);
     Add<PanelTransition>(*config, "PanelTransition", BuildPanelTransition);
     Add<PanelGamePlay>(*config, "PanelGamePlay", BuildPanelGamePlay);
     Add<PanelPauseGame>(*config, "PanelPauseGame", BuildPanelPauseGame);
     Add<PanelWin>(*config, "PanelWin", BuildPanelWin);
     Add<PanelLose>(*config, "PanelLose", BuildPanelLose);
-    Add<PanelRateGame>(*config, "PanelRateGame",
-                       [](Transform* p) { return TitledPanel<PanelRateGame>(p, "RATE US"); });
+    Add<PanelRateGame>(*config, "PanelRateGame", BuildPanelRateGame);
     Add<PanelSuggestIngame>(*config, "PanelSuggestIngame", BuildPanelSuggestIngame);
     Add<PanelTextSpeech>(*config, "PanelTextSpeech", BuildPanelTextSpeech);
     Add<PanelTutorials>(*config, "PanelTutorials", BuildPanelTutorials);

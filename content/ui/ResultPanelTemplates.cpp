@@ -59,9 +59,11 @@ engine::Button* Button(const char* name, Transform* parent, Vector2 position, Ve
     return ui::AddButton(ui::Placed(name, parent, {0.5f, 0.5f}, position, size), color, label, fontSize);
 }
 
+}  // namespace
+
 // A labelled switch row: the button is the track, the switch view fills it and moves the knob.
-engine::Button* Switch(const char* buttonName, const char* viewName, const char* label, Transform* parent,
-                       float y, engine::Ref<BtnStSoundMusic>& view) {
+engine::Button* SwitchRow(const char* buttonName, const char* viewName, const char* label, Transform* parent,
+                          float y, engine::Ref<BtnStSoundMusic>& view) {
     ui::AddText(ui::Placed("txt" + std::string(label), parent, {0.5f, 0.5f}, {-150, y}, {300, 80}), label, 48,
                 kBone, engine::TextAnchor::MiddleLeft);
     GameObject* track = ui::Placed(buttonName, parent, {0.5f, 0.5f}, {170, y}, kSwitchSize);
@@ -83,7 +85,6 @@ engine::Button* Switch(const char* buttonName, const char* viewName, const char*
     view = switchView;
     return button;
 }
-}  // namespace
 
 GameObject* BuildPanelLose(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelLose>(parent);
@@ -114,8 +115,8 @@ GameObject* BuildPanelPauseGame(Transform* parent) {
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
     Title(p, "PAUSED", {0.5f, 1}, {0, -90}, 84, kBone);
-    panel->btnMusic = Switch("btnMusic", "btnStMusic", "MUSIC", p, 130, panel->btnStMusic);
-    panel->btnSound = Switch("btnSound", "btnStSound", "SOUND", p, 10, panel->btnStSound);
+    panel->btnMusic = SwitchRow("btnMusic", "btnStMusic", "MUSIC", p, 130, panel->btnStMusic);
+    panel->btnSound = SwitchRow("btnSound", "btnStSound", "SOUND", p, 10, panel->btnStSound);
     panel->btnContinue = Button("btnContinue", p, {0, -150}, {560, 130}, kRevive, "CONTINUE", 56);
     panel->btnHome = Button("btnHome", p, {0, -300}, {560, 110}, kPlain, "HOME", 48);
     panel->popup = popup->transform();

@@ -1,5 +1,7 @@
 #include "engine/platform/Desktop.h"
 
+#include <SDL.h>
+
 #include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
@@ -42,6 +44,14 @@ Desktop::~Desktop() {
     Renderer::Current().SetBackend(nullptr);
     Runtime::Current().Get<InputSystem>().SetDevice(nullptr);
     AudioSystem::Current().SetBackend(std::make_unique<HeadlessAudioBackend>());
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool Desktop::OpenUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class Desktop {
     Desktop& operator=(const Desktop&) = delete;
 
     Window& window() { return *window_; }
+    // Hands a link to the desktop's URL opener (no shell in between); false if it refused.
+    static bool OpenUrl(const std::string& url);
 
   private:
     Desktop() = default;

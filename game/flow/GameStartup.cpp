@@ -4,11 +4,14 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/LinkOpener.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/kernel/AppPauseHandler.h"
 #include "game/kernel/TickUpdateManager.h"
 #include "game/services/APIManager.h"
+#include "game/services/StaticClass.h"
+#include "game/ui/RateAppExt.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -29,6 +32,8 @@ void GameStartup::Begin() {
         AudioManager::Init();
         AppPauseHandler::Init();
         APIManager::Init();
+        engine::sdk::LinkOpener::Get().SetStoreScheme(StaticClass::kStoreScheme);
+        RateAppExt::FirstLoadReview();
     });
     engine::SceneManager::LoadScene(kFirstScene);
 }

@@ -1,0 +1,48 @@
+#include "engine/sdk/ReviewConfig.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/DataDirectory.h"
+
+namespace engine::sdk {
+
+std::filesystem::path ReviewConfig::DefaultPath() {
+    return DataDirectory::Get() / "sdk" / "review.json";
+}
+
+ReviewConfig ReviewConfig::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(file, error) || !in) {
+        Log::Error("review: " + file.string() + " cannot be read; built-in review settings in force");
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+ReviewConfig ReviewConfig::Parse(std::string_view text, const std::string& source) {
+    const ReviewConfig defaults;
+    ReviewConfig config;
+    if (auto result = Json::Read(text, config); !result) {
+        Log::Error("review: " + source + ": " + result.error + "; built-in review settings in force");
+        return defaults;
+    }
+    if (config.stars < 1 || config.stars > 5) {
+        Log::Error("review: " + source + ": stars must be between 1 and 5; using 5");
+        config.stars = defaults.stars;
+    }
+    if (!std::isfinite(config.delay) || config.delay < 0 || config.delay > 60) {
+        Log::Error("review: " + source +
+                   ": delay must be between 0 and 60 seconds; using the built-in delay");
+        config.delay = defaults.delay;
+    }
+    return config;
+}
+
+}  // namespace engine::sdk
