@@ -101,30 +101,46 @@ void MonsterLook::Collect(engine::RenderFrame& frame, const engine::RenderView&)
     float hip = h * 0.42f;
     engine::Matrix4x4 upper = root * engine::Matrix4x4::Translate({0, hip + s.bob, 0}) *
                               engine::Matrix4x4::Rotate(engine::Quaternion::Euler(s.lean, 0, 0));
+    // Roughness of each finish: matt rags, damp skin, wet teeth; glowing parts are unlit.
+    enum class Finish { Cloth, Skin, Teeth, Glow };
     auto add = [&](const engine::Matrix4x4& base, engine::PrimitiveType type, engine::Matrix4x4 part,
-                   engine::Color c, bool glowing) {
+                   engine::Color c, Finish finish) {
         engine::MeshDraw& d = frame.AddMesh(engine::Mesh::Primitive(type), base * part, gameObject());
         d.color = c;
-        d.unlit = glowing;
-        if (glowing) d.emission = c;
+        d.unlit = finish == Finish::Glow;
+        if (d.unlit) d.emission = c;
+        d.roughness = finish == Finish::Cloth ? 0.95f : finish == Finish::Skin ? 0.42f : 0.18f;
     };
     const float torso = h * 0.36f;
     add(upper, engine::PrimitiveType::Capsule, Part({0, torso * 0.5f, 0}, {}, {0.42f, torso * 0.5f, 0.26f}),
-        bodyColor, false);
+        bodyColor, Finish::Cloth);
     add(upper, engine::PrimitiveType::Sphere, Part({0, torso + h * 0.08f, 0.03f}, {}, {0.3f, 0.36f, 0.3f}),
-        bodyColor, false);
+        skinColor, Finish::Skin);
+    // A gaping mouth under the eyes, ringed with teeth.
+    const float mouthY = torso + h * 0.045f;
+    add(upper, engine::PrimitiveType::Sphere, Part({0, mouthY, 0.16f}, {}, {0.13f, 0.07f, 0.05f}),
+        engine::Color(0.05f, 0.01f, 0.01f, 1), Finish::Skin);
+    for (int i = 0; i < 6; ++i) {
+        float x = (static_cast<float>(i) - 2.5f) * 0.02f;
+        for (float row : {-1.0f, 1.0f})
+            add(upper, engine::PrimitiveType::Cube,
+                Part({x, mouthY + row * 0.025f, 0.18f}, {0, 0, row * 8.0f * (static_cast<float>(i) - 2.5f)},
+                     {0.012f, 0.03f, 0.012f}),
+                teethColor, Finish::Teeth);
+    }
     for (float side : {-1.0f, 1.0f}) {
         add(upper, engine::PrimitiveType::Sphere,
-            Part({0.065f * side, torso + h * 0.09f, 0.165f}, {}, {0.06f, 0.04f, 0.03f}), eyeColor, true);
+            Part({0.065f * side, torso + h * 0.09f, 0.165f}, {}, {0.06f, 0.04f, 0.03f}), eyeColor,
+            Finish::Glow);
         // Long arms hang from the shoulders and swing forward by armRaise.
         const float arm = h * 0.4f;
         engine::Matrix4x4 shoulder =
             upper * engine::Matrix4x4::Translate({0.27f * side, torso * 0.92f, 0}) *
             engine::Matrix4x4::Rotate(engine::Quaternion::Euler(-s.armRaise, 0, 6 * side));
         add(shoulder, engine::PrimitiveType::Capsule,
-            Part({0, -arm * 0.5f, 0}, {}, {0.09f, arm * 0.5f, 0.09f}), bodyColor, false);
+            Part({0, -arm * 0.5f, 0}, {}, {0.09f, arm * 0.5f, 0.09f}), skinColor, Finish::Skin);
         add(root, engine::PrimitiveType::Capsule,
             Part({0.11f * side, hip * 0.5f + s.bob * 0.5f, 0}, {}, {0.13f, hip * 0.5f, 0.13f}), bodyColor,
-            false);
+            Finish::Cloth);
     }
 }

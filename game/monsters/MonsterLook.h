@@ -5,7 +5,8 @@
 #include "engine/math/Color.h"
 #include "engine/render/RenderComponent.h"
 
-// The drawn body of a monster: a tall, thin dark figure with two glowing eyes, standing on its
+// The drawn body of a monster: a tall, thin figure in dark rags with grey skin, a mouth of
+// teeth and two glowing eyes, standing on its
 // object's origin and facing its forward. Its pose follows the last animator trigger: an idle
 // sway, a walking or running bob, a lunge forward, a scream with raised arms, a collapse.
 class MonsterLook : public engine::RenderComponent {
@@ -22,7 +23,11 @@ class MonsterLook : public engine::RenderComponent {
     };
 
     float height = 2.4f;
+    // The rags it wears (body and legs), its bare skin (head and arms), its teeth: in the
+    // physically based look rags are matt, skin has a damp sheen and teeth glint in a torch.
     engine::Color bodyColor{0.06f, 0.05f, 0.06f, 1};
+    engine::Color skinColor{0.32f, 0.3f, 0.28f, 1};
+    engine::Color teethColor{0.78f, 0.74f, 0.62f, 1};
     engine::Color eyeColor{1, 0.12f, 0.05f, 1};
 
     // Without an animator on the object or above it, the look follows the trigger set here,

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Picture.h"
+#include "game/monsters/MonsterLook.h"
 
 using namespace engine;
 
@@ -107,6 +108,25 @@ TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
         Look(v.from, v.at);
         ExpectDarkButReadable(Save(v.name), v.name);
     }
+}
+
+TEST_F(ChapterLookTest, AMonsterInTheBeamIsLit) {
+    using namespace content::map1;
+    Load("Map1");
+    // Before the hall's door, in the torch's beam.
+    GameObject* monster = GameObject::Create("Monster");
+    monster->AddComponent<MonsterLook>()->SetTrigger("Idle");
+    monster->transform()->SetPosition({0, 0, kHallDoor - 2.5f});
+    monster->transform()->SetEulerAngles({0, 180, 0});
+    Look({0.5f, kEye, kHallDoor - 6.5f}, {0, 1.5f, kHallDoor});
+    Shot s = Save("map1-monster");
+    ExpectDarkButReadable(s, "map1-monster");
+    // Its face is lit by the beam, not a dark cut-out against the lit wall.
+    Camera* cam = eyes->GetComponent<Camera>();
+    Vector3 head = cam->WorldToViewportPoint({0, 2.05f, kHallDoor - 2.5f});
+    int y = static_cast<int>((1 - head.y) * static_cast<float>(s.height));
+    int x = static_cast<int>(head.x * static_cast<float>(s.width));
+    EXPECT_GT(MeanLuma(s, x - 6, y - 6, x + 6, y + 6), 0.25f) << "its face in the torch";
 }
 
 TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/debug/DebugOverlay.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -57,4 +58,42 @@ TEST_F(RenderTest, TheDebugOverlayShowsTheFramesCostInTheCorner) {
     DebugOverlay::Current().SetVisible(true);
     Frames(2);
     EXPECT_GT(YellowText(Screenshot()), 40) << "the frame time, draw calls and lights";
+}
+
+TEST_F(RenderTest, ASpotLightsShadowFallsBehindWhatStandsInItsBeam) {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 0, -6});
+    // A wall facing the camera, a post in front of it, the spot from up and to the left.
+    auto* wall = GameObject::Create("Wall");
+    MeshRenderer::AddPrimitive(wall, PrimitiveType::Cube, Color(0.7f, 0.7f, 0.7f));
+    wall->transform()->SetPosition({0, 0, 2});
+    wall->transform()->SetLocalScale({12, 12, 0.2f});
+    auto* post = GameObject::Create("Post");
+    MeshRenderer::AddPrimitive(post, PrimitiveType::Cube, Color(0.7f, 0.7f, 0.7f));
+    post->transform()->SetPosition({-1, 0, 0});
+    post->transform()->SetLocalScale({0.5f, 3, 0.5f});
+    auto* spot = GameObject::Create("Spot")->AddComponent<Light>();
+    spot->type = Light::Type::Spot;
+    spot->spotAngle = 90;
+    spot->range = 30;
+    spot->intensity = 2;
+    spot->transform()->SetPosition({-3, 0, -3});
+    spot->transform()->SetRotation(Quaternion::LookRotation(Vector3(1.5f, 0, 2.5f).normalized()));
+    RenderSettings::Current().physicallyBased = true;
+    RenderSettings::Current().ambientLight = Color(0.02f, 0.02f, 0.02f);
+    // Where the post's shadow lands on the wall: on the line from the light through the post.
+    Vector3 onWall{-1 + 2 * (1.9f / 3), 0, 1.9f};
+    Vector3 p = cam->GetComponent<Camera>()->WorldToViewportPoint(onWall);
+    int x = static_cast<int>(p.x * kWidth), y = static_cast<int>((1 - p.y) * kHeight);
+    float lit[2];
+    for (bool shadows : {false, true}) {
+        spot->shadows = shadows;
+        Frames(2);
+        Shot s = Screenshot();
+        lit[shadows] = s.At(x, y).r;
+    }
+    EXPECT_GT(lit[0], 0.2f) << "the wall there is in the beam";
+    EXPECT_LT(lit[1], lit[0] * 0.5f) << "the post's shadow darkens it";
 }
