@@ -23,6 +23,8 @@ void RegisterItemScenarioSteps();
 void RegisterPlayerScenarioSteps();
 // In app/DesktopSteps.cpp.
 void RegisterDesktopScenarioSteps();
+// In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
+void RegisterMonsterScenarioSteps();
 
 namespace {
 using Json = Scenario::Json;
@@ -171,6 +173,7 @@ void RegisterCoreScenarioSteps() {
     RegisterItemScenarioSteps();
     RegisterPlayerScenarioSteps();
     RegisterDesktopScenarioSteps();
+    RegisterMonsterScenarioSteps();
 }
 
 }  // namespace app

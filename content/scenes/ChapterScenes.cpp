@@ -7,6 +7,7 @@
 #include "content/look/ChapterDressing.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
+#include "content/scenes/Map3Layout.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -47,6 +48,16 @@ MapSolution Map2Solution() {
     return s;
 }
 
+MapSolution Map3Solution() {
+    using namespace map3;
+    MapSolution s;
+    s.Walk({0, kStand, kArch + 4})                               // past the dash, through the arch
+        .Walk({0, kStand, kChaseDoor - 4})                       // the close-up, then the chase down the hall
+        .Walk({0, kStand, kSlamTrigger + 3})                     // through the door, which slams behind
+        .Use({0, kStand, kExitDoor - 3}, "Map3/ExitDoor/Door");  // across the parlour, Quillon behind
+    return s;
+}
+
 struct Chapter {
     const char* name;
     void (*build)();
@@ -55,6 +66,7 @@ struct Chapter {
 constexpr Chapter kChapters[] = {
     {"Map1", BuildMap1, Map1Solution},
     {"Map2", BuildMap2, Map2Solution},
+    {"Map3", BuildMap3, Map3Solution},
 };
 static_assert(std::size(kChapters) == kChapterCount, "every counted chapter is listed");
 }  // namespace

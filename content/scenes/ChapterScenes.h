@@ -4,7 +4,7 @@ namespace content {
 
 // How many chapter scenes ("Map1" .. "Map<n>") are built; the first scene's GameManager
 // gets it as MapMax.
-constexpr int kChapterCount = 2;
+constexpr int kChapterCount = 3;
 
 // Registers the chapter scenes and their solutions.
 void RegisterChapterScenes();
@@ -12,5 +12,6 @@ void RegisterChapterScenes();
 // One builder per chapter.
 void BuildMap1();
 void BuildMap2();
+void BuildMap3();
 
 }  // namespace content

@@ -50,7 +50,7 @@ class PlayThroughTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(PlayThroughTest, BothChaptersArePlayedToTheWinScreenWithTheStickTheViewAndTheInteractButton) {
+TEST_F(PlayThroughTest, EveryChapterIsPlayedToTheWinScreenWithTheStickTheViewAndTheInteractButton) {
     PastTheTutorial();
     Start();
     std::vector<Json> lines;
@@ -119,12 +119,15 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
     ProcessResult r = RunShiver("--headless --autoplay --data-dir " + Data());
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const size_t one = r.out.find("autoplay: Map1 done"), two = r.out.find("autoplay: Map2 done"),
-                 win = r.out.find("autoplay: the win screen is up after 2 chapters");
+                 three = r.out.find("autoplay: Map3 done"),
+                 win = r.out.find("autoplay: the win screen is up after 3 chapters");
     ASSERT_NE(one, std::string::npos) << r.out;
     ASSERT_NE(two, std::string::npos) << r.out;
+    ASSERT_NE(three, std::string::npos) << r.out;
     ASSERT_NE(win, std::string::npos) << r.out;
     EXPECT_LT(one, two);
-    EXPECT_LT(two, win);
+    EXPECT_LT(two, three);
+    EXPECT_LT(three, win);
     // The first chapter taught the controls on the way and stored it.
     engine::Preferences::Open(Data());
     EXPECT_NE(engine::Preferences::GetString("player_data").find("\"Tutorials\":true"), std::string::npos);
