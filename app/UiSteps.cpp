@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Objects.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -82,6 +83,9 @@ engine::ScriptedInput& Script(Session& s) {
 
 // Holds a finger down at `at` for `seconds`, then lifts it: down and up are a frame each.
 Outcome Touch(Session& s, engine::RectTransform* target, double seconds, Outcome o) {
+    // Where the control is drawn this frame: a panel shown since the last layout has not
+    // been laid out yet (its safe area, its rows), and a finger goes where the eye sees it.
+    engine::Canvas::UpdateCanvases();
     Vector2 at = target->WorldCenter();
     engine::GameObject* hit = engine::EventSystem::Current().Raycast(at);
     o.details["at"] = PointJson(at);

@@ -41,7 +41,9 @@ constexpr Vector2 kCardSize{400, 560};
 constexpr int kCardPictureWidth = 200;
 constexpr int kCardPictureHeight = 280;
 constexpr float kCardSpacing = 40;
-constexpr Vector2 kRowSize{1760, 620};
+// The card row between the title and the play button.
+constexpr Vector2 kRowSize{1760, 600};
+constexpr float kRowY = -10;
 
 // Each chapter's sky, from dusk into deep night as the chapters go on.
 const Color kSkies[kChapterPictures] = {
@@ -65,9 +67,10 @@ std::shared_ptr<engine::Picture> PaintCard(int index) {
     const Color window = Color::FromBytes(240, 200, 90);
     Kit kit(kCardPictureWidth, kCardPictureHeight);
     kit.Fill(Shape::Rect(0, 0, w, h), Paint::Linear({0, h}, sky, {0, 0}, Color::black()));
-    kit.Fill(Shape::Circle({w * (0.25f + 0.05f * static_cast<float>(index % 4)), h * 0.8f}, 22),
-             Paint::Radial({w * 0.3f, h * 0.8f}, 30, Color::FromBytes(250, 246, 220),
-                           Color::FromBytes(200, 190, 160)));
+    // The moon rides low beside the chimney, below the card's title.
+    const engine::Vector2 moon{w * (0.8f + 0.02f * static_cast<float>(index % 3)), h * 0.66f};
+    kit.Fill(Shape::Circle(moon, 18),
+             Paint::Radial(moon, 26, Color::FromBytes(250, 246, 220), Color::FromBytes(200, 190, 160)));
     kit.Fill(Shape::Rect(40, 60, 120, 90), Paint::Solid(silhouette));
     kit.Fill(Shape::Triangle({28, 150}, {172, 150}, {100, 205}), Paint::Solid(silhouette));
     kit.Fill(Shape::Rect(128, 160, 16, 40), Paint::Solid(silhouette));
@@ -144,19 +147,20 @@ GameObject* BuildClosingCard(Transform* parent) {
     return card->gameObject();
 }
 
-GameObject* Backdrop(BaseUI* panel) {
+// The night backdrop over the whole screen, the title in the safe area; the controls go there too.
+Transform* Backdrop(BaseUI* panel) {
     GameObject* go = panel->gameObject();
     ui::AddImage(ui::FullScreen("Background", go->transform()), kNight);
-    ui::AddText(ui::Placed("txtTitle", go->transform(), {0.5f, 1}, {0, -110}, {1400, 160}), "SHIVER", 110,
-                kBone);
-    return go;
+    Transform* safe = ui::SafeArea(go->transform());
+    ui::AddText(ui::Placed("txtTitle", safe, {0.5f, 1}, {0, -100}, {1400, 150}), "SHIVER", 110, kBone);
+    return safe;
 }
 }  // namespace
 
 GameObject* BuildPanelLoading(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelLoading>(parent);
-    GameObject* go = Backdrop(panel);
-    GameObject* frame = ui::Placed("LoadingBar", go->transform(), {0.5f, 0}, {0, 220}, {1200, 44});
+    Transform* safe = Backdrop(panel);
+    GameObject* frame = ui::Placed("LoadingBar", safe, {0.5f, 0}, {0, 220}, {1200, 44});
     ui::AddImage(frame, kBarBack)->raycastTarget = false;
     GameObject* bar = ui::FullScreen("imgLoadingProgress", frame->transform());
     ui::Rect(bar)->Stretch({5, 5}, {-5, -5});
@@ -168,19 +172,19 @@ GameObject* BuildPanelLoading(Transform* parent) {
     fill->raycastTarget = false;
     panel->imgLoadingProgress = fill;
     panel->txtPercentLoading =
-        ui::AddText(ui::Placed("txtPercentLoading", go->transform(), {0.5f, 0}, {0, 130}, {1200, 70}),
+        ui::AddText(ui::Placed("txtPercentLoading", safe, {0.5f, 0}, {0, 130}, {1200, 70}),
                     PanelLoading::PercentText(0), 48, kBone);
-    return go;
+    return panel->gameObject();
 }
 
 GameObject* BuildPanelHome(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelHome>(parent);
-    GameObject* go = Backdrop(panel);
+    Transform* safe = Backdrop(panel);
     panel->chooseChapterPre = kCardTemplate;
     panel->chooseChapterComingSoonPre = kClosingCardTemplate;
     for (int i = 0; i < kChapterPictures; ++i) panel->lstSpBGChapter.push_back(PaintCard(i));
 
-    GameObject* row = ui::Placed("ScrollChapter", go->transform(), {0.5f, 0.5f}, {0, 10}, kRowSize);
+    GameObject* row = ui::Placed("ScrollChapter", safe, {0.5f, 0.5f}, {0, kRowY}, kRowSize);
     // A clear surface so a drag between cards still scrolls the row.
     ui::AddImage(row, Color::clear());
     row->AddComponent<engine::RectMask>();
@@ -193,13 +197,15 @@ GameObject* BuildPanelHome(Transform* parent) {
     layout->fitWidthToChildren = true;
     auto* scroll = row->AddComponent<engine::ScrollRect>();
     scroll->content = ui::Rect(content);
+    // A few cards sit in the middle of the screen, not against its left edge.
+    scroll->centreContentThatFits = true;
     panel->contentChapter = content->transform();
 
-    GameObject* play = ui::Placed("btnPlayGame", go->transform(), {0.5f, 0}, {0, 60}, {460, 130});
+    GameObject* play = ui::Placed("btnPlayGame", safe, {0.5f, 0}, {0, 40}, {460, 120});
     panel->btnPlayGame = ui::AddButton(play, kBlood, "PLAY", 64);
-    GameObject* settings = ui::Placed("btnSetting", go->transform(), {1, 1}, {-60, -60}, {260, 110});
+    GameObject* settings = ui::Placed("btnSetting", safe, {1, 1}, {-50, -50}, {260, 100});
     panel->btnSetting = ui::AddButton(settings, Color::FromBytes(40, 32, 38), "SETTINGS", 40);
-    return go;
+    return panel->gameObject();
 }
 
 void RegisterChapterCardTemplates() {

@@ -158,15 +158,19 @@ GameObject* BuildPanelGamePlay(Transform* parent) {
     PanelGamePlay* panel = ui::PanelRoot<PanelGamePlay>(parent);
     GameObject* uiGame = ui::FullScreen("uiGame", panel->transform());
     panel->uiGame = uiGame;
+    panel->hudGroup = uiGame->AddComponent<engine::CanvasGroup>();
 
     GameObject* look = ui::FullScreen("fixedTouchField", uiGame->transform());
     ui::AddImage(look, Color::clear());
     panel->fixedTouchField = look->AddComponent<FixedTouchField>();
 
-    panel->itemUIControl = BuildItemStrip(uiGame->transform());
-    BuildAimControls(uiGame->transform());
+    // The crosshair marks the screen's true centre, where the aim's ray goes; the controls keep
+    // to the safe area.
+    Transform* safe = ui::SafeArea(uiGame->transform());
+    panel->itemUIControl = BuildItemStrip(safe);
+    BuildAimControls(uiGame->transform(), safe);
 
-    GameObject* mainUI = ui::FullScreen("mainUI", uiGame->transform());
+    GameObject* mainUI = ui::FullScreen("mainUI", safe);
     panel->mainUI = mainUI;
     Transform* main = mainUI->transform();
     panel->floatingJoystick = BuildStick(main);
@@ -178,8 +182,11 @@ GameObject* BuildPanelGamePlay(Transform* parent) {
     panel->btnPauseGame = RoundButton("btnPauseGame", main, {1, 1}, kPausePosition, kPauseSize,
                                       Painted("HudPause", PausePicture));
 
-    panel->btnActiveUI = RoundButton("btnActiveUI", uiGame->transform(), {0, 1}, kToggleHudPosition,
-                                     kToggleHudSize, Painted("HudEye", EyePicture));
+    panel->btnActiveUI = RoundButton("btnActiveUI", safe, {0, 1}, kToggleHudPosition, kToggleHudSize,
+                                     Painted("HudEye", EyePicture));
+    // The eye alone does not say what it does.
+    ui::AddText(ui::Placed("txtActiveUI", panel->btnActiveUI->transform(), {0.5f, 0}, {0, -34}, {220, 50}),
+                "CONTROLS", 30, kButtonRim);
     return panel->gameObject();
 }
 

@@ -50,14 +50,15 @@ ItemUIControl* BuildItemStrip(Transform* hud) {
     return control;
 }
 
-RaycastHitItems* BuildAimControls(Transform* hud) {
+RaycastHitItems* BuildAimControls(Transform* hud, Transform* controls) {
     GameObject* go = ui::FullScreen("RaycastHitItems", hud);
     auto* aim = go->AddComponent<RaycastHitItems>();
     auto* bullsEye = ui::AddImage(ui::Placed("imgBullsEye", go->transform(), {0.5f, 0.5f}, {0, 0}, {18, 18}),
                                   Color::white());
     bullsEye->raycastTarget = false;
     aim->imgBullsEye = bullsEye;
-    GameObject* button = ui::Placed("btnInteractItems", go->transform(), {1, 0.5f}, {-240, -40}, {220, 220});
+    GameObject* button = ui::Placed("btnInteractItems", controls ? controls : go->transform(), {1, 0.5f},
+                                    {-240, -40}, {220, 220});
     aim->btnInteractItems = ui::AddButton(button, kInteract, "USE", 52);
     button->SetActive(false);
     return aim;

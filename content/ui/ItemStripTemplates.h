@@ -16,6 +16,6 @@ namespace content {
 // carry an ItemUIControl and a RaycastHitItems.
 void RegisterItemStripTemplates();
 ItemUIControl* BuildItemStrip(engine::Transform* hud);
-RaycastHitItems* BuildAimControls(engine::Transform* hud);
+RaycastHitItems* BuildAimControls(engine::Transform* hud, engine::Transform* controls = nullptr);
 
 }  // namespace content

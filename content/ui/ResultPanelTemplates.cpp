@@ -19,7 +19,8 @@ using engine::Vector2;
 const Color kBlood = Color::FromBytes(24, 2, 4, 235);
 const Color kNight = Color::FromBytes(4, 6, 12, 235);
 const Color kVeil = Color::FromBytes(0, 0, 0, 170);
-const Color kDialog = Color::FromBytes(30, 24, 28, 250);
+// Opaque: nothing of the HUD shows through a dialog.
+const Color kDialog = Color::FromBytes(30, 24, 28);
 const Color kBone = Color::FromBytes(226, 218, 200);
 const Color kAsh = Color::FromBytes(150, 140, 130);
 const Color kRevive = Color::FromBytes(40, 120, 60);
@@ -88,9 +89,10 @@ engine::Button* SwitchRow(const char* buttonName, const char* viewName, const ch
 
 GameObject* BuildPanelLose(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelLose>(parent);
-    Transform* t = panel->transform();
-    ui::AddImage(ui::FullScreen("Background", t), kBlood);
-    Title(t, "YOU WERE CAUGHT", {0.5f, 0.5f}, {0, 260}, 110, kBone);
+    ui::AddImage(ui::FullScreen("Background", panel->transform()), kBlood);
+    Transform* t = ui::SafeArea(panel->transform());
+    panel->txtTitle =
+        Title(t, PanelLose::kTitleCaught, {0.5f, 0.5f}, {0, 260}, 110, kBone)->GetComponent<engine::Text>();
     Title(t, "Watch an ad to wake up at the last checkpoint", {0.5f, 0.5f}, {0, 130}, 44, kAsh);
     panel->btnRevive = Button("btnRevive", t, {0, -60}, {620, 170}, kRevive, "REVIVE", 64);
     panel->btnNoThanks = Button("btnNoThanks", t, {0, -270}, {420, 110}, kPlain, "No thanks", 44);
@@ -99,8 +101,8 @@ GameObject* BuildPanelLose(Transform* parent) {
 
 GameObject* BuildPanelWin(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelWin>(parent);
-    Transform* t = panel->transform();
-    ui::AddImage(ui::FullScreen("Background", t), kNight);
+    ui::AddImage(ui::FullScreen("Background", panel->transform()), kNight);
+    Transform* t = ui::SafeArea(panel->transform());
     Title(t, "YOU ESCAPED", {0.5f, 0.5f}, {0, 240}, 120, kBone);
     Title(t, "Every door behind you is open. For now.", {0.5f, 0.5f}, {0, 100}, 44, kAsh);
     panel->btnHome = Button("btnHome", t, {0, -160}, {520, 150}, kPlain, "HOME", 60);
@@ -109,16 +111,16 @@ GameObject* BuildPanelWin(Transform* parent) {
 
 GameObject* BuildPanelPauseGame(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelPauseGame>(parent);
-    Transform* t = panel->transform();
-    ui::AddImage(ui::FullScreen("Background", t), kVeil);
-    GameObject* popup = ui::Placed("popup", t, {0.5f, 0.5f}, {0, 0}, {900, 760});
+    ui::AddImage(ui::FullScreen("Background", panel->transform()), kVeil);
+    GameObject* popup =
+        ui::Placed("popup", ui::SafeArea(panel->transform()), {0.5f, 0.5f}, {0, 0}, {900, 840});
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
-    Title(p, "PAUSED", {0.5f, 1}, {0, -90}, 84, kBone);
-    panel->btnMusic = SwitchRow("btnMusic", "btnStMusic", "MUSIC", p, 130, panel->btnStMusic);
-    panel->btnSound = SwitchRow("btnSound", "btnStSound", "SOUND", p, 10, panel->btnStSound);
-    panel->btnContinue = Button("btnContinue", p, {0, -150}, {560, 130}, kRevive, "CONTINUE", 56);
-    panel->btnHome = Button("btnHome", p, {0, -300}, {560, 110}, kPlain, "HOME", 48);
+    Title(p, "PAUSED", {0.5f, 1}, {0, -70}, 84, kBone);
+    panel->btnMusic = SwitchRow("btnMusic", "btnStMusic", "MUSIC", p, 120, panel->btnStMusic);
+    panel->btnSound = SwitchRow("btnSound", "btnStSound", "SOUND", p, 0, panel->btnStSound);
+    panel->btnContinue = Button("btnContinue", p, {0, -170}, {560, 130}, kRevive, "CONTINUE", 56);
+    panel->btnHome = Button("btnHome", p, {0, -320}, {560, 110}, kPlain, "HOME", 48);
     panel->popup = popup->transform();
     return panel->gameObject();
 }

@@ -24,7 +24,8 @@ constexpr int kCaptionSize = 52;
 
 // Where each step's caption sits (reference pixels), beside what it teaches: the look in the
 // middle of the screen, the stick bottom left, the key and its door up top where the eye is
-// free, jump above its button and the interact caption left of the USE button.
+// free below the item strip, jump above its button and the interact caption above the USE
+// button, clear of the crosshair. They sit in the safe area as the HUD's controls do.
 struct Caption {
     const char* step;
     const char* text;
@@ -33,10 +34,10 @@ struct Caption {
 const Caption kCaptions[] = {
     {Preconsts::TutorialSwipeAroundToRotate, "Swipe around to rotate", {0.5f, 0.5f}, {0, 200}, {860, 110}},
     {Preconsts::TutorialTapAndDragToMove, "Tap and drag to move", {0, 0}, {90, 440}, {620, 100}},
-    {Preconsts::TutorialPickUpTheKey, "Pick up the key", {0.5f, 1}, {0, -150}, {640, 100}},
-    {Preconsts::TutorialUseKeyToOpen, "Use the key to open the door", {0.5f, 1}, {0, -150}, {960, 100}},
+    {Preconsts::TutorialPickUpTheKey, "Pick up the key", {0.5f, 1}, {0, -290}, {640, 100}},
+    {Preconsts::TutorialUseKeyToOpen, "Use the key to open the door", {0.5f, 1}, {0, -290}, {960, 100}},
     {Preconsts::TutorialBtnJump, "Jump", {1, 0}, {-70, 340}, {270, 100}},
-    {Preconsts::TutorialBtnInteractItems, "Tap to interact", {1, 0.5f}, {-480, -40}, {480, 100}},
+    {Preconsts::TutorialBtnInteractItems, "Tap to interact", {1, 0.5f}, {-150, 140}, {400, 100}},
 };
 
 // The thumb rises this far over the stick and back, this many seconds each way.
@@ -102,7 +103,7 @@ GameObject* BuildJoysticksFake(Transform* parent) {
 
 GameObject* BuildPanelTutorials(Transform* parent) {
     PanelTutorials* panel = ui::PanelRoot<PanelTutorials>(parent);
-    Transform* root = panel->transform();
+    Transform* root = ui::SafeArea(panel->transform());
     for (const Caption& c : kCaptions) panel->lstTutorialUI.push_back({c.step, BuildCaption(c, root), false});
     panel->joysticksFake = BuildJoysticksFake(root);
     return panel->gameObject();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Resources.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/SafeArea.h"
 
 namespace content::ui {
 
@@ -51,6 +52,12 @@ engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std
     if (!label.empty())
         AddText(FullScreen("Label", go->transform()), label, fontSize, engine::Color::white());
     return button;
+}
+
+engine::Transform* SafeArea(engine::Transform* panel) {
+    engine::GameObject* go = FullScreen("SafeArea", panel);
+    go->AddComponent<engine::SafeArea>();
+    return go->transform();
 }
 
 std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,

@@ -40,6 +40,11 @@ engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std
 std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,
                                              const std::function<void(engine::PictureKit&)>& paint);
 
+// The part of a panel where its controls go: the screen's safe area (clear of a phone's notch
+// and of the banner), with the content scaled down evenly where that is smaller than the
+// 1920 x 1080 layout. Backdrops stay on the panel's full-screen root.
+engine::Transform* SafeArea(engine::Transform* panel);
+
 // A panel's root: full screen, with its canvas group and panel component T linked.
 template <class T>
 T* PanelRoot(engine::Transform* parent) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "engine/input/InputBackend.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -73,6 +76,9 @@ class InputSystem {
     // ("Mouse X", "Mouse Y"); an unknown name logs an error once and reads 0.
     float GetAxis(std::string_view name);
     float GetAxisRaw(std::string_view name);
+
+    // What Screen::safeArea keeps clear (see Screen::SetReserved).
+    std::function<std::optional<Rect>()> reserved;
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -61,6 +62,13 @@ AdOverlay* AdOverlay::Create(AdMediation& ads) {
         overlay->Build();
     });
     DontDestroyOnLoad(overlay->gameObject());
+    // The banner's band stays clear of the game's controls wherever it is anchored.
+    Screen::SetReserved([ref = Ref<AdOverlay>(overlay)]() -> std::optional<engine::Rect> {
+        if (!ref || !ref->banner_ || !ref->banner_->activeInHierarchy() || !ref->bannerRect_)
+            return std::nullopt;
+        const auto corners = ref->bannerRect_->GetWorldCorners();
+        return engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    });
     overlay->hook_ = Runtime::Current().AddPhaseHook(Phase::Animation, [ref = Ref<AdOverlay>(overlay)] {
         if (ref) ref->UpdateCountdown();
     });

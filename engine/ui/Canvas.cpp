@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,9 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 void Canvas::UpdateCanvases() {
     for (Canvas* c : RootCanvases()) {
         c->Refresh();
+        // Safe areas first: the rows inside them are laid out in the rectangles they set.
+        for (SafeArea* area : c->GetComponentsInChildren<SafeArea>())
+            if (area->enabled()) area->Apply();
         auto groups = c->GetComponentsInChildren<HorizontalLayoutGroup>();
         // Children come after their parents in the list: walk it backwards so that a row sized
         // by its children is measured after they are laid out.

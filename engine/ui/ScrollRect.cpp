@@ -41,9 +41,12 @@ std::array<bool, 2> ScrollRect::MoveContent(Vector2 anchored) {
         float lo, hi;
         Extent(axis, lo, hi);
         float viewLo = view.min()[axis], viewHi = view.max()[axis];
-        // Content that fits rests at the start: the left end of a row, the top of a column.
+        // Content that fits rests at the start (the left end of a row, the top of a column),
+        // or in the middle when asked.
         if (hi - lo <= viewHi - viewLo) {
-            shift[axis] = axis == 0 ? viewLo - lo : viewHi - hi;
+            shift[axis] = centreContentThatFits ? (viewLo + viewHi - lo - hi) / 2
+                          : axis == 0           ? viewLo - lo
+                                                : viewHi - hi;
         } else if (lo > viewLo) {
             shift[axis] = viewLo - lo;
         } else if (hi < viewHi) {
@@ -131,6 +134,9 @@ void ScrollRect::LateUpdate() {
     } else if (!inertia) {
         velocity_ = Vector2::zero();
     }
+    // Content that grew or shrank since (cards added) settles where it belongs.
+    if (!dragging_ && velocity_ == Vector2::zero() && centreContentThatFits)
+        MoveContent(c->anchoredPosition());
     lastPosition_ = c->anchoredPosition();
     haveLastPosition_ = true;
 }

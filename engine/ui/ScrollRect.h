@@ -24,6 +24,8 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
     bool horizontal = true;
     bool vertical = false;
     bool inertia = true;
+    // Content narrower than the view sits in its middle instead of at its start.
+    bool centreContentThatFits = false;
     // The share of its speed a glide keeps after one second.
     float decelerationRate = 0.135f;
     // Raised with the normalized position whenever the content moves.

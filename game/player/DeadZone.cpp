@@ -8,5 +8,5 @@
 void DeadZone::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->CompareTag("Player")) return;
     UIManager::HidePanel<PanelGamePlay>();
-    UIManager::ShowPanel<PanelLose>(0);
+    PanelLose::ShowFor(PanelLose::Cause::Fell);
 }

@@ -14,6 +14,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/services/AdManager.h"
 #include "game/services/Analytic.h"
+#include "game/ui/DesktopControls.h"
 #include "game/ui/PanelPauseGame.h"
 #include "game/ui/PanelTutorials.h"
 #include "game/ui/SpeedUpX2.h"
@@ -160,6 +161,11 @@ void PanelGamePlay::BtnSpeedUp() {
         if (boost) boost->StartSpeedUp();
         Analytic::LogBooster(CurrentLevel(), "speed_up");
     });
+}
+
+void PanelGamePlay::OnUpdate() {
+    BaseUI::OnUpdate();
+    if (hudGroup) hudGroup->alpha = DesktopControls::TopDialog() ? 0.0f : 1.0f;
 }
 
 void PanelGamePlay::BtnPauseGame() {

@@ -31,6 +31,9 @@ class PanelGamePlay : public BaseUI {
     engine::Ref<engine::Button> btnSpeedUp;
     // The in-game controls; hidden while a scene camera has the view.
     engine::Ref<engine::GameObject> uiGame;
+    // Fades the in-game controls out while a dialog is over the HUD, so its crosshair and
+    // buttons never read as part of the dialog.
+    engine::Ref<engine::CanvasGroup> hudGroup;
     engine::Ref<SpeedUpX2> speedUpX2;
     engine::Ref<FixedTouchField> fixedTouchField;
     engine::Ref<engine::FloatingJoystick> floatingJoystick;
@@ -59,6 +62,7 @@ class PanelGamePlay : public BaseUI {
     void BtnPauseGame();
     void BtnActiveUI();
     bool LetsPlayOn() const override { return true; }
+    void OnUpdate() override;
 
   protected:
     void Start() override;

@@ -25,8 +25,19 @@ void PanelLose::Start() {
         });
 }
 
+PanelLose* PanelLose::ShowFor(Cause cause) {
+    if (PanelLose* panel = UIManager::Panel<PanelLose>()) panel->cause = cause;
+    return UIManager::ShowPanel<PanelLose>(0);
+}
+
+void PanelLose::OnDisable() {
+    BaseUI::OnDisable();
+    cause = Cause::Caught;
+}
+
 void PanelLose::SetInfo() {
     BaseUI::SetInfo();
+    if (txtTitle) txtTitle->text = cause == Cause::Fell ? kTitleFell : kTitleCaught;
     AudioManager::StopAll();
     AudioManager::PlayMusic("BGLose");
     UIManager::HidePanel<PanelGamePlay>();

@@ -105,3 +105,16 @@ TEST_F(ScrollRowTest, CardsScrolledOutOfTheViewportTakeNoTaps) {
     Tap({850, 250});
     EXPECT_TRUE(Journal().empty());
 }
+
+TEST_F(ScrollRowTest, ARowThatFitsRestsAtItsStartOrInTheMiddleWhenAsked) {
+    for (int i = 2; i < 5; ++i) cards[i]->gameObject()->SetActive(false);
+    rt.Step();
+    const float width = 10 + 2 * 200 + 40 + 30;
+    EXPECT_EQ(content->GetWorldCorners()[0].x, 100) << "the start by default";
+    scroll->centreContentThatFits = true;
+    rt.Step();
+    EXPECT_NEAR(content->GetWorldCorners()[0].x, 100 + (600 - width) / 2, 0.01f);
+    Drag({400, 250}, {200, 250}, 10);
+    for (int i = 0; i < 60; ++i) rt.Step();
+    EXPECT_NEAR(content->GetWorldCorners()[0].x, 100 + (600 - width) / 2, 0.01f) << "a drag springs back";
+}

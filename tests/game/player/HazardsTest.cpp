@@ -81,6 +81,8 @@ TEST_F(HazardsTest, OnlyThePlayerFallingIntoADeathVolumeOpensTheLoseScreen) {
     }
     Teleport({20, 1.1f, 20});
     EXPECT_TRUE(Shown(UIManager::Panel<PanelLose>()));
+    EXPECT_EQ(UIManager::Panel<PanelLose>()->txtTitle->text, PanelLose::kTitleFell)
+        << "a fall is told as one";
     EXPECT_FALSE(Shown(UIManager::Panel<PanelGamePlay>()));
 }
 
