@@ -65,7 +65,7 @@ GameObject* BuildPanelSetting(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelSetting>(parent);
     Transform* t = panel->transform();
     ui::AddImage(ui::FullScreen("Background", t), kVeil);
-    GameObject* popup = ui::Placed("popup", t, {0.5f, 0.5f}, {0, 0}, {1000, 820});
+    GameObject* popup = ui::Placed("popup", ui::SafeArea(t), {0.5f, 0.5f}, {0, 0}, {1000, 820});
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
     ui::AddText(ui::Placed("txtTitle", p, {0.5f, 1}, {0, -90}, {900, 120}), "SETTINGS", 84, kBone);
@@ -82,7 +82,7 @@ GameObject* BuildPanelRateGame(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelRateGame>(parent);
     Transform* t = panel->transform();
     ui::AddImage(ui::FullScreen("Background", t), kVeil);
-    GameObject* popup = ui::Placed("popup", t, {0.5f, 0.5f}, {0, 0}, {1200, 720});
+    GameObject* popup = ui::Placed("popup", ui::SafeArea(t), {0.5f, 0.5f}, {0, 0}, {1200, 720});
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
     ui::AddText(ui::Placed("txtTitle", p, {0.5f, 1}, {0, -100}, {1100, 120}), "DID YOU ESCAPE IN ONE PIECE?",

@@ -22,6 +22,7 @@ class PanelRateGame : public BaseUI {
     std::shared_ptr<engine::Picture> spriteGreyStar;
     std::shared_ptr<engine::Picture> spriteYellowStar;
     engine::Ref<engine::Button> btnLater;
+    engine::Button* BackButton() const override { return btnLater.get(); }
     engine::Ref<engine::Button> btnContinue;
 
     void SetInfo() override;

@@ -14,6 +14,7 @@ class PanelSetting : public BaseUI {
     static constexpr const char* kClassName = "PanelSetting";
 
     engine::Ref<engine::Button> btnClose;
+    engine::Button* BackButton() const override { return btnClose.get(); }
     engine::Ref<engine::Button> btnMusic;
     engine::Ref<engine::Button> btnSound;
     engine::Ref<engine::Transform> popup;

@@ -38,7 +38,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
                         std::max(y0, std::min(a.yMax(), b.yMax())));
 }
 
-
 // What of a control can be seen: its rectangle clipped by the masks above it (a scrolled row).
 Rect Visible(engine::GameObject* go) {
     Rect r = WorldRect(static_cast<engine::RectTransform*>(go->transform()));
@@ -115,7 +114,7 @@ TEST_F(SafeAreaTest, NoControlOfAnyPanelIsUnderTheBannerOrTheNotchOrOffTheScreen
                 const bool wasActive = panel->gameObject()->activeSelf();
                 panel->gameObject()->SetActive(true);
                 panel->SetInfo();
-                Frames(1);
+                Frames(40);  // dialogs pop in: judge them where they come to rest
                 for (engine::GameObject* control : Controls(panel)) {
                     if (!control->activeInHierarchy()) continue;
                     const Rect r = Visible(control);
