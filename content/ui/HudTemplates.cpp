@@ -44,7 +44,7 @@ const Color kButtonRim = Color::FromBytes(226, 218, 200, 220);
 const Color kBoostGreen = Color::FromBytes(70, 210, 110);
 const Color kCountdownShade = Color::FromBytes(0, 0, 0, 170);
 
-// Round pictures for the HUD, painted once and shared by every HUD built in the process.
+// Round pictures for the HUD, painted once per run and shared by every HUD it builds.
 std::shared_ptr<engine::Picture> Painted(const std::string& name, void (*paint)(Kit&)) {
     if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
     Kit kit(kPictureSize, kPictureSize);

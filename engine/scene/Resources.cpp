@@ -3,11 +3,16 @@
 #include <map>
 #include <utility>
 
+#include "engine/runtime/Runtime.h"
+
 namespace engine {
 namespace {
+// Per runtime: a resource one run registered (or replaced) is not seen by the next.
+struct ResourceRegistry {
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> values;
+};
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Registry() {
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> registry;
-    return registry;
+    return Runtime::Current().Get<ResourceRegistry>().values;
 }
 }  // namespace
 
@@ -17,9 +22,6 @@ void Resources::RegisterRaw(std::type_index type, const std::string& name, std::
 std::shared_ptr<void> Resources::LoadRaw(std::type_index type, const std::string& name) {
     auto it = Registry().find({type, name});
     return it == Registry().end() ? nullptr : it->second;
-}
-void Resources::Clear() {
-    Registry().clear();
 }
 
 }  // namespace engine

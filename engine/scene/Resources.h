@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// Built-in resources (configuration assets, pictures, clips) loaded by name.
+// Built-in resources (configuration assets, pictures, clips) loaded by name. Registered with
+// the current runtime: each run (and each test) registers what it uses.
 class Resources {
   public:
     template <class T>
@@ -16,7 +17,6 @@ class Resources {
     static std::shared_ptr<T> Load(const std::string& name) {
         return std::static_pointer_cast<T>(LoadRaw(typeid(T), name));
     }
-    static void Clear();
 
   private:
     static void RegisterRaw(std::type_index type, const std::string& name, std::shared_ptr<void> value);

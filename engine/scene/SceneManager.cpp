@@ -7,9 +7,13 @@
 
 namespace engine {
 namespace {
+// The scenes the content registered with this runtime: a new runtime knows none, so no run
+// builds another run's scenes.
+struct SceneRegistry {
+    std::map<std::string, SceneManager::Builder> builders;
+};
 std::map<std::string, SceneManager::Builder>& Registry() {
-    static std::map<std::string, SceneManager::Builder> registry;
-    return registry;
+    return Runtime::Current().Get<SceneRegistry>().builders;
 }
 }  // namespace
 

@@ -24,8 +24,9 @@ struct AsyncOperation {
 class SceneManager {
   public:
     using Builder = std::function<void()>;
-    // Scenes are builder functions registered by name; the builder makes the scene's objects
-    // with GameObject::Create, which puts them into the scene being built.
+    // Scenes are builder functions registered by name with the current runtime; the builder
+    // makes the scene's objects with GameObject::Create, which puts them into the scene being
+    // built.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
     static const Builder* Find(const std::string& name);

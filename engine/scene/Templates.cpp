@@ -8,9 +8,12 @@
 
 namespace engine {
 namespace {
+// Per runtime, like the scenes: the content registers its templates with each new runtime.
+struct TemplateRegistry {
+    std::map<std::string, Templates::Builder> builders;
+};
 std::map<std::string, Templates::Builder>& Registry() {
-    static std::map<std::string, Templates::Builder> registry;
-    return registry;
+    return Runtime::Current().Get<TemplateRegistry>().builders;
 }
 }  // namespace
 

@@ -10,7 +10,8 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Templates are registered builders; every Instantiate builds a fresh copy. A builder makes
+// Templates are builders registered with the current runtime; every Instantiate builds a
+// fresh copy. A builder makes
 // its root under `parent` (or at the scene root when parent is null) and returns it.
 class Templates {
   public:

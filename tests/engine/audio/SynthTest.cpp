@@ -6,6 +6,7 @@
 
 #include "SynthMeasures.h"
 #include "engine/audio/Synth.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 
 using namespace engine;
@@ -102,6 +103,7 @@ TEST(Synth, NamesSeedTheRandomnessRepeatably) {
 }
 
 TEST(Synth, RegisteredClipsLoadByName) {
+    engine::Runtime runtime;  // clips are registered with a runtime
     auto clip = Synth::Finish("UiTap", Synth(7u).Tone(Synth::Wave::Sine, 0.1f, 440), false);
     Synth::Register(clip);
     EXPECT_EQ(Resources::Load<AudioClip>("UiTap"), clip);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
@@ -103,6 +104,7 @@ TEST(PictureKit, TextIsDrawnAroundItsAnchorAndMeasured) {
 }
 
 TEST(PictureKit, PicturesAreFoundByNameAndComparedByIdentity) {
+    engine::Runtime runtime;  // pictures are registered with a runtime
     auto a = Kit(8, 8, Color::red()).Register("IconTest");
     auto b = Kit(8, 8, Color::red()).Finish("IconTest");
     EXPECT_EQ(Resources::Load<Picture>("IconTest"), a);

@@ -185,9 +185,6 @@ TEST_F(DoorTest, TheExitDoorPullsTheViewThroughAndMovesOnAfterBlackClose) {
         manager->SetLevelCurrent(1);
         MagicDoor* exit = nullptr;
         RT().Build([&] { exit = items::PlaceExitDoor(nullptr, {.position = {0, 0, 3}}); });
-        // The next chapter may be a real scene when other suites of this binary registered one;
-        // the door under test must outlive that load.
-        engine::DontDestroyOnLoad(exit->transform()->root()->gameObject());
         Step();
         EXPECT_EQ(Aim()->selection.get(), exit->transform()) << "the exit needs no key";
         exit->ClickItems();

@@ -44,11 +44,11 @@ class ItemStepsTest : public ::testing::Test {
   protected:
     ItemStepsTest() : dir("itemsteps") {
         engine::Log::SetEcho(false);
-        engine::SceneManager::Register(kMap, BuildKeyRoom);
         app::Options options;
         options.headless = true;
         options.dataDir = (dir.path / "data").string();
         session = std::make_unique<app::Session>(options, false);
+        engine::SceneManager::Register(kMap, BuildKeyRoom);
         // Past the start-up chapter, then into the test room once the app-open ad has gone.
         auto started = [] { return GameController::Instance() && GameController::Instance()->MapController; };
         for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();

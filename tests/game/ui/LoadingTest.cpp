@@ -30,9 +30,13 @@ class LoadingTest : public ServiceTest {
     LoadingTest() {
         DataManager::OnInit();
         TickUpdateManager::Init();
-        content::RegisterPanelTemplates();
+        RegisterContent();
         UIManager::Reset();
         UIManager::OnInit();
+    }
+    // The panels and the saved chapter, registered with the runtime that is current.
+    static void RegisterContent() {
+        content::RegisterPanelTemplates();
         engine::SceneManager::Register("Map1", [] { engine::GameObject::Create("Map1 floor"); });
     }
     ~LoadingTest() override {
@@ -95,6 +99,7 @@ TEST_F(LoadingTest, WithoutTheAppOpenAdTheBarRunsItsThreeTimedStagesThenTheSaved
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Runtime run;  // a fresh game per case
+        RegisterContent();
         engine::Log::Clear();
         UIManager::Reset();
         UIManager::OnInit();
