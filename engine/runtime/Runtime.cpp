@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -22,10 +23,25 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
 
 Runtime::~Runtime() {
     DestroyEverything();
-    // Modules go in the reverse order of their making, so later ones may use earlier ones.
-    modules_.clear();
-    while (!moduleOrder_.empty()) moduleOrder_.pop_back();
+    DestroyModules();
     current = previous_;
+}
+
+size_t Runtime::NextModuleSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Runtime::DestroyModules() {
+    // The reverse order of their making, so later ones may use earlier ones as they go. A module
+    // is unfiled before it is destroyed: Find no longer sees it, and one that a destructor makes
+    // anew joins the end of the list and goes next.
+    while (!modules_.empty()) {
+        Module last = std::move(modules_.back());
+        modules_.pop_back();
+        slots_[last.slot] = nullptr;
+        last.object.reset();
+    }
 }
 
 Runtime& Runtime::Current() {

@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -71,21 +69,27 @@ class Runtime {
     bool quitRequested() const { return quitRequested_; }
     bool hasFocus() const { return hasFocus_; }
 
-    // Modules: one instance of each type per runtime, made on first use.
+    // Modules: one instance of each type per runtime, made on first use and destroyed with the
+    // runtime, in the reverse order of their making (docs/runtime.md). Every piece of run state
+    // lives in one, so a new runtime is a new game.
     template <class T>
     T& Get() {
-        auto it = modules_.find(typeid(T));
-        if (it != modules_.end()) return *static_cast<T*>(it->second.get());
-        auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-        T* raw = static_cast<T*>(holder.get());
-        modules_.emplace(typeid(T), holder);
-        moduleOrder_.push_back(holder);
+        const size_t slot = ModuleSlot<T>();
+        if (slot < slots_.size() && slots_[slot]) return *static_cast<T*>(slots_[slot]);
+        // Made before it is filed: its constructor may make the modules it needs first.
+        auto made = std::make_unique<T>();
+        T* raw = made.get();
+        if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+        slots_[slot] = raw;
+        modules_.push_back({slot, std::unique_ptr<void, void (*)(void*)>(
+                                      made.release(), [](void* p) { delete static_cast<T*>(p); })});
         return *raw;
     }
+    // The module if this runtime has made it (and not yet destroyed it), else null.
     template <class T>
     T* Find() {
-        auto it = modules_.find(typeid(T));
-        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = ModuleSlot<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
     int AddPhaseHook(Phase phase, std::function<void()> fn);
     void RemovePhaseHook(int id);
@@ -185,8 +189,21 @@ class Runtime {
 
     static constexpr int kPhases = static_cast<int>(Phase::Count);
     std::array<HandlerList<std::function<void()>>, static_cast<size_t>(Phase::Count)> hooks_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
-    std::vector<std::shared_ptr<void>> moduleOrder_;
+    // A small number per module type, handed out on first use: the same in every runtime.
+    static size_t NextModuleSlot();
+    template <class T>
+    static size_t ModuleSlot() {
+        static const size_t slot = NextModuleSlot();
+        return slot;
+    }
+    void DestroyModules();
+
+    struct Module {
+        size_t slot;
+        std::unique_ptr<void, void (*)(void*)> object;
+    };
+    std::vector<void*> slots_;     // by slot: the module, or null
+    std::vector<Module> modules_;  // in the order of their making
     Runtime* previous_ = nullptr;
 };
 

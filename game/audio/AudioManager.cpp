@@ -1,56 +1,48 @@
 #include "game/audio/AudioManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/GameManager.h"
 
-namespace {
-// A stand-in for a missing configuration, so every look-up simply finds nothing.
-AudioConfig noClips;
-}  // namespace
+AudioManager::State& AudioManager::S() {
+    return engine::Runtime::Current().Get<State>();
+}
+
+bool AudioManager::isInit() {
+    return engine::Runtime::HasCurrent() && S().isInit;
+}
+
+engine::GameObject* AudioManager::controller() {
+    return S().controller.get();
+}
 
 void AudioManager::Init() {
-    ForgetEndedRun();
-    config_ = engine::Resources::Load<AudioConfig>(AudioConfig::kResourceName);
-    if (!config_) engine::Log::Error("AudioManager: no \"AudioConfig\" resource; the game plays no sound");
-    if (!controller_) {
+    State& s = S();
+    s.config = engine::Resources::Load<AudioConfig>(AudioConfig::kResourceName);
+    if (!s.config) engine::Log::Error("AudioManager: no \"AudioConfig\" resource; the game plays no sound");
+    if (!s.controller) {
+        // The controller owns every source: if it was destroyed, so were they.
+        s.musicSources.clear();
+        s.soundSources.clear();
+        s.soundSpeechSources.clear();
         engine::GameObject* go = engine::GameObject::Create(kControllerName);
         go->hideInHierarchy = true;
         engine::DontDestroyOnLoad(go);
-        controller_ = go;
+        s.controller = go;
     }
-    isInit_ = true;
-}
-
-void AudioManager::ForgetEndedRun() {
-    // The controller owns every source: once it is gone (its run ended), so are they.
-    if (controller_) return;
-    musicSources_.clear();
-    soundSources_.clear();
-    soundSpeechSources_.clear();
-    isInit_ = false;
-}
-
-AudioManager::Pool& AudioManager::Music() {
-    ForgetEndedRun();
-    return musicSources_;
-}
-AudioManager::Pool& AudioManager::Sound() {
-    ForgetEndedRun();
-    return soundSources_;
-}
-AudioManager::Pool& AudioManager::Speech() {
-    ForgetEndedRun();
-    return soundSpeechSources_;
+    s.isInit = true;
 }
 
 void AudioManager::EnsureInit() {
-    if (!isInit_ || !controller_) Init();
+    State& s = S();
+    if (!s.isInit || !s.controller) Init();
 }
 
 AudioConfig& AudioManager::Config() {
-    return config_ ? *config_ : noClips;
+    State& s = S();
+    return s.config ? *s.config : s.noClips;
 }
 
 bool AudioManager::MusicOn() {
@@ -111,7 +103,7 @@ engine::AudioSource* AudioManager::SourceFor(Pool& pool, const std::string& name
                 return source.get();
             }
     }
-    engine::GameObject* go = engine::GameObject::Create(name, controller_->transform());
+    engine::GameObject* go = engine::GameObject::Create(name, S().controller->transform());
     auto* source = go->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
     source->loop = false;

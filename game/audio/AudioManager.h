@@ -21,7 +21,7 @@ class AudioManager {
     // Loads the configuration and makes the hidden, persistent host of every source. Runs
     // after the first scene has loaded, and on the first request of a run that has not.
     static void Init();
-    static bool isInit() { return isInit_; }
+    static bool isInit();
 
     // Each returns the source it started, or null: a switch is off, or the name has no clip.
     static engine::AudioSource* PlayMusic(const std::string& name);
@@ -63,14 +63,22 @@ class AudioManager {
     static const Pool& MusicSources() { return Music(); }
     static const Pool& SoundSources() { return Sound(); }
     static const Pool& SoundSpeechSources() { return Speech(); }
-    static engine::GameObject* controller() { return controller_.get(); }
+    static engine::GameObject* controller();
 
   private:
-    // The pools, emptied first when their sources went with the run that made them.
-    static Pool& Music();
-    static Pool& Sound();
-    static Pool& Speech();
-    static void ForgetEndedRun();
+    // What one run plays: a runtime module, so a new runtime starts silent, with no sources.
+    struct State {
+        std::shared_ptr<AudioConfig> config;
+        engine::Ref<engine::GameObject> controller;
+        Pool musicSources, soundSources, soundSpeechSources;
+        bool isInit = false;
+        // A stand-in for a missing configuration, so every look-up simply finds nothing.
+        AudioConfig noClips;
+    };
+    static State& S();
+    static Pool& Music() { return S().musicSources; }
+    static Pool& Sound() { return S().soundSources; }
+    static Pool& Speech() { return S().soundSpeechSources; }
     static AudioConfig& Config();
     static void EnsureInit();
     static engine::AudioSource* Play(std::vector<AudioData>& channel, Pool& pool, const std::string& name);
@@ -78,9 +86,4 @@ class AudioManager {
     static void Stop(Pool& pool, const std::string& name);
     static void StopPool(Pool& pool);
     static void PausePool(Pool& pool, bool pause);
-
-    static inline std::shared_ptr<AudioConfig> config_;
-    static inline engine::Ref<engine::GameObject> controller_;
-    static inline Pool musicSources_, soundSources_, soundSpeechSources_;
-    static inline bool isInit_ = false;
 };

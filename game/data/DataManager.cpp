@@ -1,16 +1,34 @@
 #include "game/data/DataManager.h"
 
-std::unique_ptr<DataUtility<PlayerProfile>> DataManager::playerUtility_;
-std::unique_ptr<DataUtility<GamePlayProfile>> DataManager::gamePlayUtility_;
+#include "engine/runtime/Runtime.h"
+
+DataManager::State* DataManager::Find() {
+    return engine::Runtime::HasCurrent() ? engine::Runtime::Current().Find<State>() : nullptr;
+}
+
+DataUtility<PlayerProfile>* DataManager::PlayerUtility() {
+    State* s = Find();
+    return s ? s->playerUtility.get() : nullptr;
+}
+
+DataUtility<GamePlayProfile>* DataManager::GamePlayUtility() {
+    State* s = Find();
+    return s ? s->gamePlayUtility.get() : nullptr;
+}
 
 void DataManager::OnInit() {
     Shutdown();
     // The player holder first: it subscribes first, so it is saved first at each trigger.
-    playerUtility_ = std::make_unique<DataUtility<PlayerProfile>>("player_data");
-    gamePlayUtility_ = std::make_unique<DataUtility<GamePlayProfile>>("gameplay_data");
+    auto player = std::make_unique<DataUtility<PlayerProfile>>("player_data");
+    auto gamePlay = std::make_unique<DataUtility<GamePlayProfile>>("gameplay_data");
+    State& s = engine::Runtime::Current().Get<State>();
+    s.playerUtility = std::move(player);
+    s.gamePlayUtility = std::move(gamePlay);
 }
 
 void DataManager::Shutdown() {
-    gamePlayUtility_.reset();
-    playerUtility_.reset();
+    if (State* s = Find()) {
+        s->gamePlayUtility.reset();
+        s->playerUtility.reset();
+    }
 }

@@ -8,16 +8,23 @@
 using PlayerUtility = DataUtility<PlayerProfile>;
 using GamePlayUtility = DataUtility<GamePlayProfile>;
 
-// The two profile holders, made once before the first scene loads.
+// The two profile holders, made once before the first scene loads. They belong to the current
+// runtime: a new runtime has none until its start-up makes them.
 class DataManager {
   public:
     static void OnInit();
-    // Drops both holders (end of the run, or between tests) and their save triggers.
+    // Drops both holders and their save triggers (the end of the run; the runtime also drops
+    // them when it goes).
     static void Shutdown();
-    static DataUtility<PlayerProfile>* PlayerUtility() { return playerUtility_.get(); }
-    static DataUtility<GamePlayProfile>* GamePlayUtility() { return gamePlayUtility_.get(); }
+    static DataUtility<PlayerProfile>* PlayerUtility();
+    static DataUtility<GamePlayProfile>* GamePlayUtility();
 
   private:
-    static std::unique_ptr<DataUtility<PlayerProfile>> playerUtility_;
-    static std::unique_ptr<DataUtility<GamePlayProfile>> gamePlayUtility_;
+    struct State {
+        // Dropped in the reverse order of their making, the game-play holder first.
+        std::unique_ptr<DataUtility<PlayerProfile>> playerUtility;
+        std::unique_ptr<DataUtility<GamePlayProfile>> gamePlayUtility;
+        ~State() { gamePlayUtility.reset(); }
+    };
+    static State* Find();
 };

@@ -48,14 +48,14 @@ class DataUtility {
         focusId_ = engine::Application::focusChanged().Add([this](bool focus) {
             if (!focus) Save();
         });
-        pauseId_ = AppPauseHandler::pauseChanged.Add([this](bool pause) {
+        pauseId_ = AppPauseHandler::pauseChanged().Add([this](bool pause) {
             if (pause) Save();
         });
     }
     void Unsubscribe() {
-        AppPauseHandler::pauseChanged.Remove(pauseId_);
         // The runtime's events went with it if it is gone already.
         if (engine::Runtime::HasCurrent() && &engine::Runtime::Current() == runtime_) {
+            if (auto* paused = AppPauseHandler::FindPauseChanged()) paused->Remove(pauseId_);
             engine::Application::quitting().Remove(quitId_);
             engine::Application::focusChanged().Remove(focusId_);
         }

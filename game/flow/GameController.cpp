@@ -51,7 +51,7 @@ std::string MapScene(int idChapter) {
 
 void GameController::Awake() {
     Singleton<GameController>::Awake();
-    if (!instance) instance = this;
+    if (!Slot()) Slot() = this;
     engine::DontDestroyOnLoad(gameObject());
 }
 

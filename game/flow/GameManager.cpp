@@ -11,7 +11,7 @@
 
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
-    if (!instance) instance = this;
+    if (!Slot()) Slot() = this;
     engine::DontDestroyOnLoad(gameObject());
     if (!DataManager::GamePlayUtility() || !DataManager::PlayerUtility())
         engine::Log::Error("GameManager: the save system is not started; progress of this run is not saved");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/LinkOpener.h"
@@ -15,20 +16,26 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-bool afterFirstScene = false;
+// Per runtime: a new run starts before its first scene.
+struct StartupState {
+    bool afterFirstScene = false;
+};
+bool& AfterFirstScene() {
+    return engine::Runtime::Current().Get<StartupState>().afterFirstScene;
 }
+}  // namespace
 
 void GameStartup::Begin() {
-    afterFirstScene = false;
+    AfterFirstScene() = false;
     DataManager::OnInit();
     TickUpdateManager::Init();
-    UIManager::Reset();
     UIManager::OnInit();
     APIManager::CreateAdServices();
     auto hook = std::make_shared<int>(0);
     *hook = engine::SceneManager::sceneLoaded().Add([hook](engine::Scene& scene) {
-        if (afterFirstScene || scene.name() != kFirstScene) return;
-        afterFirstScene = true;
+        bool& after = AfterFirstScene();
+        if (after || scene.name() != kFirstScene) return;
+        after = true;
         AudioManager::Init();
         AppPauseHandler::Init();
         APIManager::Init();
@@ -43,5 +50,6 @@ void GameStartup::End() {
 }
 
 bool GameStartup::startedAfterFirstScene() {
-    return afterFirstScene;
+    auto* state = engine::Runtime::HasCurrent() ? engine::Runtime::Current().Find<StartupState>() : nullptr;
+    return state && state->afterFirstScene;
 }

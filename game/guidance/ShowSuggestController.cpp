@@ -12,7 +12,7 @@
 
 void ShowSuggestController::Awake() {
     Singleton<ShowSuggestController>::Awake();
-    if (!instance) instance = this;
+    if (!Slot()) Slot() = this;
     gameObject()->hideInHierarchy = true;
     engine::DontDestroyOnLoad(gameObject());
 }
@@ -27,7 +27,7 @@ void ShowSuggestController::OnDestroy() {
     if (RemoteConfigController* remote = RemoteConfigController::Instance(); remote && fetchHook_)
         remote->OnFetchComplete.Remove(fetchHook_);
     fetchHook_ = 0;
-    if (instance.get() == this) instance.reset();
+    if (Slot().get() == this) Slot().reset();
     Singleton<ShowSuggestController>::OnDestroy();
 }
 
@@ -73,11 +73,11 @@ void ShowSuggestController::StopShowSuggest() {
 }
 
 void ShowSuggestController::StopIfAny() {
-    if (instance) instance->StopShowSuggest();
+    if (auto* shown = engine::InstanceSlot<ShowSuggestController>::Peek()) shown->StopShowSuggest();
 }
 
 void ShowSuggestController::ShowIfAny() {
-    if (instance) instance->ShowSuggest();
+    if (auto* shown = engine::InstanceSlot<ShowSuggestController>::Peek()) shown->ShowSuggest();
 }
 
 engine::Sequence ShowSuggestController::CountDown() {

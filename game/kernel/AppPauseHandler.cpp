@@ -1,9 +1,24 @@
 #include "game/kernel/AppPauseHandler.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
-engine::Event<bool> AppPauseHandler::pauseChanged;
+namespace {
+struct PauseRelay {
+    engine::Event<bool> changed;
+};
+}  // namespace
+
+engine::Event<bool>& AppPauseHandler::pauseChanged() {
+    return engine::Runtime::Current().Get<PauseRelay>().changed;
+}
+
+engine::Event<bool>* AppPauseHandler::FindPauseChanged() {
+    if (!engine::Runtime::HasCurrent()) return nullptr;
+    auto* relay = engine::Runtime::Current().Find<PauseRelay>();
+    return relay ? &relay->changed : nullptr;
+}
 
 void AppPauseHandler::Init() {
     auto* go = engine::GameObject::Create("AppPauseHandler");
@@ -13,5 +28,5 @@ void AppPauseHandler::Init() {
 }
 
 void AppPauseHandler::OnApplicationPause(bool pause) {
-    pauseChanged.Invoke(pause);
+    pauseChanged().Invoke(pause);
 }

@@ -1,16 +1,19 @@
 #pragma once
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/InstanceSlot.h"
 #include "engine/scene/Objects.h"
 #include "game/kernel/TickBehaviour.h"
 
-// Scene singleton: looked up, never created. Every singleton is placed in a scene.
+// Scene singleton: looked up, never created. Every singleton is placed in a scene; the cached
+// instance belongs to the current runtime.
 template <class T>
 class Singleton : public TickBehaviour {
   public:
-    static bool isInitialized() { return static_cast<bool>(instance); }
+    static bool isInitialized() { return engine::InstanceSlot<T>::Peek() != nullptr; }
 
     static T* Instance() {
+        engine::Ref<T>& instance = Slot();
         if (instance) return instance.get();
         instance = engine::FindObjectOfType<T>();
         if (engine::FindObjectsOfType<T>().size() > 1) {
@@ -26,5 +29,5 @@ class Singleton : public TickBehaviour {
     }
 
   protected:
-    static inline engine::Ref<T> instance;
+    static engine::Ref<T>& Slot() { return engine::InstanceSlot<T>::Current(); }
 };

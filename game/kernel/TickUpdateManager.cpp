@@ -1,12 +1,11 @@
 #include "game/kernel/TickUpdateManager.h"
 
+#include "engine/runtime/InstanceSlot.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/kernel/TickBehaviour.h"
-
-engine::Ref<TickUpdateManager> TickUpdateManager::_instance;
 
 namespace {
 // Re-reads the array and its count at every step, so entries added during the walk are
@@ -34,13 +33,14 @@ void TickUpdateManager::Init() {
     auto* go = engine::GameObject::Create("Tick Manager");
     go->hideInHierarchy = true;
     engine::DontDestroyOnLoad(go);
-    _instance = go->AddComponent<TickUpdateManager>();
+    engine::InstanceSlot<TickUpdateManager>::Current() = go->AddComponent<TickUpdateManager>();
 }
 
 TickUpdateManager* TickUpdateManager::instance() {
-    if (!_instance && engine::Runtime::HasCurrent())
-        _instance = engine::FindObjectOfType<TickUpdateManager>();
-    return _instance.get();
+    if (!engine::Runtime::HasCurrent()) return nullptr;
+    engine::Ref<TickUpdateManager>& slot = engine::InstanceSlot<TickUpdateManager>::Current();
+    if (!slot) slot = engine::FindObjectOfType<TickUpdateManager>();
+    return slot.get();
 }
 
 void TickUpdateManager::AddItem(TickBehaviour* behaviour) {
@@ -57,7 +57,7 @@ void TickUpdateManager::RemoveSpecificItemAndDestroyIt(TickBehaviour* behaviour)
 }
 
 void TickUpdateManager::RemoveIfStillListed(TickBehaviour* behaviour) {
-    if (auto* m = _instance.get()) m->RemoveSpecificItemFromArray(behaviour);
+    if (auto* m = engine::InstanceSlot<TickUpdateManager>::Peek()) m->RemoveSpecificItemFromArray(behaviour);
 }
 
 void TickUpdateManager::AddItemToArray(TickBehaviour* behaviour) {

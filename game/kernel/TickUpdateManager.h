@@ -45,5 +45,4 @@ class TickUpdateManager : public engine::Behaviour {
 
   private:
     void SlowPass();
-    static engine::Ref<TickUpdateManager> _instance;
 };

@@ -38,11 +38,11 @@ void Listen(std::vector<std::function<void()>>& unsubscribe, E& event, H handler
 // ---- creation and start ----
 
 void AdManager::Awake() {
-    if (ins_ && ins_.get() != this) {
+    if (AdManager* other = engine::InstanceSlot<AdManager>::Peek(); other && other != this) {
         engine::Destroy(transform()->root()->gameObject());
         return;
     }
-    ins_ = this;
+    engine::InstanceSlot<AdManager>::Current() = this;
     engine::DontDestroyOnLoad(transform()->root()->gameObject());
     std::string stored = Preferences::GetString("AdsSetting", kNone);
     Log::Info("AdsSetting " + stored);

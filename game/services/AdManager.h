@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/InstanceSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/sdk/AdTypes.h"
 #include "engine/sequence/Sequence.h"
@@ -25,7 +26,7 @@ class AdManager : public engine::Behaviour {
   public:
     using Clock = std::chrono::system_clock;
 
-    static AdManager* Ins() { return ins_.get(); }
+    static AdManager* Ins() { return engine::InstanceSlot<AdManager>::Peek(); }
 
     engine::Event<> OnAdRemoved;
 
@@ -103,7 +104,6 @@ class AdManager : public engine::Behaviour {
     void CountClosed(int32_t& count, const char* key, void (*report)(int32_t));
     Clock::time_point WallNow() const;
 
-    static inline engine::Ref<AdManager> ins_;
     engine::sdk::AdMediation* ads_ = nullptr;
     std::vector<std::function<void()>> unsubscribe_;
     int fetchSubscription_ = 0;

@@ -16,11 +16,11 @@
 using engine::Log;
 
 void LogEventManager::Awake() {
-    if (ins_ && ins_.get() != this) {
+    if (LogEventManager* other = engine::InstanceSlot<LogEventManager>::Peek(); other && other != this) {
         engine::Destroy(transform()->root()->gameObject());
         return;
     }
-    ins_ = this;
+    engine::InstanceSlot<LogEventManager>::Current() = this;
     engine::DontDestroyOnLoad(transform()->root()->gameObject());
     // The run may end before analytics is ready; what waits is written then rather than lost,
     // as an analytics SDK keeps its queue for the next start.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/runtime/InstanceSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/sdk/AdTypes.h"
 #include "engine/sdk/Analytics.h"
@@ -17,7 +18,7 @@ class LogEventManager : public engine::Behaviour {
   public:
     using Parameter = engine::sdk::Analytics::Parameter;
 
-    static LogEventManager* Ins() { return ins_.get(); }
+    static LogEventManager* Ins() { return engine::InstanceSlot<LogEventManager>::Peek(); }
 
     void LogAnalyticsEvent(const std::string& name);
     void LogAnalyticsEvent(const std::string& name, const std::vector<Parameter>& parameters);
@@ -64,5 +65,4 @@ class LogEventManager : public engine::Behaviour {
     std::vector<Waiting> waiting_;
     int quitSubscription_ = 0;
 
-    static inline engine::Ref<LogEventManager> ins_;
 };

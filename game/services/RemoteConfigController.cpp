@@ -33,7 +33,7 @@ std::string StoredOr(const std::string& key, const std::string& fallback) {
 }  // namespace
 
 void RemoteConfigController::Awake() {
-    instance_ = this;
+    engine::InstanceSlot<RemoteConfigController>::Current() = this;
     engine::DontDestroyOnLoad(transform()->root()->gameObject());
 }
 

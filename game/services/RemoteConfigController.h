@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/InstanceSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
 #include "game/services/RemoteConfigData.h"
@@ -17,7 +18,7 @@ class RemoteConfigController : public engine::Behaviour {
   public:
     static constexpr const char* kCachePrefix = "RemoteConfigData_";
 
-    static RemoteConfigController* Instance() { return instance_.get(); }
+    static RemoteConfigController* Instance() { return engine::InstanceSlot<RemoteConfigController>::Peek(); }
 
     // Raised after every completed fetch (one per run); a reader subscribing later must
     // also read its value directly.
@@ -49,7 +50,6 @@ class RemoteConfigController : public engine::Behaviour {
     engine::Sequence IEWaitSetDefaultData();
     void AddDefault(const std::string& key, const std::string& value);
 
-    static inline engine::Ref<RemoteConfigController> instance_;
     std::vector<RemoteConfigData> remoteData_;
     std::map<std::string, std::string> defaults_;
     std::string adKey_;

@@ -10,19 +10,30 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/DesktopControls.h"
 
-engine::Ref<engine::GameObject> UIManager::uiRoot_;
-std::shared_ptr<PanelConfig> UIManager::config_;
-std::unique_ptr<UIManager::PanelMap> UIManager::panels_;
+UIManager::State& UIManager::S() {
+    return engine::Runtime::Current().Get<State>();
+}
+
+engine::GameObject* UIManager::UIRoot() {
+    return S().uiRoot.get();
+}
+
+const UIManager::PanelMap* UIManager::Panels() {
+    if (!engine::Runtime::HasCurrent()) return nullptr;
+    auto* state = engine::Runtime::Current().Find<State>();
+    return state ? state->panels.get() : nullptr;
+}
 
 void UIManager::OnInit() {
     InitUI();
 }
 
 void UIManager::InitUI() {
-    config_ = engine::Resources::Load<PanelConfig>("PanelConfig");
-    if (!config_) {
+    State& s = S();
+    s.config = engine::Resources::Load<PanelConfig>("PanelConfig");
+    if (!s.config) {
         engine::Log::Error("UIManager: the resource \"PanelConfig\" is missing; no panels are made");
-        config_ = std::make_shared<PanelConfig>();
+        s.config = std::make_shared<PanelConfig>();
     }
     SpawnRoot();
     InitPanels();
@@ -40,21 +51,25 @@ void UIManager::SpawnRoot() {
     scaler->matchWidthOrHeight = 0.5f;
     root->AddComponent<engine::GraphicRaycaster>();
     root->AddComponent<DesktopControls>();
-    uiRoot_ = root;
+    S().uiRoot = root;
     engine::DontDestroyOnLoad(root);
 }
 
 void UIManager::InitPanels() {
-    panels_ = std::make_unique<PanelMap>();
-    for (const auto& entry : config_->Panels) {
-        if (panels_->count(entry.className)) {
+    State& s = S();
+    s.panels = std::make_unique<PanelMap>();
+    // A copy: a panel's start-up may look up the configuration while the list is walked.
+    const std::shared_ptr<PanelConfig> config = s.config;
+    PanelMap& panels = *s.panels;
+    for (const auto& entry : config->Panels) {
+        if (panels.count(entry.className)) {
             // Two templates of one class: a configuration error; the panels stop here.
             engine::Log::Error("UIManager: PanelConfig lists " + entry.className +
                                " twice; panel start-up stops");
             return;
         }
         BaseUI* panel = SpawnUI(entry);
-        if (panel) (*panels_)[entry.className] = panel;
+        if (panel) panels[entry.className] = panel;
     }
 }
 
@@ -74,24 +89,20 @@ BaseUI* UIManager::SpawnUI(const PanelConfig::Entry& entry) {
 }
 
 const PanelConfig::Entry* UIManager::GetPanel(const std::string& className) {
-    if (!config_) return nullptr;
-    for (const auto& e : config_->Panels)
+    const auto& config = S().config;
+    if (!config) return nullptr;
+    for (const auto& e : config->Panels)
         if (e.className == className) return &e;
     return nullptr;
 }
 
 UIManager::PanelMap& UIManager::EnsurePanels() {
-    if (!panels_) panels_ = std::make_unique<PanelMap>();
-    return *panels_;
+    State& s = S();
+    if (!s.panels) s.panels = std::make_unique<PanelMap>();
+    return *s.panels;
 }
 
 void UIManager::HideAllPanel() {
     for (auto& [key, panel] : EnsurePanels())
         if (panel) panel->gameObject()->SetActive(false);
-}
-
-void UIManager::Reset() {
-    uiRoot_.reset();
-    config_.reset();
-    panels_.reset();
 }

@@ -10,7 +10,7 @@
 #include "game/ui/PanelConfig.h"
 
 // The panel manager: the root canvas "UI ROOT" and one cached instance of every panel, found
-// by class name. Each panel class names itself with a static kClassName.
+// by class name, per runtime. Each panel class names itself with a static kClassName.
 class UIManager {
   public:
     using PanelMap = std::map<std::string, engine::Ref<BaseUI>>;
@@ -49,15 +49,14 @@ class UIManager {
 
     template <class T>
     static T* Panel() {
-        if (!panels_) return nullptr;
-        auto it = panels_->find(T::kClassName);
-        return it == panels_->end() ? nullptr : static_cast<T*>(it->second.get());
+        const PanelMap* panels = Panels();
+        if (!panels) return nullptr;
+        auto it = panels->find(T::kClassName);
+        return it == panels->end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    static const PanelMap* Panels() { return panels_.get(); }
+    static const PanelMap* Panels();
     static engine::GameObject* Root() { return UIRoot(); }
-    // Forgets the root and the cache (the objects go with the runtime); for a new run.
-    static void Reset();
 
   protected:
     static BaseUI* SpawnUI(const PanelConfig::Entry& panel);
@@ -77,11 +76,15 @@ class UIManager {
     }
 
   private:
-    static engine::GameObject* UIRoot() { return uiRoot_.get(); }
+    // The root, the configuration and the cache of one run: a runtime module, so a new runtime
+    // starts with no panels.
+    struct State {
+        engine::Ref<engine::GameObject> uiRoot;
+        std::shared_ptr<PanelConfig> config;
+        std::unique_ptr<PanelMap> panels;
+    };
+    static State& S();
+    static engine::GameObject* UIRoot();
     static const PanelConfig::Entry* GetPanel(const std::string& className);
     static PanelMap& EnsurePanels();
-
-    static engine::Ref<engine::GameObject> uiRoot_;
-    static std::shared_ptr<PanelConfig> config_;
-    static std::unique_ptr<PanelMap> panels_;
 };

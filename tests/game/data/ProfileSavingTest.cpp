@@ -17,7 +17,6 @@ constexpr const char* kFreshPlayer = R"({"Tutorials":false,"SensitivityCam":0.5}
 class ProfileSavingTest : public EngineTest {
   protected:
     ~ProfileSavingTest() override {
-        DataManager::Shutdown();
         Preferences::Close();
         std::filesystem::remove_all(dir);
     }

@@ -53,7 +53,6 @@ class FlowTest : public EngineTest {
         content::kit::RegisterLayers();
         content::RegisterPanelTemplates();
         content::RegisterPlayerTemplates();
-        UIManager::Reset();
         UIManager::OnInit();
         auto sounds = std::make_shared<AudioConfig>();
         sounds->AudioSoundData = {{"Footstep", content::SynthRecipes::Footstep("Footstep", 0.45f)},
@@ -68,11 +67,6 @@ class FlowTest : public EngineTest {
         engine::SceneManager::Register("FlowBoot", [this] { BuildBoot(); });
         engine::SceneManager::LoadScene("FlowBoot");
         rt.Step();
-    }
-    ~FlowTest() override {
-        engine::Time::SetTimeScale(1);
-        UIManager::Reset();
-        DataManager::Shutdown();
     }
 
     static void BuildMap(int n) {

@@ -64,7 +64,6 @@ class ChapterTest : public ServiceTest {
         content::RegisterPlayerTemplates();
         RegisterSounds();
         RegisterPanels();
-        UIManager::Reset();
         UIManager::OnInit();
         RT().Build([&] {
             manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -77,10 +76,6 @@ class ChapterTest : public ServiceTest {
         });
         manager->SetTutorials(true);
         Step();
-    }
-    ~ChapterTest() override {
-        engine::Time::SetTimeScale(1);
-        UIManager::Reset();
     }
 
     static void RegisterSounds() {

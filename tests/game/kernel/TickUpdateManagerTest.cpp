@@ -183,9 +183,9 @@ TEST_F(TickTest, PauseRelayRaisesTheStaticEvent) {
     AppPauseHandler::Init();
     rt.NotifyPause(true);  // no subscriber: nothing happens
     std::vector<bool> seen;
-    int id = AppPauseHandler::pauseChanged.Add([&](bool p) { seen.push_back(p); });
+    int id = AppPauseHandler::pauseChanged().Add([&](bool p) { seen.push_back(p); });
     rt.NotifyPause(true);
     rt.NotifyPause(false);
-    AppPauseHandler::pauseChanged.Remove(id);
+    AppPauseHandler::pauseChanged().Remove(id);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }

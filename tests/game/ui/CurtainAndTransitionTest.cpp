@@ -24,12 +24,10 @@ class CurtainTest : public EngineTest {
     CurtainTest() {
         content::RegisterPanelTemplates();
         TickUpdateManager::Init();
-        UIManager::Reset();
         UIManager::OnInit();
         rt.Step();
         loader = engine::GameObject::Create("loader")->AddComponent<Loader>();
     }
-    ~CurtainTest() override { UIManager::Reset(); }
     Loader* loader = nullptr;
 };
 }  // namespace

@@ -31,17 +31,12 @@ class LoadingTest : public ServiceTest {
         DataManager::OnInit();
         TickUpdateManager::Init();
         RegisterContent();
-        UIManager::Reset();
         UIManager::OnInit();
     }
     // The panels and the saved chapter, registered with the runtime that is current.
     static void RegisterContent() {
         content::RegisterPanelTemplates();
         engine::SceneManager::Register("Map1", [] { engine::GameObject::Create("Map1 floor"); });
-    }
-    ~LoadingTest() override {
-        UIManager::Reset();
-        DataManager::Shutdown();
     }
 
     PanelLoading* Boot() {
@@ -101,7 +96,6 @@ TEST_F(LoadingTest, WithoutTheAppOpenAdTheBarRunsItsThreeTimedStagesThenTheSaved
         engine::Runtime run;  // a fresh game per case
         RegisterContent();
         engine::Log::Clear();
-        UIManager::Reset();
         UIManager::OnInit();
         AdsRemoteSetting setting;
         setting.IsUseAppOpenAd = true;

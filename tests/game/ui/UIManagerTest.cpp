@@ -47,11 +47,9 @@ class UIManagerTest : public EngineTest {
         config->Panels = {{"PanelA", "PanelA"}, {"PanelB", "PanelB"}};
         engine::Resources::Register("PanelConfig", config);
         TickUpdateManager::Init();
-        UIManager::Reset();
         UIManager::OnInit();
         rt.Step();
     }
-    ~UIManagerTest() override { UIManager::Reset(); }
     static float Alpha(BaseUI* p) { return p->Group->alpha; }
 };
 }  // namespace
