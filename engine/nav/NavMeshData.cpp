@@ -266,7 +266,9 @@ bool NavMeshData::Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettin
 }
 
 Vector3 NavMeshData::PlacementExtents() const {
-    return {settings_.agentRadius * 2, settings_.agentHeight, settings_.agentRadius * 2};
+    // One and a half heights up and down: the centre of a player in mid-jump still finds the
+    // floor under it.
+    return {settings_.agentRadius * 2, settings_.agentHeight * 1.5f, settings_.agentRadius * 2};
 }
 
 dtPolyRef NavMeshData::Nearest(Vector3 point, Vector3 halfExtents, Vector3* nearest) const {

@@ -36,8 +36,8 @@ class NavMeshData {
     const NavMeshBuildSettings& settings() const { return settings_; }
     int polygonCount() const;
 
-    // The box around a point an agent or a destination is looked for in: a radius and more
-    // across, a height up and down.
+    // The box around a point an agent or a destination is looked for in: two radii across,
+    // one and a half heights up and down.
     Vector3 PlacementExtents() const;
     // The polygon nearest `point` within `halfExtents`; 0 when there is none.
     dtPolyRef Nearest(Vector3 point, Vector3 halfExtents, Vector3* nearest) const;
