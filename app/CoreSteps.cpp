@@ -17,6 +17,7 @@ void RegisterServiceScenarioSteps();
 void RegisterRenderScenarioSteps();
 // In app/AudioSteps.cpp.
 void RegisterAudioScenarioSteps();
+void RegisterGuidanceScenarioSteps();
 // In app/ItemSteps.cpp.
 void RegisterItemScenarioSteps();
 // In app/PlayerSteps.cpp; after the UI steps, whose "dump" it widens.
@@ -170,6 +171,7 @@ void RegisterCoreScenarioSteps() {
     RegisterServiceScenarioSteps();
     RegisterRenderScenarioSteps();
     RegisterAudioScenarioSteps();
+    RegisterGuidanceScenarioSteps();
     RegisterItemScenarioSteps();
     RegisterPlayerScenarioSteps();
     RegisterDesktopScenarioSteps();

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
+#include "game/guidance/PanelSuggestIngame.h"
 #include "game/items/ItemUIControl.h"
 #include "game/items/RaycastHitItems.h"
 #include "game/player/CamPlayer.h"
@@ -125,11 +126,27 @@ bool PanelUp(BaseUI* panel) {
 
 Pilot::Pilot(Session& session, std::function<void()> frame) : session_(session), frame_(std::move(frame)) {}
 
-void Pilot::Frame() {
+void Pilot::Step() {
     if (frame_)
         frame_();
     else
         session_.Frame();
+}
+
+void Pilot::Frame() {
+    Step();
+    DismissHint();
+}
+
+void Pilot::DismissHint() {
+    // A player who is not stuck closes the hint window with Continue.
+    PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>();
+    if (!hints || !hints->Showing() || !hints->btnContinue) return;
+    const Vector2 at = static_cast<engine::RectTransform*>(hints->btnContinue->transform())->WorldCenter();
+    int finger = Script(session_).TouchDown(at);
+    Step();
+    Script(session_).TouchUp(finger);
+    Step();
 }
 
 bool Pilot::Lost() {
@@ -179,9 +196,9 @@ void Pilot::DismissAds() {
     if (!close || !close->activeInHierarchy()) return;
     const Vector2 at = static_cast<engine::RectTransform*>(close->transform())->WorldCenter();
     int finger = Script(session_).TouchDown(at);
-    Frame();
+    Step();
     Script(session_).TouchUp(finger);
-    Frame();
+    Step();
 }
 
 bool Pilot::WaitForChapter(double seconds, std::string& error) {

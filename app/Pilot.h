@@ -48,6 +48,8 @@ class Pilot {
     bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);
     // Taps a full-screen ad's close button once it may be closed.
     void DismissAds();
+    // Taps Continue on the hint window when it is open; every frame does.
+    void DismissHint();
 
     // Whether the lose screen is up.
     static bool Lost();
@@ -63,13 +65,15 @@ class Pilot {
     // The chapter's aim, which holds the selection and the interact button; none outside one.
     static RaycastHitItems* AimControls();
 
-    // One frame, as the pilot runs them.
+    // One frame, as the pilot runs them: a hint window that opened is closed.
     void Frame();
 
     // Where each step ended, for finding out why a solution fails; none by default.
     std::ostream* trace = nullptr;
 
   private:
+    // One frame and nothing else.
+    void Step();
     bool StickShowing() const;
 
     Session& session_;

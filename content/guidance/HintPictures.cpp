@@ -296,7 +296,7 @@ const Entry kHints[] = {
     {{Preconsts::SuggestDontLetTheBubbleBurst, "Win it", "weight_balance"}, Bubble},
     {{Preconsts::SuggestMakePoseForMannequin, "Solve it", "mannequin"}, Mannequin},
     {{Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder, "Solve it", "electrical"}, PowerLines},
-    {{Preconsts::SuggestOvercomeObstaclesBeCarefulOfFalling, "", "obstacles"}, Obstacles},
+    {{Preconsts::SuggestOvercomeObstaclesBeCarefulOfFalling, "Carry me over", "skip_obstacle"}, Obstacles},
     {{Preconsts::SuggestInstallingPaintings, "Solve it", "paintings"}, Paintings},
     {{Preconsts::SuggestHookObjectsCarefullyAvoidBombs, "Win it", "claw_machine"}, Claw},
     {{Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, "Add score", "shoot_target"}, Shoot},

@@ -1,6 +1,7 @@
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
+#include "content/scenes/ChapterGuidance.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/tutorial/TutorialKit.h"
@@ -168,6 +169,7 @@ void BuildMap1() {
                   .range = 12});
     kit::AmbientSound(r,
                       {.name = "AmbientSound", .position = {0, 3, 30}, .clip = "Map1Wind", .volume = 0.35f});
+    GuideMap1(map, r);
 }
 
 }  // namespace content

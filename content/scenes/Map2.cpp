@@ -1,5 +1,6 @@
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
+#include "content/scenes/ChapterGuidance.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map2Layout.h"
 #include "game/flow/MapController.h"
@@ -96,6 +97,7 @@ void BuildMap2() {
                   .intensity = 1.0f,
                   .range = 12});
     kit::AmbientSound(r, {.name = "AmbientSound", .position = {0, 3, 15}, .clip = "Map2Wind", .seconds = 6});
+    GuideMap2(map, r);
 }
 
 }  // namespace content

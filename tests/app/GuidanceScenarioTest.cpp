@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "ScenarioRun.h"
+#include "ShiverProcess.h"
+#include "app/Session.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+
+using Json = app::Scenario::Json;
+
+namespace {
+std::string ReadScenario(const std::string& name) {
+    std::ifstream in(std::string(SHIVER_SOURCE_DIR) + "/tests/app/scenarios/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game as the app runs it, headless, for a player past the tutorial, from a chapter.
+class GuidanceScenarioTest : public ::testing::Test {
+  protected:
+    GuidanceScenarioTest() : dir("guidance") { engine::Log::SetEcho(false); }
+    void Save(const std::string& key, const std::string& value) {
+        engine::Preferences::Open(Data());
+        engine::Preferences::SetString(key, value);
+        engine::Preferences::Close();
+    }
+    void StartAt(int level) {
+        Save("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
+        Save("gameplay_data", R"({"Level":)" + std::to_string(level) +
+                                  R"(,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1]})");
+        app::Options options;
+        options.headless = true;
+        options.dataDir = Data();
+        session = std::make_unique<app::Session>(options, false);
+    }
+    void RemoteServes(const std::string& json) {
+        std::filesystem::create_directories(dir.path / "data" / "sdk");
+        std::ofstream(dir.path / "data" / "sdk" / "remote.json") << json;
+    }
+    int Run(const std::string& text) {
+        lines.clear();
+        return RunScenarioText(*session, text, lines);
+    }
+    Json Stored(const std::string& key) {
+        session.reset();
+        engine::Preferences::Open(Data());
+        Json value = Json::parse(engine::Preferences::GetString(key, "{}"));
+        engine::Preferences::Close();
+        return value;
+    }
+    std::string Data() const { return (dir.path / "data").string(); }
+    std::string Last() const { return lines.empty() ? "" : lines.back().dump(); }
+
+    ScratchDir dir;
+    std::unique_ptr<app::Session> session;
+    std::vector<Json> lines;
+};
+}  // namespace
+
+TEST_F(GuidanceScenarioTest, TheHintTimerOpensTheObstacleHintInMap2AndABoughtHintCarriesThePlayerOverThePit) {
+    StartAt(2);
+    EXPECT_EQ(Run(ReadScenario("hint-reward.json")), 0) << Last();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GT(lines[0]["waited"].get<double>(), 59) << "the built-in minute";
+}
+
+TEST_F(GuidanceScenarioTest, ARemoteIntervalOfFiveSecondsOpensTheHintSoonAndContinueGetsOut) {
+    RemoteServes(R"({"Time_Show_Suggest": 5})");
+    StartAt(2);
+    EXPECT_EQ(Run(R"({"steps": [
+        {"until": {"hint": "Overcome obstacles, be careful of falling"}, "seconds": 30},
+        {"expect": {"paused": true}},
+        {"advance": 0.4},
+        {"tap": "UI ROOT/PanelSuggestIngame/popup/btnContinue"},
+        {"until": {"hint": "none"}, "seconds": 10},
+        {"until": {"paused": false}, "seconds": 10},
+        {"until": {"hint": "Overcome obstacles, be careful of falling"}, "seconds": 8}
+    ]})"),
+              0)
+        << Last();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines[0]["waited"].get<double>(), 25) << "well before the built-in minute";
+}
+
+TEST_F(GuidanceScenarioTest, WalkingIntoASpeechTriggerShowsEachSubtitleWhileItsVoicePlays) {
+    StartAt(2);
+    EXPECT_EQ(Run(ReadScenario("speech-walk.json")), 0) << Last();
+}
+
+TEST_F(GuidanceScenarioTest, TheSettingsDialogChangesTheSavedProfiles) {
+    StartAt(1);
+    EXPECT_EQ(Run(ReadScenario("settings.json")), 0) << Last();
+    const Json gameplay = Stored("gameplay_data");
+    EXPECT_EQ(gameplay["Music"], false) << gameplay.dump();
+    EXPECT_EQ(gameplay["Sound"], false);
+    const Json player = Stored("player_data");
+    EXPECT_GT(player["SensitivityCam"].get<double>(), 1.0) << player.dump();
+}
