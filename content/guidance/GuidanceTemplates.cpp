@@ -5,7 +5,7 @@
 
 #include "content/guidance/HintPictures.h"
 #include "content/ui/UiKit.h"
-#include "engine/ui/Picture.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "game/guidance/PanelSuggestIngame.h"
 #include "game/guidance/PanelTextSpeech.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "content/ui/UiKit.h"
-#include "engine/ui/Picture.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "game/kernel/Preconsts.h"
 

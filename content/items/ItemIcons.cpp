@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
 
 namespace content::items {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/Picture.h"
 
 namespace content::look {
 namespace {

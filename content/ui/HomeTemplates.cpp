@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "content/ui/UiKit.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"

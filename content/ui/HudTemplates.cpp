@@ -5,9 +5,9 @@
 
 #include "content/ui/ItemStripTemplates.h"
 #include "content/ui/UiKit.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/FloatingJoystick.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "game/items/ItemUIControl.h"
 #include "game/player/FixedTouchField.h"

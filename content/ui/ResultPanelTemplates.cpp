@@ -1,8 +1,8 @@
 #include "content/ui/ResultPanelTemplates.h"
 
 #include "content/ui/UiKit.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "game/ui/BtnStSoundMusic.h"
 #include "game/ui/PanelLose.h"

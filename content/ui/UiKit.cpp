@@ -1,7 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/SafeArea.h"
 
 namespace content::ui {

@@ -5,15 +5,15 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Picture.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextAnchor.h"
 
 // The small authoring kit the screen templates are written with. Positions and sizes are in
 // reference-resolution pixels (1920 x 1080).

@@ -5,7 +5,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextLayout.h"
-#include "engine/ui/TextMarkup.h"
+#include "engine/render/TextMarkup.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GLShaders.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/ui/Picture.h"
 
 namespace engine {
 namespace {

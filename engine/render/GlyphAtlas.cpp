@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/ui/Font.h"
-#include "engine/ui/Picture.h"
+#include "engine/render/Font.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 namespace {

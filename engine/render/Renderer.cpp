@@ -12,7 +12,6 @@
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/render/UiPainter.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -78,6 +77,15 @@ void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
 }
 
+int Renderer::AddOverlayPainter(OverlayPainter painter) {
+    overlayPainters_.emplace_back(nextPainter_, std::move(painter));
+    return nextPainter_++;
+}
+
+void Renderer::RemoveOverlayPainter(int id) {
+    std::erase_if(overlayPainters_, [id](const auto& p) { return p.first == id; });
+}
+
 void Renderer::Add(RenderComponent* c) {
     components_.push_back(c);
 }
@@ -91,7 +99,7 @@ const RenderFrame& Renderer::Gather() {
     frame_.view.time = Time::time();
     frame_.settings = RenderSettings::Current();
     GatherScene();
-    UiPainter(frame_.overlay).PaintCanvases();
+    for (auto& [id, paint] : overlayPainters_) paint(frame_.overlay);
     return frame_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -13,8 +15,9 @@ class RenderComponent;
 
 // The runtime's rendering (a runtime module). At the frame's render phase it gathers what
 // the scene shows from the main camera: meshes with their lights, lines, 3-D texts, the
-// scene's fog and ambient light, then the UI canvases in sort order with their children in
-// child order, and hands the frame to the backend. The headless backend is in place until the
+// scene's fog and ambient light, then the flat list of screen-space triangles its overlay
+// painters add in the order they were added (the UI registers one, which paints the
+// canvases), and hands the frame to the backend. The headless backend is in place until the
 // app sets another.
 class Renderer {
   public:
@@ -40,6 +43,12 @@ class Renderer {
     FrameStats stats() const { return backend_->stats(); }
     float frameMilliseconds() const { return frameMs_; }
 
+    // Adds what draws over the scene in screen pixels (quads, glyph runs, clip rectangles, in
+    // order) each gathered frame; the renderer knows nothing of where it comes from.
+    using OverlayPainter = std::function<void(FrameGeometry& overlay)>;
+    int AddOverlayPainter(OverlayPainter painter);
+    void RemoveOverlayPainter(int id);
+
     // Used by the components.
     void Add(RenderComponent* component);
     void Remove(RenderComponent* component);
@@ -54,6 +63,8 @@ class Renderer {
     std::vector<RenderComponent*> components_;
     RenderFrame frame_;
     int hook_ = 0;
+    std::vector<std::pair<int, OverlayPainter>> overlayPainters_;
+    int nextPainter_ = 1;
     int framesDrawn_ = 0;
     float frameMs_ = 0;
     std::chrono::steady_clock::time_point lastFrame_{};

@@ -3,8 +3,8 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextMarkup.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/TextMarkup.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 

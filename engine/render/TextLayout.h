@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/TextMarkup.h"
+#include "engine/render/TextMarkup.h"
 
 namespace engine {
 

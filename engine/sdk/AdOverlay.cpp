@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/input/Screen.h"
+#include "engine/render/Picture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

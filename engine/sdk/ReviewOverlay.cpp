@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/Picture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/UiOverlay.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ void Canvas::Refresh() {
 void Canvas::OnEnable() {
     Registry().canvases.emplace_back(this);
     Runtime::Current().Get<EventSystem>();
+    Runtime::Current().Get<UiOverlay>();
     Refresh();
 }
 

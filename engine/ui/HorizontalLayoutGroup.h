@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/render/TextAnchor.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/ui/Picture.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

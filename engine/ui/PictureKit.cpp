@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Font.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/Picture.h"
 
 namespace engine {
 namespace {

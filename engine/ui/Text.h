@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextAnchor.h"
+#include "engine/render/TextMarkup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextMarkup.h"
 
 namespace engine {
 

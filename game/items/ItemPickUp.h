@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 
 // One slot of the carried-item strip: an icon, which is the kind of item it holds, and a

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "game/items/ItemPickUp.h"
 #include "game/kernel/TickBehaviour.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
-#include "engine/ui/Picture.h"
 #include "game/items/IItems.h"
 #include "game/items/TypeItem.h"
 #include "game/kernel/TickBehaviour.h"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/kernel/TickBehaviour.h"
 

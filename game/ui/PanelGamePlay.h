@@ -4,11 +4,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
-#include "engine/ui/Picture.h"
 #include "game/ui/BaseUI.h"
 
 class FixedTouchField;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Picture.h"
 #include "game/ui/BaseUI.h"
 
 class ChooseChapter;

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "game/ui/BaseUI.h"
 
 // The five-star rating dialog: the stars light up one by one to invite a tap; a tap lights

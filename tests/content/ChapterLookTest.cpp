@@ -12,12 +12,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
+#include "engine/render/Picture.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Picture.h"
 #include "game/monsters/MonsterLook.h"
 
 using namespace engine;

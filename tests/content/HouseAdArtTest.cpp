@@ -2,9 +2,9 @@
 
 #include "EngineFixture.h"
 #include "content/services/HouseAdArt.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
 #include "engine/sdk/AdOverlay.h"
-#include "engine/ui/Picture.h"
 
 using engine::Picture;
 using engine::Resources;

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "RenderFixture.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "UiFixture.h"
-#include "engine/ui/Picture.h"
+#include "engine/render/Picture.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Picture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/PictureKit.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextMarkup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMarkup.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "engine/ui/TextMarkup.h"
+#include "engine/render/TextMarkup.h"
 
 #include <cctype>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/render/UiPainter.h"
+#include "engine/ui/UiPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

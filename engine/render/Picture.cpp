@@ -1,4 +1,4 @@
-#include "engine/ui/Picture.h"
+#include "engine/render/Picture.h"
 
 #include <algorithm>
 #include <cmath>
