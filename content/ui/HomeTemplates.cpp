@@ -57,26 +57,122 @@ std::string CardPictureName(int index) {
     return "ChapterCard" + std::to_string(index + 1);
 }
 
-// A house under a moon against the chapter's sky, a lit window or two, the number low down.
+// Each chapter's own place on its card, drawn over its sky, above the card's dark foot (y up
+// from the bottom, in the card picture's pixels).
+void PaintPlace(Kit& kit, int index, float w, float h) {
+    const Color dark = Color::FromBytes(10, 8, 12);
+    const Color glow = Color::FromBytes(240, 200, 90);
+    const Color bone = kBone;
+    switch (index) {
+        case 1: {
+            // The cellar run: a corridor into the dark, a beam over the drop, a lamp far off.
+            kit.Fill(Shape::Triangle({0, 60}, {0, h}, {w * 0.42f, h * 0.55f}),
+                     Paint::Solid(Color::FromBytes(46, 26, 22)));
+            kit.Fill(Shape::Triangle({w, 60}, {w, h}, {w * 0.58f, h * 0.55f}),
+                     Paint::Solid(Color::FromBytes(40, 22, 20)));
+            kit.Fill(Shape::Triangle({0, 60}, {w, 60}, {w * 0.5f, h * 0.5f}),
+                     Paint::Solid(Color::FromBytes(4, 4, 6)));
+            kit.Fill(Shape::Triangle({w * 0.38f, 60}, {w * 0.62f, 60}, {w * 0.5f, h * 0.5f}),
+                     Paint::Linear({0, 60}, Color::FromBytes(150, 110, 70), {0, h * 0.5f},
+                                   Color::FromBytes(30, 22, 16)));
+            kit.Fill(Shape::Circle({w * 0.5f, h * 0.58f}, 10),
+                     Paint::Radial({w * 0.5f, h * 0.58f}, 16, Color::FromBytes(255, 140, 110),
+                                   Color::FromBytes(60, 20, 20)));
+            break;
+        }
+        case 2: {
+            // The hunt: a tall thin figure at the end of a hall, two red eyes.
+            kit.Fill(Shape::Rect(w * 0.3f, 60, w * 0.4f, h * 0.55f),
+                     Paint::Solid(Color::FromBytes(24, 20, 22)));
+            kit.Fill(Shape::Rect(w * 0.45f, 60, w * 0.1f, h * 0.36f, 6), Paint::Solid(dark));
+            kit.Fill(Shape::Circle({w * 0.5f, 60 + h * 0.4f}, 12), Paint::Solid(dark));
+            kit.Fill(Shape::Line({w * 0.45f, 60 + h * 0.33f}, {w * 0.36f, 70}, 5), Paint::Solid(dark));
+            kit.Fill(Shape::Line({w * 0.55f, 60 + h * 0.33f}, {w * 0.64f, 70}, 5), Paint::Solid(dark));
+            for (float side : {-1.0f, 1.0f})
+                kit.Fill(Shape::Circle({w * 0.5f + side * 4, 62 + h * 0.4f}, 2.2f),
+                         Paint::Solid(Color::FromBytes(255, 40, 20)));
+            break;
+        }
+        case 3: {
+            // The gallery: frames on a wall, one crooked, one of them coloured squares.
+            kit.Fill(Shape::Rect(0, 60, w, h - 60), Paint::Linear({0, h}, Color::FromBytes(60, 52, 44),
+                                                                  {0, 60}, Color::FromBytes(20, 16, 14)));
+            kit.Outline(Shape::Rect(20, 130, 70, 90), 6, Paint::Solid(Color::FromBytes(170, 130, 60)));
+            kit.Outline(Shape::Rect(110, 110, 70, 70), 6, Paint::Solid(Color::FromBytes(170, 130, 60)));
+            const Color squares[4] = {Color::FromBytes(170, 40, 40), Color::FromBytes(40, 120, 60),
+                                      Color::FromBytes(40, 60, 150), Color::FromBytes(190, 170, 50)};
+            for (int i = 0; i < 4; ++i)
+                kit.Fill(Shape::Rect(120 + 26.0f * static_cast<float>(i % 2),
+                                     120 + 26.0f * static_cast<float>(i / 2), 22, 22),
+                         Paint::Solid(squares[i]));
+            kit.Text("7", {55, 175}, 40, Paint::Solid(bone));
+            break;
+        }
+        case 4: {
+            // The water works: pipes, a valve wheel, a drip.
+            kit.Fill(Shape::Rect(0, 60, w, h - 60), Paint::Solid(Color::FromBytes(16, 26, 28)));
+            kit.Fill(Shape::Rect(0, 150, w, 22), Paint::Solid(Color::FromBytes(96, 60, 36)));
+            kit.Fill(Shape::Rect(60, 60, 22, 200), Paint::Solid(Color::FromBytes(80, 52, 34)));
+            kit.Fill(Shape::Rect(54, 146, 34, 30, 3), Paint::Solid(Color::FromBytes(120, 80, 46)));
+            kit.Outline(Shape::Circle({140, 200}, 26), 6, Paint::Solid(Color::FromBytes(150, 40, 30)));
+            kit.Fill(Shape::Line({114, 200}, {166, 200}, 4), Paint::Solid(Color::FromBytes(150, 40, 30)));
+            kit.Fill(Shape::Line({140, 174}, {140, 226}, 4), Paint::Solid(Color::FromBytes(150, 40, 30)));
+            kit.Fill(Shape::Circle({150, 120}, 4), Paint::Solid(Color::FromBytes(150, 200, 220)));
+            break;
+        }
+        case 5: {
+            // The duel hall: a hoop on its board, a ball, a target.
+            kit.Fill(Shape::Rect(0, 60, w, h - 60), Paint::Solid(Color::FromBytes(30, 22, 34)));
+            kit.Fill(Shape::Rect(60, 170, 80, 60), Paint::Solid(bone));
+            kit.Outline(Shape::Rect(85, 180, 30, 24), 3, Paint::Solid(Color::FromBytes(170, 40, 40)));
+            kit.Fill(Shape::Rect(70, 160, 60, 6, 3), Paint::Solid(Color::FromBytes(220, 100, 30)));
+            kit.Fill(Shape::Circle({70, 100}, 16), Paint::Solid(Color::FromBytes(200, 90, 30)));
+            for (int r = 3; r >= 1; --r)
+                kit.Fill(Shape::Circle({150, 100}, 8.0f * static_cast<float>(r)),
+                         Paint::Solid(r % 2 ? Color::FromBytes(170, 30, 30) : bone));
+            break;
+        }
+        case 6: {
+            // The workshop: a mannequin beside a bench, tools hanging over it.
+            kit.Fill(Shape::Rect(0, 60, w, h - 60), Paint::Solid(Color::FromBytes(34, 26, 18)));
+            kit.Fill(Shape::Rect(20, 60, 110, 70), Paint::Solid(Color::FromBytes(70, 46, 28)));
+            kit.Fill(Shape::Rect(12, 126, 126, 10), Paint::Solid(Color::FromBytes(96, 64, 40)));
+            for (int i = 0; i < 3; ++i)
+                kit.Fill(Shape::Line({36 + 34.0f * static_cast<float>(i), 230},
+                                     {36 + 34.0f * static_cast<float>(i), 180}, 4),
+                         Paint::Solid(Color::FromBytes(130, 126, 120)));
+            kit.Fill(Shape::Rect(150, 70, 24, 110, 10), Paint::Solid(Color::FromBytes(190, 176, 150)));
+            kit.Fill(Shape::Circle({162, 196}, 15), Paint::Solid(Color::FromBytes(190, 176, 150)));
+            kit.Fill(Shape::Circle({157, 198}, 2), Paint::Solid(dark));
+            kit.Fill(Shape::Circle({167, 198}, 2), Paint::Solid(dark));
+            break;
+        }
+        default: {
+            // The house under a moon, a lit window or two.
+            kit.Fill(Shape::Rect(40, 60, 120, 90), Paint::Solid(dark));
+            kit.Fill(Shape::Triangle({28, 150}, {172, 150}, {100, 205}), Paint::Solid(dark));
+            kit.Fill(Shape::Rect(128, 160, 16, 40), Paint::Solid(dark));
+            for (int i = 0; i <= index % 3; ++i)
+                kit.Fill(Shape::Rect(56 + 36.0f * static_cast<float>(i), 110, 18, 22, 2), Paint::Solid(glow));
+            kit.Fill(Shape::Rect(88, 60, 24, 40, 2), Paint::Solid(Color::FromBytes(60, 10, 12)));
+            break;
+        }
+    }
+}
+
+// The chapter's place under a moon against its sky, the number low down.
 std::shared_ptr<engine::Picture> PaintCard(int index) {
     const std::string name = CardPictureName(index);
     if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
     const float w = kCardPictureWidth, h = kCardPictureHeight;
     const Color sky = kSkies[index];
-    const Color silhouette = Color::FromBytes(10, 8, 12);
-    const Color window = Color::FromBytes(240, 200, 90);
     Kit kit(kCardPictureWidth, kCardPictureHeight);
     kit.Fill(Shape::Rect(0, 0, w, h), Paint::Linear({0, h}, sky, {0, 0}, Color::black()));
     // The moon rides low beside the chimney, below the card's title.
     const engine::Vector2 moon{w * (0.8f + 0.02f * static_cast<float>(index % 3)), h * 0.66f};
     kit.Fill(Shape::Circle(moon, 18),
              Paint::Radial(moon, 26, Color::FromBytes(250, 246, 220), Color::FromBytes(200, 190, 160)));
-    kit.Fill(Shape::Rect(40, 60, 120, 90), Paint::Solid(silhouette));
-    kit.Fill(Shape::Triangle({28, 150}, {172, 150}, {100, 205}), Paint::Solid(silhouette));
-    kit.Fill(Shape::Rect(128, 160, 16, 40), Paint::Solid(silhouette));
-    for (int i = 0; i <= index % 3; ++i)
-        kit.Fill(Shape::Rect(56 + 36.0f * static_cast<float>(i), 110, 18, 22, 2), Paint::Solid(window));
-    kit.Fill(Shape::Rect(88, 60, 24, 40, 2), Paint::Solid(Color::FromBytes(60, 10, 12)));
+    PaintPlace(kit, index, w, h);
     kit.Fill(Shape::Rect(0, 0, w, 60), Paint::Solid(Color::FromBytes(6, 4, 6)));
     kit.Text(std::to_string(index + 1), {w / 2, 30}, 44, Paint::Solid(kBone));
     return kit.Register(name);
@@ -156,6 +252,10 @@ Transform* Backdrop(BaseUI* panel) {
     return safe;
 }
 }  // namespace
+
+std::shared_ptr<engine::Picture> ChapterCardPicture(int index) {
+    return PaintCard(index);
+}
 
 GameObject* BuildPanelLoading(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelLoading>(parent);

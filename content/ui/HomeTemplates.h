@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class GameObject;
+class Picture;
 class Transform;
 }  // namespace engine
 
@@ -14,6 +17,9 @@ inline constexpr int kChapterPictures = 10;
 engine::GameObject* BuildPanelLoading(engine::Transform* parent);
 // The home screen: a scrolling row of chapter cards, play and settings.
 engine::GameObject* BuildPanelHome(engine::Transform* parent);
+// The picture on chapter `index`'s card (from 0): its own place under its sky, painted on
+// first use and kept as the resource "ChapterCard<n>".
+std::shared_ptr<engine::Picture> ChapterCardPicture(int index);
 // The card templates "ChooseChapter" and "ChooseChapterComingSoon" the home screen makes.
 void RegisterChapterCardTemplates();
 
