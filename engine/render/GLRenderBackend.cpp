@@ -216,19 +216,6 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
 }
 
-// Whether a sphere is at least partly inside a view volume (planes from the rows of the
-// view-projection matrix).
-bool InVolume(const Matrix4x4& vp, Vector3 c, float r) {
-    for (int row = 0; row < 3; ++row)
-        for (float sign : {-1.0f, 1.0f}) {
-            float a = vp(3, 0) + sign * vp(row, 0), b = vp(3, 1) + sign * vp(row, 1);
-            float cz = vp(3, 2) + sign * vp(row, 2), w = vp(3, 3) + sign * vp(row, 3);
-            float len = std::sqrt(a * a + b * b + cz * cz);
-            if (a * c.x + b * c.y + cz * c.z + w < -r * len) return false;
-        }
-    return true;
-}
-
 // The colour a scene is cleared to, in the space the pass draws in.
 Color InPassSpace(Color c, bool linear) {
     if (!linear) return c;
@@ -367,7 +354,7 @@ struct GLRenderBackend::State {
             glUniformMatrix4fv(depthOnly.viewProjection, 1, GL_FALSE, l.shadowMatrix.data());
             for (const auto* list : {&f.meshes, &f.offscreen})
                 for (const MeshDraw& d : *list) {
-                    if (d.unlit || d.color.a < 0.999f || !InVolume(l.shadowMatrix, d.center, d.radius))
+                    if (d.unlit || d.color.a < 0.999f || !SphereInVolume(l.shadowMatrix, d.center, d.radius))
                         continue;
                     GpuMesh& g = Upload(d.mesh);
                     if (g.count == 0) continue;

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+bool SphereInVolume(const Matrix4x4& vp, Vector3 c, float r) {
+    for (int row = 0; row < 3; ++row)
+        for (float sign : {-1.0f, 1.0f}) {
+            float a = vp(3, 0) + sign * vp(row, 0), b = vp(3, 1) + sign * vp(row, 1);
+            float cz = vp(3, 2) + sign * vp(row, 2), w = vp(3, 3) + sign * vp(row, 3);
+            float len = std::sqrt(a * a + b * b + cz * cz);
+            if (a * c.x + b * c.y + cz * c.z + w < -r * len) return false;
+        }
+    return true;
+}
+
 void FrameGeometry::AddQuad(const FrameTexture& texture, const std::array<Vector3, 4>& corners,
                             const std::array<Vector2, 4>& uv, Color color, const std::optional<Rect>& clip) {
     AddQuad(texture, corners, uv, {color, color, color, color}, clip);

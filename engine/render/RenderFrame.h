@@ -19,6 +19,10 @@ class HighlightEffect;
 class Picture;
 class Transform;
 
+// Whether a sphere is at least partly inside the volume a view-projection matrix sees (its
+// planes from the matrix's rows): the camera's for culling, a light's for its shadow map.
+bool SphereInVolume(const Matrix4x4& viewProjection, Vector3 centre, float radius);
+
 // Where a frame is seen from and what it is drawn into.
 struct RenderView {
     Matrix4x4 view = Matrix4x4::identity(), projection = Matrix4x4::identity();

@@ -32,18 +32,6 @@ float Reach(const LightData& l, Vector3 centre, float radius) {
     return Luminance(l.color) * f * f;
 }
 
-// Whether a sphere is at least partly inside the view volume (planes from the rows of the
-// view-projection matrix).
-bool InView(const Matrix4x4& vp, Vector3 c, float r) {
-    for (int row = 0; row < 3; ++row)
-        for (float sign : {-1.0f, 1.0f}) {
-            float a = vp(3, 0) + sign * vp(row, 0), b = vp(3, 1) + sign * vp(row, 1);
-            float cz = vp(3, 2) + sign * vp(row, 2), w = vp(3, 3) + sign * vp(row, 3);
-            float len = std::sqrt(a * a + b * b + cz * cz);
-            if (a * c.x + b * c.y + cz * c.z + w < -r * len) return false;
-        }
-    return true;
-}
 // The main camera's view; false when there is none (only the UI is drawn then).
 bool MainView(RenderView& view) {
     Camera* camera = Camera::main();
@@ -111,7 +99,7 @@ void Renderer::GatherScene() {
     for (RenderComponent* c : components_)
         if (c->isActiveAndEnabled()) c->Collect(frame_, frame_.view);
     auto outOfView = [&](const MeshDraw& d) {
-        return !InView(frame_.view.viewProjection, d.center, d.radius);
+        return !SphereInVolume(frame_.view.viewProjection, d.center, d.radius);
     };
     const RenderSettings& rs = frame_.settings;
     if (rs.physicallyBased && !rs.plain && rs.shadowedLights > 0)
