@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-release
 
-.PHONY: play test test-fast test-asan bench deps build build-asan clean format
+.PHONY: play test check-includes test-fast test-asan bench deps build build-asan clean format
 
 deps:
 	@scripts/install-deps --quiet
@@ -20,7 +20,11 @@ build-asan: deps
 play: build
 	@scripts/play $(BUILD)/shiver
 
-test: test-fast test-asan
+# The include-order check comes first: it takes well under a second.
+test: check-includes test-fast test-asan
+
+check-includes:
+	@scripts/check-includes
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

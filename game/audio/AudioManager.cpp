@@ -4,7 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 
 AudioManager::State& AudioManager::S() {
     return engine::Runtime::Current().Get<State>();

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/flow/MainCamController.h"
 #include "game/flow/MapController.h"
 #include "game/player/CamPlayer.h"
@@ -53,6 +53,26 @@ void GameController::Awake() {
     Singleton<GameController>::Awake();
     if (!Slot()) Slot() = this;
     engine::DontDestroyOnLoad(gameObject());
+}
+
+void GameController::OnEnable() {
+    Singleton<GameController>::OnEnable();
+    // A second controller is an authoring fault already reported; it must not act twice.
+    if (Slot() && Slot().get() != this) return;
+    subscriptions_.Add(&GameEvents::exitDoorOpened,
+                       [this](float seconds) { ChangeCam(false, seconds, nullptr); });
+    subscriptions_.Add(&GameEvents::exitReached, [](float fade) {
+        PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(fade);
+        if (!transition) return;
+        transition->ShowTransition("BlackClose", [] {
+            if (GameController* controller = GameController::Instance()) controller->NextMapInGame();
+        });
+    });
+}
+
+void GameController::OnDisable() {
+    Singleton<GameController>::OnDisable();
+    subscriptions_.Clear();
 }
 
 void GameController::Start() {
@@ -211,12 +231,7 @@ void GameController::ChangeCam(bool stateCam, float timeChangeCam, std::function
 }
 
 void GameController::SetParentDefaultPlayer() {
-    if (!PlayerController) return;
-    engine::Transform* player = PlayerController->transform();
-    if (!player->parent()) return;
-    player->SetParent(nullptr, true);
-    // Riding a platform made the player part of the map's scene; it lives across loads.
-    engine::DontDestroyOnLoad(player->gameObject());
+    if (PlayerController) PlayerController->SetParentDefault();
 }
 
 void GameController::DelayTime(float timeDelay, std::function<void()> comple) {

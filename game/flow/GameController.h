@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/sequence/Sequence.h"
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/Singleton.h"
 
 class CamPlayer;
@@ -47,8 +48,13 @@ class GameController : public Singleton<GameController> {
   protected:
     void Awake() override;
     void Start() override;
+    // The exit door hands the view to its scene camera and, once through, on to the next
+    // chapter behind the closing transition.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
+    GameEvents::Subscriptions subscriptions_;
     void LoadGame(int idChapter, const std::string& nameTransition);
     // Spawns the player on the loaded map; false when the map cannot take a player.
     bool Init();

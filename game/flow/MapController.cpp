@@ -31,6 +31,17 @@ SuggestInMap* MapController::FindSuggest(const std::string& nameSuggest) {
     return nullptr;
 }
 
+void MapController::OnEnable() {
+    TickBehaviour::OnEnable();
+    subscriptions_.Add(&GameEvents::checkpointReached,
+                       [this](int location) { SetLocationSpawnRevive(location); });
+}
+
+void MapController::OnDisable() {
+    TickBehaviour::OnDisable();
+    subscriptions_.Clear();
+}
+
 std::string MapController::MapName() const {
     const engine::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
     return scene ? scene->name() : std::string("(no scene)");

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/flow/SuggestInMap.h"
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/TickBehaviour.h"
 
 class MiniGameInMap;
@@ -47,4 +48,12 @@ class MapController : public TickBehaviour {
 
     // The scene this map was loaded as, for error lines.
     std::string MapName() const;
+
+  protected:
+    // While in play the map keeps the revive point of each checkpoint the player passes.
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    GameEvents::Subscriptions subscriptions_;
 };

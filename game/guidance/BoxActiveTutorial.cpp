@@ -2,18 +2,17 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/PanelTutorials.h"
-#include "game/ui/UIManager.h"
+#include "game/kernel/GameEvents.h"
 
 void BoxActiveTutorial::OnTriggerStay(engine::Collider* other) {
     if (!other || !other->CompareTag("Player")) return;
     gameObject()->SetActive(false);
-    PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>();
     switch (typeTutorial) {
         case TypeTutorial::Jump:
+            GameEvents::Current().tutorialJumpReached.Invoke();
+            break;
         case TypeTutorial::End:
-            if (tutorial && !PanelTutorials::TutorialDone())
-                tutorial->ActiveTutorialJumpAndEndTutorial(typeTutorial == TypeTutorial::Jump);
+            GameEvents::Current().tutorialEndReached.Invoke();
             break;
         case TypeTutorial::SpeechAndShowSuggest:
             // A replay of the first map: no tutorial, so the door hint comes on here.

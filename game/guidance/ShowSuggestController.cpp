@@ -23,6 +23,22 @@ void ShowSuggestController::Start() {
     subscribing_ = engine::StartSequence(this, SubscribeWhenRemoteExists());
 }
 
+void ShowSuggestController::OnEnable() {
+    Singleton<ShowSuggestController>::OnEnable();
+    // A second controller is on its way out and must not switch hints twice.
+    if (Slot() && Slot().get() != this) return;
+    subscriptions_.Add(&GameEvents::hintSwitched, [](const std::string& name, bool on) {
+        if (PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>())
+            hints->SetSuggestShow(name, on);
+    });
+    subscriptions_.Add(&GameEvents::exitDoorOpened, [this](float) { StopShowSuggest(); });
+}
+
+void ShowSuggestController::OnDisable() {
+    Singleton<ShowSuggestController>::OnDisable();
+    subscriptions_.Clear();
+}
+
 void ShowSuggestController::OnDestroy() {
     if (RemoteConfigController* remote = RemoteConfigController::Instance(); remote && fetchHook_)
         remote->OnFetchComplete.Remove(fetchHook_);

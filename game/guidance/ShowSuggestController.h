@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/sequence/Sequence.h"
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/Singleton.h"
 
 // The hint timer: `timeShowSuggest` seconds of game time after each (re)start, the hint panel
@@ -30,6 +31,10 @@ class ShowSuggestController : public Singleton<ShowSuggestController> {
   protected:
     void Awake() override;
     void Start() override;
+    // While enabled it switches the hints items name, in the hint panel whether that is up or
+    // not, and stops the timer when the exit door is used: no hint opens over the walk through.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
@@ -37,6 +42,7 @@ class ShowSuggestController : public Singleton<ShowSuggestController> {
     engine::Sequence SubscribeWhenRemoteExists();
     void Subscribe();
 
+    GameEvents::Subscriptions subscriptions_;
     int fetchHook_ = 0;
     engine::SequenceHandle subscribing_;
 };

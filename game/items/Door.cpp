@@ -2,17 +2,11 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/MotionExtensions.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/player/CameraShake.h"
-#include "game/ui/PanelGamePlay.h"
-#include "game/ui/PanelTransition.h"
-#include "game/ui/PanelTutorials.h"
-#include "game/ui/UIManager.h"
-// The exit stops the hint timer, which lives with the guidance.
-#include "game/guidance/ShowSuggestController.h"
 
 void Door::Start() {
     Items::Start();
@@ -41,21 +35,21 @@ void Door::InteractItem() {
 }
 
 void Door::UseKey() {
-    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
-    if (!hud) return;
     engine::Ref<Door> self(this);
-    hud->SetItemRelease(
-        SpriteItem,
-        [self] {
-            if (!self) return;
-            self->DisplaySuggest();
-            self->HideSuggest();
-            self->OpenDoorKey(nullptr);
-            if (PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>()) tutorial->EndTutorialDoor();
-        },
-        [self] {
-            if (self) engine::StartSequence(self.get(), self->LockedRattle());
-        });
+    GameEvents::ItemWanted wanted{.icon = SpriteItem,
+                                  .have =
+                                      [self] {
+                                          if (!self) return;
+                                          self->DisplaySuggest();
+                                          self->HideSuggest();
+                                          self->OpenDoorKey(nullptr);
+                                          GameEvents::Current().doorUnlocked.Invoke(*self->gameObject());
+                                      },
+                                  .missing =
+                                      [self] {
+                                          if (self) engine::StartSequence(self.get(), self->LockedRattle());
+                                      }};
+    GameEvents::Current().itemWanted.Invoke(wanted);
 }
 
 void Door::RotDoor(float rotY, float timeRot, std::function<void()> comple) {
@@ -106,11 +100,8 @@ engine::Sequence Door::LockedRattle() {
 }
 
 void Door::ReleaseDoorMagic() {
-    // The way out is found: no hint may open over the walk through.
-    ShowSuggestController::StopIfAny();
     if (cam) cam->gameObject()->SetActive(true);
-    if (GameController* controller = GameController::Instance())
-        controller->ChangeCam(false, kChangeCamTime, nullptr);
+    GameEvents::Current().exitDoorOpened.Invoke(kChangeCamTime);
     engine::Ref<Door> self(this);
     OpenDoorKey([self] {
         if (self) self->PullThrough();
@@ -126,11 +117,6 @@ void Door::PullThrough() {
             engine::Tweens::Move(cam->transform(), posMoveCam->position(), kPullTime)
                 ->SetEase(engine::Ease::InElastic);
     }
-    MotionExtensions::DelayTime(kBlackCloseDelay, [] {
-        PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(kBlackCloseFade);
-        if (!transition) return;
-        transition->ShowTransition("BlackClose", [] {
-            if (GameController* controller = GameController::Instance()) controller->NextMapInGame();
-        });
-    });
+    MotionExtensions::DelayTime(kBlackCloseDelay,
+                                [] { GameEvents::Current().exitReached.Invoke(kBlackCloseFade); });
 }

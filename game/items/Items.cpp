@@ -3,17 +3,13 @@
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/kernel/CalculationExtensions.h"
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/ObjectExtensions.h"
-#include "game/ui/PanelGamePlay.h"
-// Items switch the hints of the panel by name: the hint lists are the map's own wiring.
-#include "game/guidance/PanelSuggestIngame.h"
-#include "game/ui/UIManager.h"
 
 namespace {
-void SetSuggests(const std::vector<std::string>& names, bool state) {
-    PanelSuggestIngame* panel = UIManager::Panel<PanelSuggestIngame>();
-    if (!panel) return;
-    for (const auto& name : names) panel->SetSuggestShow(name, state);
+// The hint panel listens for hints switched by name.
+void SwitchHints(const std::vector<std::string>& names, bool state) {
+    for (const auto& name : names) GameEvents::Current().hintSwitched.Invoke(name, state);
 }
 }  // namespace
 
@@ -43,8 +39,9 @@ void Items::OnValidate() {
 }
 
 bool Items::PickUpItem() {
-    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
-    if (!hud || !hud->SetItemPickUp(SpriteItem)) return false;
+    GameEvents::ItemOffer offer{.icon = SpriteItem};
+    GameEvents::Current().itemOffered.Invoke(offer);
+    if (!offer.taken) return false;
     AudioManager::PlaySoundOne("PickUpItems");
     return true;
 }
@@ -58,11 +55,11 @@ void Items::ShowHighlightEffect() {
 }
 
 void Items::DisplaySuggest() {
-    SetSuggests(lstSuggestDisplay, true);
+    SwitchHints(lstSuggestDisplay, true);
 }
 
 void Items::HideSuggest() {
-    SetSuggests(lstSuggestHide, false);
+    SwitchHints(lstSuggestHide, false);
 }
 
 void Items::ActiveArrowTutorials(bool state) {

@@ -1,9 +1,9 @@
 #include "game/items/Key.h"
 
 #include "engine/scene/Objects.h"
+#include "game/data/GameManager.h"
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/ObjectExtensions.h"
-#include "game/ui/PanelTutorials.h"
-#include "game/ui/UIManager.h"
 
 void Key::OnValidate() {
     highlightEffect = GetComponentInChildren<engine::HighlightEffect>(true);
@@ -12,8 +12,8 @@ void Key::OnValidate() {
 bool Key::PickUpItem() {
     if (!Items::PickUpItem()) return false;
     engine::Destroy(gameObject());
-    if (PanelTutorials::TutorialDone()) return true;
-    ObjectExtensions::SetTagObject(doorTutorials.get(), "Items");
-    if (PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>()) tutorial->EndTutorialPickKey();
+    // The tutorial's door becomes usable with its key in hand.
+    if (!GameManager::TutorialDone()) ObjectExtensions::SetTagObject(doorTutorials.get(), "Items");
+    GameEvents::Current().keyPickedUp.Invoke(*gameObject());
     return true;
 }

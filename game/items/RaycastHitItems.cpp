@@ -6,10 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/items/IItems.h"
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/MotionExtensions.h"
 #include "game/kernel/ObjectExtensions.h"
-#include "game/ui/PanelTutorials.h"
-#include "game/ui/UIManager.h"
 
 void RaycastHitItems::Awake() {
     TickBehaviour::Awake();
@@ -42,8 +41,7 @@ void RaycastHitItems::OnUpdate() {
     engine::Transform* aimed = AimedItem();
     selection = aimed;
     ActiveBtnChooseItems(aimed != nullptr);
-    if (PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>())
-        tutorial->TutorialInteractItems(aimed != nullptr);
+    GameEvents::Current().itemAimed.Invoke(aimed != nullptr);
 }
 
 void RaycastHitItems::ActiveBtnChooseItems(bool state) {

@@ -3,7 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
+#include "game/kernel/GameEvents.h"
 #include "game/player/CameraShake.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/PlayerHud.h"
@@ -37,13 +38,10 @@ void CamPlayer::OnLateUpdate() {
 }
 
 void CamPlayer::SetCamPlayer(bool state) {
-    PlayerHud::ActiveUIGame(state);
+    // Frozen or freed: the HUD hides its controls and lets go of the stick and the look area.
+    GameEvents::Current().playerControlsChanged.Invoke(state);
     if (camTarget) camTarget->SetActive(state);
-    if (!state) {
-        PlayerHud::StopJoystickAndTouchField();
-    } else {
-        tempCamTarget.x = 0;
-    }
+    if (state) tempCamTarget.x = 0;
 }
 
 void CamPlayer::SetRotCamFirstGame(engine::Vector3 vectorCam, engine::Quaternion quaterCam) {

@@ -4,8 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/ui/PanelTutorials.h"
-#include "game/ui/UIManager.h"
+#include "game/kernel/GameEvents.h"
 
 void FixedTouchField::StopTouch() {
     pressed = false;
@@ -40,9 +39,7 @@ void FixedTouchField::OnUpdate() {
         TouchDist += current - pointerOld;
         pointerOld = current;
     }
-    PanelTutorials* tutorial = UIManager::Panel<PanelTutorials>();
-    // A copy: the look step drops its own callback once it is done.
-    if (auto swipe = tutorial ? tutorial->acSwipeAroundToRotate : nullptr) swipe();
+    GameEvents::Current().lookDragged.Invoke();
 }
 
 void FixedTouchField::OnPointerDown(engine::PointerEventData& eventData) {

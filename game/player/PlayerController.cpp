@@ -1,8 +1,9 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/guidance/ArrowTutorial.h"
+#include "game/items/Items.h"
 
 void PlayerController::Awake() {
     TickBehaviour::Awake();
@@ -25,6 +26,14 @@ void PlayerController::EndArrowTutorial() {
 
 void PlayerController::SetTransArrowTutorial(engine::Transform* trans) {
     if (arrowTutorial) arrowTutorial->SetTransArrowTutorial(trans);
+}
+
+void PlayerController::SetParentDefault() {
+    engine::Transform* player = transform();
+    if (!player->parent()) return;
+    player->SetParent(nullptr, true);
+    // Riding a platform made the player part of the map's scene; it lives across loads.
+    engine::DontDestroyOnLoad(player->gameObject());
 }
 
 void PlayerController::OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 posSpawn) {

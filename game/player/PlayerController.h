@@ -5,10 +5,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/items/Items.h"
 #include "game/kernel/TickBehaviour.h"
 
 class ArrowTutorial;
+class Items;
 
 // Places the player at spawn and revive points and keeps the one-object hand slot.
 class PlayerController : public TickBehaviour {
@@ -35,6 +35,8 @@ class PlayerController : public TickBehaviour {
     // Gives the held item to `transParent`, then `canUseBear`; an empty slot does nothing.
     void SetParentItemHoldObj(engine::Transform* transParent, std::function<void()> canUseBear);
     bool CheckHoldItem() const { return static_cast<bool>(ItemHoldPlayer); }
+    // Off a moving platform, back to the scene root, kept across loads again.
+    void SetParentDefault();
 
   protected:
     void Awake() override;

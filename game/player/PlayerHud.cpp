@@ -1,24 +1,23 @@
 #include "game/player/PlayerHud.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/player/FixedTouchField.h"
-#include "game/ui/PanelGamePlay.h"
-#include "game/ui/UIManager.h"
+
+PlayerHud& PlayerHud::Current() {
+    return engine::Runtime::Current().Get<PlayerHud>();
+}
+
+void PlayerHud::Lend(engine::FloatingJoystick* joystick, FixedTouchField* touchField) {
+    PlayerHud& hud = Current();
+    hud.joystick_ = joystick;
+    hud.touchField_ = touchField;
+}
 
 engine::FloatingJoystick* PlayerHud::Joystick() {
-    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
-    return hud ? hud->floatingJoystick.get() : nullptr;
+    return Current().joystick_.get();
 }
 
 FixedTouchField* PlayerHud::TouchField() {
-    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
-    return hud ? hud->fixedTouchField.get() : nullptr;
-}
-
-void PlayerHud::ActiveUIGame(bool state) {
-    if (PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>()) hud->ActiveUIGame(state);
-}
-
-void PlayerHud::StopJoystickAndTouchField() {
-    if (PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>()) hud->StopJoystickAndTouchField();
+    return Current().touchField_.get();
 }

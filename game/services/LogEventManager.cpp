@@ -11,6 +11,7 @@
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/time/Time.h"
+#include "game/services/Analytic.h"
 #include "game/services/RemoteConfigController.h"
 
 using engine::Log;
@@ -30,6 +31,17 @@ void LogEventManager::Awake() {
 void LogEventManager::OnDestroy() {
     if (quitSubscription_) engine::Application::quitting().Remove(quitSubscription_);
     quitSubscription_ = 0;
+}
+
+void LogEventManager::OnEnable() {
+    // A second manager is on its way out and must not log twice.
+    if (Ins() != this) return;
+    subscriptions_.Add(&GameEvents::chapterFinished, [](int level) { Analytic::LogLevelFinish(level); });
+    subscriptions_.Add(&GameEvents::chapterUnlocked, [](int level) { Analytic::LogUnlockStage(level); });
+}
+
+void LogEventManager::OnDisable() {
+    subscriptions_.Clear();
 }
 
 std::string LogEventManager::NormalizeEventName(std::string_view name) {

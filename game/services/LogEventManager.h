@@ -10,6 +10,7 @@
 #include "engine/sdk/AdTypes.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sequence/Sequence.h"
+#include "game/kernel/GameEvents.h"
 
 // Hands analytics events to the SDK. Names are normalised; every event waits until remote
 // configuration has completed its fetch (the analytics SDK is ready then), so events asked
@@ -48,6 +49,9 @@ class LogEventManager : public engine::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
+    // Chapters finished and unlocked are logged as they are raised.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     engine::Sequence IEWaitForAnalyticsInit(std::function<void()> finish);
@@ -65,4 +69,5 @@ class LogEventManager : public engine::Behaviour {
     std::vector<Waiting> waiting_;
     int quitSubscription_ = 0;
 
+    GameEvents::Subscriptions subscriptions_;
 };

@@ -4,8 +4,8 @@
 
 #include "engine/math/Color.h"
 #include "game/audio/AudioManager.h"
+#include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/ui/UIManager.h"
 

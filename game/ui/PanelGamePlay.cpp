@@ -4,17 +4,19 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
 #include "game/guidance/PanelTextSpeech.h"
 #include "game/items/ItemUIControl.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
 #include "game/player/FixedTouchField.h"
+#include "game/player/PlayerHud.h"
 #include "game/player/PlayerMovement.h"
 #include "game/services/AdManager.h"
 #include "game/services/Analytic.h"
 #include "game/ui/DesktopControls.h"
+#include "game/ui/PanelLose.h"
 #include "game/ui/PanelPauseGame.h"
 #include "game/ui/PanelTutorials.h"
 #include "game/ui/SpeedUpX2.h"
@@ -66,8 +68,28 @@ void PanelGamePlay::BindJoystickToTutorial() {
     };
 }
 
+void PanelGamePlay::OnEnable() {
+    BaseUI::OnEnable();
+    PlayerHud::Lend(floatingJoystick.get(), fixedTouchField.get());
+    subscriptions_.Add(&GameEvents::itemOffered, [this](GameEvents::ItemOffer& offer) {
+        if (!offer.taken) offer.taken = SetItemPickUp(offer.icon);
+    });
+    subscriptions_.Add(&GameEvents::itemWanted, [this](GameEvents::ItemWanted& wanted) {
+        SetItemRelease(wanted.icon, wanted.have, wanted.missing);
+    });
+    subscriptions_.Add(&GameEvents::playerControlsChanged, [this](bool free) {
+        ActiveUIGame(free);
+        if (!free) StopJoystickAndTouchField();
+    });
+    subscriptions_.Add(&GameEvents::playerFell, [] {
+        UIManager::HidePanel<PanelGamePlay>();
+        PanelLose::ShowFor(PanelLose::Cause::Fell);
+    });
+}
+
 void PanelGamePlay::OnDisable() {
     BaseUI::OnDisable();
+    subscriptions_.Clear();
     // A speech line belongs to the chapter on screen; it goes when the HUD does.
     UIManager::HidePanel<PanelTextSpeech>();
 }

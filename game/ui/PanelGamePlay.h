@@ -9,6 +9,7 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "game/kernel/GameEvents.h"
 #include "game/ui/BaseUI.h"
 
 class FixedTouchField;
@@ -66,9 +67,14 @@ class PanelGamePlay : public BaseUI {
 
   protected:
     void Start() override;
+    // While up, the HUD lends the player its stick and look area, keeps the carried-item
+    // strip for the items, hides its controls while the player is frozen and gives way to
+    // the lose screen when the player falls.
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
+    GameEvents::Subscriptions subscriptions_;
     void BindJoystickToTutorial();
     void ActiveTutorial();
     engine::Sequence ActiveTutorialSequence();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/audio/AudioManager.h"
+#include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
 #include "game/kernel/TimeExtensions.h"
 #include "game/kernel/TransformExtensions.h"
 #include "game/services/AdManager.h"

@@ -1,8 +1,8 @@
 #include "game/ui/PanelTutorials.h"
 
 #include "engine/time/Time.h"
+#include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
@@ -28,7 +28,7 @@ PlayerController* Player() {
 }  // namespace
 
 bool PanelTutorials::TutorialDone() {
-    return !GameManager::isInitialized() || GameManager::Instance()->Tutorials();
+    return GameManager::TutorialDone();
 }
 
 void PanelTutorials::OnEnable() {
@@ -40,6 +40,30 @@ void PanelTutorials::OnEnable() {
     }
     timeSwipeAroundToRotate = 0;
     timeMoveJoysticks = 0;
+    Listen();
+}
+
+void PanelTutorials::OnDisable() {
+    BaseUI::OnDisable();
+    subscriptions_.Clear();
+}
+
+void PanelTutorials::Listen() {
+    subscriptions_.Add(&GameEvents::itemAimed, [this](bool aimed) { TutorialInteractItems(aimed); });
+    subscriptions_.Add(&GameEvents::lookDragged, [this] {
+        // A copy: the look step drops its own callback once it is done.
+        if (auto swipe = acSwipeAroundToRotate) swipe();
+    });
+    subscriptions_.Add(&GameEvents::keyPickedUp, [this](engine::GameObject&) {
+        if (!TutorialDone()) EndTutorialPickKey();
+    });
+    subscriptions_.Add(&GameEvents::doorUnlocked, [this](engine::GameObject&) { EndTutorialDoor(); });
+    subscriptions_.Add(&GameEvents::tutorialJumpReached, [this] {
+        if (!TutorialDone()) ActiveTutorialJumpAndEndTutorial(true);
+    });
+    subscriptions_.Add(&GameEvents::tutorialEndReached, [this] {
+        if (!TutorialDone()) ActiveTutorialJumpAndEndTutorial(false);
+    });
 }
 
 void PanelTutorials::SetInfo() {

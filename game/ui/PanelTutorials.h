@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "game/kernel/GameEvents.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/TutorialUI.h"
 
@@ -50,9 +51,14 @@ class PanelTutorials : public BaseUI {
     static bool TutorialDone();
 
   protected:
+    // While up, the panel follows the aim, the look area, keys, doors and the tutorial
+    // volumes through the game's events.
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
+    GameEvents::Subscriptions subscriptions_;
+    void Listen();
     void SwipeAroundToRotate();
     // From the walk step to the key: the guide arrow to the map's tutorial point.
     void PointToTheKey();

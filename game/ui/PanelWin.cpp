@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/audio/AudioManager.h"
+#include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
 #include "game/services/AdManager.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/PanelHome.h"

@@ -14,8 +14,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"
 #include "game/player/PlayerMovement.h"
 

@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundEnvironment.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/kernel/TickUpdateManager.h"
 
 using engine::AudioSource;

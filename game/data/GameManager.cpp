@@ -1,4 +1,4 @@
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/DataManager.h"
-#include "game/services/Analytic.h"
+#include "game/kernel/GameEvents.h"
 
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
@@ -106,6 +106,10 @@ int32_t GameManager::GetCountRewardsUnlockMap(int32_t count) const {
     return list[static_cast<size_t>(count)];
 }
 
+bool GameManager::TutorialDone() {
+    return !isInitialized() || Instance()->Tutorials();
+}
+
 void GameManager::OnChangedCountRewardsUnlockMap(int32_t count) {
     if (count < 0) return;
     EnsureCounter(count);
@@ -113,7 +117,7 @@ void GameManager::OnChangedCountRewardsUnlockMap(int32_t count) {
 }
 
 void GameManager::IncreaseLevelCurrent(std::function<void()> acNextMap, std::function<void()> acShowWin) {
-    Analytic::LogLevelFinish(level_);
+    GameEvents::Current().chapterFinished.Invoke(level_);
     if (level_ < MapMax) {
         const int32_t i = level_;
         SetLevelCurrent(i + 1);
@@ -123,7 +127,7 @@ void GameManager::IncreaseLevelCurrent(std::function<void()> acNextMap, std::fun
         int32_t& counter = Gameplay().CountRewardsUnlockMap[static_cast<size_t>(i)];
         if (counter < i) {
             counter = i;
-            Analytic::LogUnlockStage(level_);
+            GameEvents::Current().chapterUnlocked.Invoke(level_);
         }
         SaveProgress();
         if (acNextMap) acNextMap();

@@ -26,6 +26,9 @@ class GameManager : public Singleton<GameManager> {
     bool Sound() const { return sound_; }
     float SensitivityCam() const { return sensitivityCam_; }
     bool Tutorials() const { return tutorials_; }
+    // True when the tutorial has been done, in this game or an earlier one, or when there is
+    // no game manager to ask.
+    static bool TutorialDone();
     // The gameplay profile's own list (index 0 = chapter 1).
     const std::vector<int32_t>& CountRewardsUnlockMap() const;
 

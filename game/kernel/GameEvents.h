@@ -1,0 +1,109 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+class GameObject;
+class Picture;
+}  // namespace engine
+
+// What happened in play. Whoever makes a thing happen (an item, the player, the flow) raises
+// it here; whoever shows or follows it (the screens, the tutorial, later hints, speech and the
+// mini-games' HUDs) listens, without either including the other. Subscribers add their
+// handlers in their enable hook and take them off when disabled, so a hidden screen hears
+// nothing; a method the game names (a tutorial step, a hint switch) stays as the handler.
+// One hub per runtime: a test, or a second run in the same process, starts with no listener.
+class GameEvents {
+  public:
+    // The current runtime's hub, made on first use.
+    static GameEvents& Current();
+
+    GameEvents();
+    ~GameEvents();
+    GameEvents(const GameEvents&) = delete;
+    GameEvents& operator=(const GameEvents&) = delete;
+
+    // The carried-item strip's side of picking up and using items: the HUD answers these.
+    // An item asks the strip to take one of its icon; a strip with room sets `taken`.
+    struct ItemOffer {
+        std::shared_ptr<engine::Picture> icon;
+        bool taken = false;
+    };
+    // A releasing item (a key door, a lock) asks for one carried item of its icon: the strip
+    // gives one up and runs `have`, or runs `missing` when it holds none.
+    struct ItemWanted {
+        std::shared_ptr<engine::Picture> icon;
+        std::function<void()> have;
+        std::function<void()> missing;
+    };
+    engine::Event<ItemOffer&> itemOffered;
+    engine::Event<ItemWanted&> itemWanted;
+
+    // Items.
+    // Every frame of play: whether the aim rests on something usable.
+    engine::Event<bool> itemAimed;
+    // A key went into the strip; the key's object is on its way out.
+    engine::Event<engine::GameObject&> keyPickedUp;
+    // A key door took its key and swings open.
+    engine::Event<engine::GameObject&> doorUnlocked;
+    // The exit door was used: a scene camera takes the view over `seconds`.
+    engine::Event<float> exitDoorOpened;
+    // The exit door has pulled the player through: on to the next chapter, behind a curtain
+    // fading in over `seconds`.
+    engine::Event<float> exitReached;
+    // A hint named by an item is to show (true) or go (false).
+    engine::Event<const std::string&, bool> hintSwitched;
+
+    // The player.
+    // A frame in which the finger on the look area moved the view.
+    engine::Event<> lookDragged;
+    // The player's controls: false while a scene camera has the view (frozen), true when the
+    // view is the player's again (freed).
+    engine::Event<bool> playerControlsChanged;
+    // The player fell into a dead zone.
+    engine::Event<> playerFell;
+    // The player passed a revive point of the map (its number).
+    engine::Event<int> checkpointReached;
+
+    // The first chapter's tutorial volumes.
+    engine::Event<> tutorialJumpReached;
+    engine::Event<> tutorialEndReached;
+
+    // The flow, by chapter number (1-based).
+    engine::Event<int> chapterLoadStarted;
+    engine::Event<int> chapterFinished;
+    engine::Event<int> chapterUnlocked;
+
+    // The handlers one subscriber added to the current hub, taken off together (in its disable
+    // hook) or when it goes; safe after the hub itself is gone.
+    //     subscriptions_.Add(&GameEvents::keyPickedUp, [this](engine::GameObject&) { ... });
+    class Subscriptions {
+      public:
+        Subscriptions() = default;
+        Subscriptions(const Subscriptions&) = delete;
+        Subscriptions& operator=(const Subscriptions&) = delete;
+        ~Subscriptions() { Clear(); }
+
+        template <class... Args, class Handler>
+        void Add(engine::Event<Args...> GameEvents::*event, Handler&& handler) {
+            GameEvents& hub = GameEvents::Current();
+            engine::Event<Args...>& raised = hub.*event;
+            int id = raised.Add(std::forward<Handler>(handler));
+            removers_.push_back([&raised, id, alive = std::weak_ptr<bool>(hub.alive_)] {
+                if (!alive.expired()) raised.Remove(id);
+            });
+        }
+        void Clear();
+        bool empty() const { return removers_.empty(); }
+
+      private:
+        std::vector<std::function<void()>> removers_;
+    };
+
+  private:
+    std::shared_ptr<bool> alive_;
+};
