@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/kernel/GameEvents.h"
+#include "game/ui/PanelTutorials.h"
 
 void BoxActiveTutorial::OnTriggerStay(engine::Collider* other) {
     if (!other || !other->CompareTag("Player")) return;

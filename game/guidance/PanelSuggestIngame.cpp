@@ -5,7 +5,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSuggestController.h"
 #include "game/kernel/CalculationExtensions.h"

@@ -5,10 +5,21 @@
 
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/ui/UIManager.h"
 
 void PanelTextSpeech::Init() {
     BaseUI::Init();
     if (rectPanelSpeech) distanceMovePanelSpeech = std::fabs(rectPanelSpeech->sizeDelta().y / 2);
+}
+
+void PanelTextSpeech::OnEnable() {
+    BaseUI::OnEnable();
+    subscriptions_.Add(&GameEvents::playScreenLeft, [] { UIManager::HidePanel<PanelTextSpeech>(); });
+}
+
+void PanelTextSpeech::OnDisable() {
+    BaseUI::OnDisable();
+    subscriptions_.Clear();
 }
 
 std::vector<std::string> PanelTextSpeech::SplitLines(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/kernel/GameEvents.h"
 #include "game/ui/BaseUI.h"
 
 // The narrator's subtitles: a strip that slides down from the top edge with each line while
@@ -43,6 +44,12 @@ class PanelTextSpeech : public BaseUI {
     // The line on screen; empty while no line is up.
     std::string Subtitle() const;
 
+  protected:
+    // While up, the strip goes when the play screen does: a line belongs to the chapter on
+    // screen.
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     engine::Sequence ShowLines(std::function<void()> comple);
     engine::Sequence Slide(float distance, std::function<void()> end, bool check,
@@ -53,4 +60,5 @@ class PanelTextSpeech : public BaseUI {
     // Every slide still moving: a line can start before the one above it has come to rest,
     // and a new speech must stop them all, not only the last.
     std::vector<engine::SequenceHandle> slides_;
+    GameEvents::Subscriptions subscriptions_;
 };

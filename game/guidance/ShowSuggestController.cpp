@@ -32,6 +32,8 @@ void ShowSuggestController::OnEnable() {
             hints->SetSuggestShow(name, on);
     });
     subscriptions_.Add(&GameEvents::exitDoorOpened, [this](float) { StopShowSuggest(); });
+    // The first chapter teaches instead of hinting: its door hint starts the timer.
+    subscriptions_.Add(&GameEvents::doorHintStarted, [this] { ShowSuggest(); });
 }
 
 void ShowSuggestController::OnDisable() {

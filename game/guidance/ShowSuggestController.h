@@ -31,8 +31,9 @@ class ShowSuggestController : public Singleton<ShowSuggestController> {
   protected:
     void Awake() override;
     void Start() override;
-    // While enabled it switches the hints items name, in the hint panel whether that is up or
-    // not, and stops the timer when the exit door is used: no hint opens over the walk through.
+    // While enabled it switches the hints items and the tutorial name, in the hint panel
+    // whether that is up or not, starts the timer with the first map's door hint and stops it when
+    // the exit door is used: no hint opens over the walk through.
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

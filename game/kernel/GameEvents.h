@@ -72,9 +72,15 @@ class GameEvents {
     // The first chapter's tutorial volumes.
     engine::Event<> tutorialJumpReached;
     engine::Event<> tutorialEndReached;
+    // The first map's door hint came on (the tutorial just ended, or a replay reached it).
+    engine::Event<> doorHintStarted;
 
-    // The flow, by chapter number (1-based).
-    engine::Event<int> chapterLoadStarted;
+    // The screens.
+    // The play screen went: the HUD was hidden or a result screen came up. What belongs to
+    // the chapter on screen (a speech line) goes with it.
+    engine::Event<> playScreenLeft;
+
+    // The profile, by chapter number (1-based).
     engine::Event<int> chapterFinished;
     engine::Event<int> chapterUnlocked;
 

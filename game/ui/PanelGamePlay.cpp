@@ -6,7 +6,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/guidance/PanelTextSpeech.h"
 #include "game/items/ItemUIControl.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
@@ -90,8 +89,7 @@ void PanelGamePlay::OnEnable() {
 void PanelGamePlay::OnDisable() {
     BaseUI::OnDisable();
     subscriptions_.Clear();
-    // A speech line belongs to the chapter on screen; it goes when the HUD does.
-    UIManager::HidePanel<PanelTextSpeech>();
+    GameEvents::Current().playScreenLeft.Invoke();
 }
 
 void PanelGamePlay::SetInfo() {

@@ -5,7 +5,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
-#include "game/guidance/PanelTextSpeech.h"
+#include "game/kernel/GameEvents.h"
 #include "game/services/AdManager.h"
 #include "game/services/Analytic.h"
 #include "game/ui/PanelGamePlay.h"
@@ -41,7 +41,7 @@ void PanelLose::SetInfo() {
     AudioManager::StopAll();
     AudioManager::PlayMusic("BGLose");
     UIManager::HidePanel<PanelGamePlay>();
-    UIManager::HidePanel<PanelTextSpeech>();
+    GameEvents::Current().playScreenLeft.Invoke();
     if (GameController* controller = GameController::Instance()) controller->EndGame();
 }
 

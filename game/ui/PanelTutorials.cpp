@@ -10,8 +10,6 @@
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/UIManager.h"
 // The tutorial hands over to the hints when it ends.
-#include "game/guidance/PanelSuggestIngame.h"
-#include "game/guidance/ShowSuggestController.h"
 
 namespace {
 template <class Steps>
@@ -159,9 +157,8 @@ void PanelTutorials::ActiveTutorialJumpAndEndTutorial(bool state) {
 }
 
 void PanelTutorials::StartDoorHint() {
-    if (PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>())
-        hints->SetSuggestShow(Preconsts::SuggestFindTheKeyThatMatchesTheDoor, true);
-    ShowSuggestController::ShowIfAny();
+    GameEvents::Current().hintSwitched.Invoke(Preconsts::SuggestFindTheKeyThatMatchesTheDoor, true);
+    GameEvents::Current().doorHintStarted.Invoke();
 }
 
 void PanelTutorials::CompleteTutorial() {
