@@ -11,8 +11,8 @@
 #include "game/kernel/AppPauseHandler.h"
 #include "game/kernel/TickUpdateManager.h"
 #include "game/services/APIManager.h"
+#include "game/services/RateAppExt.h"
 #include "game/services/StaticClass.h"
-#include "game/ui/RateAppExt.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/sdk/LinkOpener.h"
 // Without a link the review request stands in: the screens' review component.
-#include "game/ui/RateAppExt.h"
+#include "game/services/RateAppExt.h"
 
 std::string StaticClass::MoreGameLink() {
     return engine::Preferences::GetString("MoreGame", "");

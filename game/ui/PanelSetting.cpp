@@ -1,7 +1,7 @@
 #include "game/ui/PanelSetting.h"
 
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/kernel/TransformExtensions.h"
 
 namespace {

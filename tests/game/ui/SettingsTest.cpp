@@ -13,11 +13,11 @@
 #include "engine/sdk/StoreReview.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/FlowFixture.h"
+#include "game/services/RateAppExt.h"
 #include "game/services/StaticClass.h"
 #include "game/ui/BtnStSoundMusic.h"
 #include "game/ui/PanelRateGame.h"
 #include "game/ui/PanelSetting.h"
-#include "game/ui/RateAppExt.h"
 
 namespace {
 // The home screen's dialogs over the first scene, with the menu music and the click, and the

@@ -1,4 +1,4 @@
-#include "game/ui/RateAppExt.h"
+#include "game/services/RateAppExt.h"
 
 #include <memory>
 
