@@ -4,9 +4,9 @@
 #include <csignal>
 
 #include "content/Content.h"
-#include "engine/core/Random.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Random.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/flow/GameStartup.h"
 #include "game/kernel/CalculationExtensions.h"

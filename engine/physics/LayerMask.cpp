@@ -3,12 +3,15 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
 
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
+// The built-in names, then whatever the content names: per runtime, as the content registers
+// its layers with each runtime it starts.
+struct LayerNames {
+    std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
         n[0] = "Default";
         n[1] = "TransparentFX";
@@ -17,7 +20,9 @@ std::array<std::string, 32>& Names() {
         n[5] = "UI";
         return n;
     }();
-    return names;
+};
+std::array<std::string, 32>& Names() {
+    return Runtime::Current().Get<LayerNames>().names;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/CustomTween.h"
 #include "engine/tween/TweenManager.h"

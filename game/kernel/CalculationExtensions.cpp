@@ -7,15 +7,11 @@
 #include <random>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator(20240517u);
-    return generator;
-}
-
 // The last values GenerateUniqueRandomNumber returned, newest last.
 struct Recent {
     std::array<int, 2> values{};
@@ -36,7 +32,19 @@ struct Recent {
         }
     }
 };
-Recent recent;
+
+// The game's own generator and its memory of recent picks, per runtime: a new run seeded alike
+// draws alike.
+struct GameRandom {
+    std::mt19937 generator{20240517u};
+    Recent recent;
+};
+GameRandom& State() {
+    return engine::Runtime::Current().Get<GameRandom>();
+}
+std::mt19937& Generator() {
+    return State().generator;
+}
 
 // Halves go to the even neighbour.
 int RoundHalfEven(double v) {
@@ -101,6 +109,7 @@ int CalculationExtensions::RandomlyGenerateNonDuplicateNumbers(int lengthOfNumbe
 int CalculationExtensions::GenerateUniqueRandomNumber(int min, int max) {
     int size = std::max(1, max - min);  // an empty range draws `min`
     int value = engine::Random::Range(min, max);
+    Recent& recent = State().recent;
     if (recent.HeldIn(min, size) >= size) {
         engine::Log::Error("GenerateUniqueRandomNumber: [" + std::to_string(min) + ", " +
                            std::to_string(max) + ") has no value other than the last two");

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "engine/runtime/Random.h"
 
 class ListExtensions {
   public:

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "EngineFixture.h"
-#include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Objects.h"
 #include "engine/tween/Tweens.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Random.h"
 #include "game/kernel/CalculationExtensions.h"
 
 using engine::Vector3;

@@ -2,9 +2,13 @@
 // holders, singletons, services) belongs to one runtime, so the next starts from nothing.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +20,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameStartup.h"
 #include "game/kernel/AppPauseHandler.h"
+#include "game/kernel/CalculationExtensions.h"
 #include "game/kernel/TickUpdateManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/LogEventManager.h"
@@ -45,6 +50,13 @@ void ExpectNothingOfAnyRun() {
     EXPECT_EQ(TickUpdateManager::instance(), nullptr);
     EXPECT_EQ(AppPauseHandler::FindPauseChanged(), nullptr);
     EXPECT_FALSE(GameStartup::startedAfterFirstScene());
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Player"), -1);
+}
+
+// The first draws of both generators, which a fresh runtime starts over.
+std::vector<int> FirstDraws() {
+    return {engine::Random::Range(0, 1 << 30), engine::Random::Range(0, 1 << 30),
+            CalculationExtensions::RangeNumber(0, 1 << 30), CalculationExtensions::RangeNumber(0, 1 << 30)};
 }
 
 // Starts the game in `rt` and leaves a trace of every kind: a panel open, a sound playing, the
@@ -91,10 +103,13 @@ class FreshRuntimeTest : public ::testing::Test {
 };
 
 TEST_F(FreshRuntimeTest, TwoRuntimesOneAfterTheOtherEachStartFromNothing) {
+    std::vector<int> draws;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         engine::Runtime rt;
         ExpectNothingOfAnyRun();
+        if (run == 0) draws = FirstDraws();
+        if (run == 1) EXPECT_EQ(FirstDraws(), draws) << "each run draws from a fresh generator";
         ExpectTheTrace(PlayARun(rt));
     }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/core/Random.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kernel/ListExtensions.h"

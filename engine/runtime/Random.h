@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// The engine's global generator; seeded from --seed so runs repeat.
+// The engine's generator, one per runtime; seeded from --seed so runs repeat.
 class Random {
   public:
     static void InitState(uint32_t seed);

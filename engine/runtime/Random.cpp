@@ -1,10 +1,17 @@
-#include "engine/core/Random.h"
+#include "engine/runtime/Random.h"
+
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
+namespace {
+// Per runtime, so a run seeded alike repeats whatever ran before it in the process.
+struct RandomState {
+    std::mt19937 generator{5489u};
+};
+}  // namespace
 
 std::mt19937& Random::Generator() {
-    static std::mt19937 gen(5489u);
-    return gen;
+    return Runtime::Current().Get<RandomState>().generator;
 }
 void Random::InitState(uint32_t seed) {
     Generator().seed(seed);
