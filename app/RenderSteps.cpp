@@ -26,6 +26,18 @@ void RegisterRenderScenarioSteps() {
             o.details["written"] = written;
             return o;
         });
+    // {"draw": true | false}: whether the frames that follow are drawn; off, a windowed script
+    // runs to its next screenshot without paying for every frame.
+    Scenario::RegisterStep(
+        "draw",
+        [](const Scenario::Json& a) -> std::optional<std::string> {
+            if (!a.is_boolean()) return "needs true or false";
+            return std::nullopt;
+        },
+        [](Session&, const Scenario::Json& a) {
+            engine::Renderer::Current().drawFrames = a.get<bool>();
+            return Scenario::Outcome{};
+        });
     // {"overlay": true | false}: shows or hides the debug overlay (navigation mesh, paths), as
     // its key does, so screenshots can show it.
     Scenario::RegisterStep(

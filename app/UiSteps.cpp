@@ -15,6 +15,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/BaseUI.h"
+#include "game/ui/UIManager.h"
 
 namespace app {
 namespace {
@@ -164,6 +166,26 @@ Outcome ExpectOpacity(Session&, const Json& e) {
     return o;
 }
 
+// {"show-panel": CLASS}: brings a screen up as the game does (its content filled, shown at
+// once on top), for pictures and checks of screens a script cannot easily reach.
+Outcome RunShowPanel(Session& s, const Json& a) {
+    Outcome o;
+    const UIManager::PanelMap* panels = UIManager::Panels();
+    auto it = panels ? panels->find(a.get<std::string>()) : UIManager::PanelMap::const_iterator();
+    if (!panels || it == panels->end() || !it->second) {
+        o.ok = false;
+        o.details["error"] = "no panel of the class \"" + a.get<std::string>() + "\"";
+        return o;
+    }
+    BaseUI* panel = it->second.get();
+    panel->gameObject()->SetActive(true);
+    panel->SetInfo();
+    panel->Show(0);
+    panel->transform()->SetAsLastSibling();
+    s.Frame();
+    return o;
+}
+
 Outcome RunDump(Session&, const Json& a) {
     Outcome o;
     engine::GameObject* go = Resolve(a, o);
@@ -198,6 +220,14 @@ void RegisterUiScenarioSteps() {
         RunDrag);
     Scenario::RegisterStep(
         "dump", [](const Json& a) { return NeedsPath(a, "dump"); }, RunDump);
+    Scenario::RegisterStep(
+        "show-panel",
+        [](const Json& a) -> std::optional<std::string> {
+            if (!a.is_string() || a.get<std::string>().empty())
+                return "\"show-panel\" needs a panel class name";
+            return std::nullopt;
+        },
+        RunShowPanel);
     Scenario::RegisterExpectation(
         "active",
         [](const Json& e) -> std::optional<std::string> {

@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PictureKit.h"
+#include "game/audio/SoundEnvironment.h"
 #include "game/flow/MapController.h"
 #include "game/player/AddParentForPlayer.h"
 #include "game/player/ScrollTexture.h"
@@ -221,6 +222,8 @@ GameObject* AmbientSound(Transform* parent, const AmbientSoundDef& def) {
     source->loop = true;
     source->volume = def.volume;
     source->playOnAwake = true;
+    // Held under the pause screen and with the sound switched off, like every map sound.
+    go->AddComponent<SoundEnvironment>();
     return go;
 }
 

@@ -49,7 +49,7 @@ bool MainView(RenderView& view) {
 
 Renderer::Renderer() : backend_(std::make_unique<HeadlessRenderBackend>()) {
     hook_ = Runtime::Current().AddPhaseHook(Phase::Render, [this] {
-        if (backend_->draws()) Render();
+        if (drawFrames && backend_->draws()) Render();
     });
 }
 

@@ -38,6 +38,9 @@ class Renderer {
     // backend draws nothing or the file cannot be written.
     bool SaveScreenshot(const std::string& path);
     int framesDrawn() const { return framesDrawn_; }
+    // Off, the frames run without being drawn (a script fast-forwarding to its next picture on
+    // a software renderer); screenshots still draw what is there.
+    bool drawFrames = true;
     // What the backend's last frame cost, and the wall-clock time from one drawn frame to the
     // next (0 before the second).
     FrameStats stats() const { return backend_->stats(); }
