@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "game/flow/GameManager.h"
+#include "game/data/GameManager.h"
 
 using Json = app::Scenario::Json;
 
