@@ -312,19 +312,34 @@ bool Pilot::AimAt(engine::GameObject* target, std::string& error) {
     return false;
 }
 
-bool Pilot::PressInteract(std::string& error) {
-    RaycastHitItems* aim = AimControls();
-    engine::Button* button = aim ? aim->btnInteractItems.get() : nullptr;
+bool Pilot::TapButton(engine::Button* button, const char* missing, std::string& error) {
     if (!button || !button->gameObject()->activeInHierarchy()) {
-        error = "the interact button is not showing: nothing is aimed at";
+        error = missing;
         return false;
     }
+    // A finger of its own, so a thumb on the stick stays down.
     auto* rect = static_cast<engine::RectTransform*>(button->transform());
     int finger = Script(session_).TouchDown(rect->WorldCenter());
     Frame();
     Script(session_).TouchUp(finger);
     Frame();
     return true;
+}
+
+bool Pilot::PressInteract(std::string& error) {
+    RaycastHitItems* aim = AimControls();
+    return TapButton(aim ? aim->btnInteractItems.get() : nullptr,
+                     "the interact button is not showing: nothing is aimed at", error);
+}
+
+bool Pilot::Grounded() {
+    GameController* game = Game();
+    return game && game->PlayerMovement && game->PlayerMovement->isGrounded;
+}
+
+bool Pilot::PressJump(std::string& error) {
+    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
+    return TapButton(hud ? hud->btnJump.get() : nullptr, "the jump button is not showing", error);
 }
 
 bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
@@ -341,6 +356,8 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
         finger = -1;
     };
     const long limit = std::lround(kMoveSeconds * kFramesPerSecond);
+    const bool jump = w.jump;
+    bool jumped = false;
     for (long i = 0; i < limit; ++i) {
         if (Lost()) {
             lift();
@@ -358,6 +375,8 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
         if (distance <= w.within) {
             lift();
             Frame();
+            // A jump may arrive in the air: it has arrived once it has come down.
+            for (int f = 0; jump && f < 2 * kFramesPerSecond && !Grounded(); ++f) Frame();
             if (std::fabs(Body()->position().y - w.position.y) > 0.5f) {
                 error = "arrived at the wrong height, at " + Where(Body()->position());
                 return false;
@@ -381,10 +400,18 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
             Frame();
         }
         // The stick walks relative to the view: push it towards the target, gently when close.
-        const float push = engine::Mathf::Clamp(distance / 1.5f, 0.35f, 1.0f);
+        // A jump goes at full stride, so it carries as far as it can.
+        const float push = jump ? 1.0f : engine::Mathf::Clamp(distance / 1.5f, 0.35f, 1.0f);
         const float rad = off * engine::Mathf::Deg2Rad;
         Script(session_).TouchMove(finger, base + Vector2(std::sin(rad), std::cos(rad)) * (radius * push));
         Frame();
+        if (jump && !jumped) {
+            if (!PressJump(error)) {
+                lift();
+                return false;
+            }
+            jumped = true;
+        }
     }
     lift();
     Frame();

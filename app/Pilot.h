@@ -9,8 +9,9 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 class FixedTouchField;
 class RaycastHitItems;
 
@@ -45,12 +46,16 @@ class Pilot {
     bool Turn(float yaw, float pitch, std::string& error);
     bool AimAt(engine::GameObject* target, std::string& error);
     bool PressInteract(std::string& error);
+    // Taps the HUD's jump button.
+    bool PressJump(std::string& error);
     bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);
     // Taps a full-screen ad's close button once it may be closed.
     void DismissAds();
     // Taps Continue on the hint window when it is open; every frame does.
     void DismissHint();
 
+    // Whether the player stands on something.
+    static bool Grounded();
     // Whether the lose screen is up.
     static bool Lost();
     // Whether the win screen is up.
@@ -75,6 +80,9 @@ class Pilot {
     // One frame and nothing else.
     void Step();
     bool StickShowing() const;
+    // Taps an on-screen button with a finger of its own; `missing` says why not when it is
+    // not showing.
+    bool TapButton(engine::Button* button, const char* missing, std::string& error);
 
     Session& session_;
     std::function<void()> frame_;

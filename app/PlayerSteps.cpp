@@ -19,8 +19,8 @@
 #include "game/player/PlayerHud.h"
 #include "game/player/PlayerMovement.h"
 
-// The steps that play the player: the HUD stick, a drag over the look area, a held key, where
-// an object stands, and the player's state.
+// The steps that play the player: the HUD stick, a drag over the look area, a held key, a walk
+// to a point, where an object stands, and the player's state.
 namespace app {
 namespace {
 using Json = Scenario::Json;
@@ -147,6 +147,24 @@ Outcome ExpectPosition(Session&, const Json& e) {
     return o;
 }
 
+// Walks to a point the way the autoplay does: the stick pushed towards it, the view turned
+// by the look area when it is far off; "jump" taps the jump button as the walk sets off.
+Outcome RunWalk(Session& s, const Json& a) {
+    const bool parameters = a.is_object();
+    const Json& to = parameters ? a["walk"] : a;
+    content::kit::MapSolution::Waypoint w;
+    w.position = {to[0].get<float>(), to[1].get<float>(), to[2].get<float>()};
+    if (parameters && a.contains("within")) w.within = a["within"].get<float>();
+    w.jump = parameters && a.contains("jump") && a["jump"] == true;
+    Outcome o;
+    std::string error;
+    o.ok = Pilot(s).WalkTo(w, error);
+    if (!o.ok) o.details["error"] = error;
+    if (GameController* game = Game(); game && game->PlayerMovement)
+        o.details["at"] = Triple(game->PlayerMovement->transform()->position());
+    return o;
+}
+
 Outcome DumpPlayer() {
     Outcome o;
     GameController* game = Game();
@@ -192,6 +210,18 @@ void RegisterPlayerScenarioSteps() {
             return NeedsSeconds(a);
         },
         RunKey);
+    Scenario::RegisterStep(
+        "walk",
+        [](const Json& a) -> std::optional<std::string> {
+            // Alone, the step's argument is the point; with parameters, the whole step.
+            if (!a.is_object()) return NeedsNumbers(Json{{"walk", a}}, "walk", 3);
+            if (auto p = NeedsNumbers(a, "walk", 3)) return p;
+            if (a.contains("within") && (!a["within"].is_number() || a["within"].get<double>() <= 0))
+                return "\"within\" needs a distance above 0";
+            if (a.contains("jump") && !a["jump"].is_boolean()) return "\"jump\" needs true or false";
+            return std::nullopt;
+        },
+        RunWalk);
     Scenario::RegisterExpectation(
         "position",
         [](const Json& e) -> std::optional<std::string> {

@@ -28,12 +28,16 @@ const Color kFrame = Color::FromBytes(48, 36, 30);
 const Color kBrass = Color::FromBytes(196, 160, 70);
 const Color kPortal = Color::FromBytes(150, 200, 255);
 
-constexpr float kLeafThickness = 0.12f;
+constexpr float kLeafThickness = 0.15f;
+// How far in from the leaf's free edge the handle and the keyhole are.
+constexpr float kHandleInset = 0.4f;
+// The frame's depth through the wall.
+constexpr float kFrameDepth = 0.6f;
 constexpr float kPost = kit::kDoorPost;
 constexpr float kLintel = kit::kDoorLintel;
 // The exit's scripted view: eye height, in front of the door, and where it is pulled to.
-constexpr Vector3 kCamDoor{0, 1.6f, -2.6f};
-constexpr Vector3 kPosMoveCam{0, 1.6f, 3.5f};
+constexpr Vector3 kCamDoor{0, kit::kEyeHeight, -6};
+constexpr Vector3 kPosMoveCam{0, kit::kEyeHeight, 9};
 
 GameObject* Part(const std::string& name, Transform* parent, Vector3 localPosition, Vector3 size, Color color,
                  PrimitiveType type = PrimitiveType::Cube) {
@@ -62,6 +66,7 @@ GameObject* Placed(const std::string& name, Transform* parent, Vector3 position,
 
 engine::HighlightEffect* Highlight(GameObject* go) {
     auto* highlight = go->AddComponent<engine::HighlightEffect>();
+    highlight->outlineWidth = kit::kOutlineWidth;
     // The item's own pulse drives the glow.
     highlight->glowPulseSpeed = 0;
     return highlight;
@@ -71,11 +76,12 @@ engine::HighlightEffect* Highlight(GameObject* go) {
 // which points out of the door, so turning it about y turns it in the lock.
 Transform* KeyInLock(Transform* leaf) {
     GameObject* hole = GameObject::Create("KeyHole", leaf);
-    hole->transform()->SetLocalPosition({kDoorWidth - 0.16f, 1.15f, -kLeafThickness / 2});
+    hole->transform()->SetLocalPosition(
+        {kDoorWidth - kHandleInset, kit::kKeyholeHeight, -kLeafThickness / 2});
     hole->transform()->SetLocalRotation(engine::Quaternion::Euler(-90, 0, 0));
     GameObject* key = GameObject::Create("Key", hole->transform());
-    Part("Shaft", key->transform(), {0, 0.06f, 0}, {0.02f, 0.12f, 0.02f}, kBrass);
-    Part("Bow", key->transform(), {0, 0.15f, 0}, {0.1f, 0.07f, 0.02f}, kBrass);
+    Part("Shaft", key->transform(), {0, 0.12f, 0}, {0.05f, 0.24f, 0.05f}, kBrass);
+    Part("Bow", key->transform(), {0, 0.3f, 0}, {0.22f, 0.15f, 0.04f}, kBrass);
     key->SetActive(false);
     return key->transform();
 }
@@ -87,9 +93,10 @@ T* BuildDoor(const std::string& name, Transform* parent, Vector3 position, float
     GameObject* root = Placed(name, parent, position, yaw);
     Transform* r = root->transform();
     const float half = kDoorWidth / 2;
-    Solid("PostLeft", r, {-half - kPost / 2, kDoorHeight / 2, 0}, {kPost, kDoorHeight, 0.3f}, kFrame);
-    Solid("PostRight", r, {half + kPost / 2, kDoorHeight / 2, 0}, {kPost, kDoorHeight, 0.3f}, kFrame);
-    Solid("Lintel", r, {0, kDoorHeight + kLintel / 2, 0}, {kDoorWidth + 2 * kPost, kLintel, 0.3f}, kFrame);
+    Solid("PostLeft", r, {-half - kPost / 2, kDoorHeight / 2, 0}, {kPost, kDoorHeight, kFrameDepth}, kFrame);
+    Solid("PostRight", r, {half + kPost / 2, kDoorHeight / 2, 0}, {kPost, kDoorHeight, kFrameDepth}, kFrame);
+    Solid("Lintel", r, {0, kDoorHeight + kLintel / 2, 0}, {kDoorWidth + 2 * kPost, kLintel, kFrameDepth},
+          kFrame);
 
     GameObject* leaf = GameObject::Create("Door", r);
     leaf->transform()->SetLocalPosition({-half, 0, 0});
@@ -101,8 +108,9 @@ T* BuildDoor(const std::string& name, Transform* parent, Vector3 position, float
     auto* carve = leaf->AddComponent<engine::NavMeshObstacle>();
     carve->center = box->center;
     carve->size = box->size;
-    Part("Handle", leaf->transform(), {kDoorWidth - 0.16f, 1.0f, -kLeafThickness / 2 - 0.03f},
-         {0.07f, 0.07f, 0.07f}, kBrass, PrimitiveType::Sphere);
+    Part("Handle", leaf->transform(),
+         {kDoorWidth - kHandleInset, kit::kHandleHeight, -kLeafThickness / 2 - 0.08f}, {0.18f, 0.18f, 0.18f},
+         kBrass, PrimitiveType::Sphere);
     Highlight(leaf);
 
     T* door = leaf->AddComponent<T>();
@@ -133,12 +141,13 @@ Key* PlaceKey(Transform* parent, const KeyDef& def) {
     GameObject* go = Placed(def.name, parent, def.position, 0);
     go->tag = "Items";
     // Bigger than the key itself: a small thing on the floor is hard to aim at.
-    go->AddComponent<engine::BoxCollider>()->size = {0.6f, 0.3f, 0.6f};
+    go->AddComponent<engine::BoxCollider>()->size = {1.2f, 0.5f, 1.2f};
     const Color c = IconColour(icon);
-    Part("Bow", go->transform(), {-0.12f, 0, 0}, {0.16f, 0.012f, 0.16f}, c, PrimitiveType::Cylinder);
-    Part("Shaft", go->transform(), {0.06f, 0, 0}, {0.22f, 0.03f, 0.035f}, c);
-    Part("Tooth 0", go->transform(), {0.12f, 0, -0.04f}, {0.03f, 0.03f, 0.06f}, c);
-    Part("Tooth 1", go->transform(), {0.16f, 0, -0.035f}, {0.03f, 0.03f, 0.05f}, c);
+    // An old iron key about 22 cm long: larger than life, so it reads on a floor at a few metres.
+    Part("Bow", go->transform(), {-0.22f, 0, 0}, {0.29f, 0.02f, 0.29f}, c, PrimitiveType::Cylinder);
+    Part("Shaft", go->transform(), {0.11f, 0, 0}, {0.4f, 0.055f, 0.065f}, c);
+    Part("Tooth 0", go->transform(), {0.22f, 0, -0.07f}, {0.055f, 0.055f, 0.11f}, c);
+    Part("Tooth 1", go->transform(), {0.29f, 0, -0.065f}, {0.055f, 0.055f, 0.09f}, c);
     Highlight(go);
     Key* key = go->AddComponent<Key>();
     key->typeItem = TypeItem::PickUp;
@@ -173,15 +182,16 @@ MagicDoor* PlaceExitDoor(Transform* parent, const ExitDoorDef& def) {
 
     // Light beyond the doorway that the view is pulled into.
     GameObject* vfx = GameObject::Create("Vfx", root);
-    vfx->transform()->SetLocalPosition({0, kDoorHeight / 2, 1.2f});
-    GameObject* glow = Part("Glow", vfx->transform(), {}, {1.2f, 2.2f, 0.2f}, kPortal, PrimitiveType::Sphere);
+    vfx->transform()->SetLocalPosition({0, kDoorHeight / 2, 2.5f});
+    GameObject* glow = Part("Glow", vfx->transform(), {}, {kDoorWidth - 0.2f, kDoorHeight - 0.6f, 0.4f},
+                            kPortal, PrimitiveType::Sphere);
     auto* material = glow->GetComponent<engine::MeshRenderer>()->material.get();
     material->emission = kPortal;
     material->unlit = true;
     auto* light = vfx->AddComponent<engine::Light>();
     light->color = kPortal;
     light->intensity = 2.5f;
-    light->range = 9;
+    light->range = 20;
     vfx->SetActive(false);
     door->vfx = vfx;
     return door;

@@ -5,6 +5,7 @@
 
 #include "content/audio/SynthRecipes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,7 +27,7 @@ using engine::Transform;
 using engine::Vector3;
 
 // How far above a platform's top its ride volume reaches: a standing player's whole height.
-constexpr float kRideHeight = 2.5f;
+constexpr float kRideHeight = kPlayerHeight + 0.2f;
 
 GameObject* Mesh(Transform* parent, Vector3 size, Color color,
                  engine::PrimitiveType type = engine::PrimitiveType::Cube) {
@@ -134,18 +135,22 @@ GameObject* Wall(Transform* parent, const WallDef& def) {
     };
     // Solid pieces run between the gaps, headers over them.
     float solidFrom = 0;
-    int piece = 0, header = 0;
+    int piece = 0, header = 0, sill = 0;
     auto solid = [&](float until) {
         if (until > solidFrom)
             place("Piece " + std::to_string(piece++), (solidFrom + until) / 2 - length / 2, 0,
                   until - solidFrom, def.height);
     };
     for (const Doorway& d : def.doorways) {
-        const float left = d.at - d.width / 2, right = d.at + d.width / 2;
+        const float left = d.at - d.width / 2, right = d.at + d.width / 2, top = d.sill + d.height;
         solid(left);
-        if (def.height > d.height)
-            place("Header " + std::to_string(header++), d.at - length / 2, d.height / 2, d.width,
-                  def.height - d.height);
+        // Offsets are from the wall's middle height.
+        if (def.height > top)
+            place("Header " + std::to_string(header++), d.at - length / 2, top / 2, d.width,
+                  def.height - top);
+        if (d.sill > 0)
+            place("Sill " + std::to_string(sill++), d.at - length / 2, d.sill / 2 - def.height / 2, d.width,
+                  d.sill);
         solidFrom = right;
     }
     solid(length);
@@ -155,14 +160,20 @@ GameObject* Wall(Transform* parent, const WallDef& def) {
 GameObject* Stairs(Transform* parent, const StairsDef& def) {
     GameObject* flight = GameObject::Create(def.name, parent);
     flight->transform()->SetPosition(def.foot);
+    // A quarter turn swaps the steps' sizes, so the flight stays aligned with the world's axes.
+    const int quarter = ((static_cast<int>(std::lround(def.yaw / 90)) % 4) + 4) % 4;
+    const bool square = std::fabs(def.yaw - 90.0f * std::round(def.yaw / 90)) < 1e-3f;
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, def.yaw, 0);
     for (int i = 1; i <= def.steps; ++i) {
         const float height = def.rise * static_cast<float>(i);
-        const Vector3 center(def.foot.x, def.foot.y + height / 2,
-                             def.foot.z + def.run * (static_cast<float>(i) - 0.5f));
-        Block(flight->transform(), {.name = "Step " + std::to_string(i - 1),
-                                    .center = center,
-                                    .size = {def.width, height, def.run},
-                                    .color = def.color});
+        const Vector3 along = turn * Vector3(0, height / 2, def.run * (static_cast<float>(i) - 0.5f));
+        const bool across = square && quarter % 2 == 1;
+        GameObject* step = Block(flight->transform(), {.name = "Step " + std::to_string(i - 1),
+                                                       .center = def.foot + along,
+                                                       .size = across ? Vector3(def.run, height, def.width)
+                                                                      : Vector3(def.width, height, def.run),
+                                                       .color = def.color});
+        if (!square) step->transform()->SetRotation(turn);
     }
     return flight;
 }
@@ -218,13 +229,64 @@ GameObject* AmbientSound(Transform* parent, const AmbientSoundDef& def) {
     GameObject* go = GameObject::Create(def.name, parent);
     go->transform()->SetPosition(def.position);
     auto* source = go->AddComponent<engine::AudioSource>();
-    source->clip = SynthRecipes::Wind(def.clip, def.seconds);
+    const SynthRecipes::Recipe* recipe = SynthRecipes::Find(def.recipe);
+    if (!recipe) engine::Log::Error("ambient sound " + def.name + ": no sound recipe \"" + def.recipe + "\"");
+    source->clip = (recipe ? recipe->make : &SynthRecipes::Wind)(def.clip, def.seconds);
     source->loop = true;
     source->volume = def.volume;
     source->playOnAwake = true;
+    if (def.spatial) {
+        source->spatialBlend = 1;
+        source->minDistance = def.near;
+        source->maxDistance = def.far;
+    }
     // Held under the pause screen and with the sound switched off, like every map sound.
     go->AddComponent<SoundEnvironment>();
     return go;
+}
+
+GameObject* Room(Transform* parent, const RoomDef& def) {
+    GameObject* room = GameObject::Create(def.name, parent);
+    Transform* r = room->transform();
+    const float t = kWallThickness, x0 = def.min.x, x1 = def.max.x, z0 = def.min.y, z1 = def.max.y;
+    const float cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
+    if (def.floorSlab)
+        Floor(r, {.name = def.name + "Floor",
+                  .top = {cx, def.floor, cz},
+                  .width = x1 - x0,
+                  .depth = z1 - z0,
+                  .color = def.floorColor});
+    if (def.ceiling)
+        Block(r, {.name = def.name + "Ceiling",
+                  .center = {cx, def.floor + def.height + kFloorThickness / 2, cz},
+                  .size = {x1 - x0 + 2 * t, kFloorThickness, z1 - z0 + 2 * t},
+                  .color = def.ceilingColor});
+    // North and south walls run the whole length, corners included; east and west fit between.
+    // A doorway's `at` is turned from the world coordinate into the distance along the wall.
+    auto side = [&](const RoomSide& s, const char* which, Vector3 from, Vector3 to, float start) {
+        if (!s.wall) return;
+        std::vector<Doorway> doorways = s.doorways;
+        // Doorways in a pit's walls stand on the floor, not at the walls' foot under it.
+        for (Doorway& d : doorways) {
+            d.at -= start;
+            d.sill += def.wallsBelow;
+        }
+        Wall(r, {.name = def.name + which,
+                 .from = from,
+                 .to = to,
+                 .base = def.floor - def.wallsBelow,
+                 .height = def.height + def.wallsBelow,
+                 .color = def.wallColor,
+                 .doorways = doorways});
+    };
+    // Past a side left out the neighbour's wall stands inside this room's edge, so the north
+    // and south walls end on the edge there.
+    const float west = def.west.wall ? x0 - t : x0, east = def.east.wall ? x1 + t : x1;
+    side(def.north, "North", {west, 0, z1 + t / 2}, {east, 0, z1 + t / 2}, west);
+    side(def.south, "South", {west, 0, z0 - t / 2}, {east, 0, z0 - t / 2}, west);
+    side(def.east, "East", {x1 + t / 2, 0, z0}, {x1 + t / 2, 0, z1}, z0);
+    side(def.west, "West", {x0 - t / 2, 0, z0}, {x0 - t / 2, 0, z1}, z0);
+    return room;
 }
 
 }  // namespace content::kit

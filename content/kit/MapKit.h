@@ -12,9 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-// The small authoring kit maps are written with. Units are metres, y up, z forward; the
-// player is 2 m tall and walks 15 m a second, steps up 0.45 m and stands on "Default"
-// (content/kit/Scale.h has the sizes).
+// The small authoring kit maps are written with. A unit is 0.375 m, y up, z forward; the
+// player is 4.8 units tall, walks 15 units a second, steps up 0.6 and stands on "Default"
+// (content/kit/Scale.h has the sizes, docs/scale.md the reasons).
 //
 // Every piece takes its parent and a definition filled with designated initialisers, so a
 // map reads as a list of named things with their places and sizes:
@@ -37,7 +37,7 @@ struct MapDef {
     std::string name{};
     engine::Color ambient{0.08f, 0.08f, 0.1f, 1};
     engine::Color fog{0.03f, 0.03f, 0.05f, 1};
-    float fogDensity = 0.02f;
+    float fogDensity = kFogDensity;
 };
 struct MapRoot {
     engine::GameObject* root;
@@ -80,11 +80,13 @@ struct FloorDef {
 };
 engine::GameObject* Floor(engine::Transform* parent, const FloorDef& def);
 
-// A gap in a wall for a door to stand in, centred `at` along the wall from its `from` end.
+// A gap in a wall for a door to stand in, centred `at` along the wall from its `from` end,
+// its bottom `sill` above the wall's foot.
 struct Doorway {
     float at = 0;
     float width = kDoorwayWidth;
     float height = kDoorwayHeight;
+    float sill = 0;
 };
 // A wall standing on y = `base` between two points of the ground plane (their y is ignored).
 // Without doorways it is one block; with them it is a parent holding the pieces between and
@@ -101,17 +103,18 @@ struct WallDef {
 };
 engine::GameObject* Wall(engine::Transform* parent, const WallDef& def);
 
-// A flight of `steps` steps climbing along +z from `foot` (the bottom front edge's centre,
-// on the floor), each `rise` up and `run` deep, `width` across. Each step is a block down to
+// A flight of `steps` steps climbing along +z (turned `yaw` degrees about y) from `foot` (the bottom front
+// edge's centre, on the floor), each `rise` up and `run` deep, `width` across. Each step is a block down to
 // the floor, so there is nothing to fall through underneath. Returns the flight's parent.
 struct StairsDef {
     std::string name{};
     engine::Vector3 foot{};
-    float width = 4;
+    float width = 8;
     int steps = 1;
-    float rise = 0.25f;
-    float run = 0.75f;
+    float rise = kStepRise;
+    float run = kStepRun;
     engine::Color color = kGrey;
+    float yaw = 0;
 };
 engine::GameObject* Stairs(engine::Transform* parent, const StairsDef& def);
 
@@ -172,14 +175,51 @@ struct FlowingSurfaceDef {
 };
 engine::GameObject* FlowingSurface(engine::Transform* parent, const FlowingSurfaceDef& def);
 
-// A looping sound heard the same everywhere, `seconds` of wind synthesised as `clip`.
+// A looping ambient sound: `seconds` of the synthesised `recipe` ("Wind", "Heartbeat", ...)
+// registered as `clip`. It is heard the same everywhere unless `spatial`, when it is full
+// within `near` and fades with distance to nothing past `far`. It keeps to the sound switch
+// and the pause (SoundEnvironment).
 struct AmbientSoundDef {
     std::string name{};
     engine::Vector3 position{};
     std::string clip{};
+    std::string recipe = "Wind";
     float seconds = 8;
     float volume = 0.3f;
+    bool spatial = false;
+    float near = kSoundNear;
+    float far = kSoundFar;
 };
 engine::GameObject* AmbientSound(engine::Transform* parent, const AmbientSoundDef& def);
+
+// A room: its floor slab, its ceiling and its four walls standing round the rectangle
+// `min`..`max` of the ground plane (x, z), inner faces on the edges. A side may be left out
+// (`.wall = false`, where a neighbour's wall or an open edge serves) or have doorways, whose
+// `at` is the world coordinate along that side: x for the north (max z) and south sides, z for
+// the east (max x) and west ones. Pieces are named "<name>Floor", "<name>Ceiling",
+// "<name>North", ... Returns the room's parent.
+struct RoomSide {
+    bool wall = true;
+    std::vector<Doorway> doorways{};
+};
+struct RoomDef {
+    std::string name{};
+    engine::Vector2 min{};
+    engine::Vector2 max{};
+    // The floor's top; the walls also reach `wallsBelow` under it (down a pit's sides).
+    float floor = 0;
+    float height = kCeilingHeight;
+    float wallsBelow = 0;
+    bool floorSlab = true;
+    bool ceiling = true;
+    engine::Color floorColor = kGrey;
+    engine::Color wallColor = kGrey;
+    engine::Color ceilingColor = kGrey;
+    RoomSide north{};
+    RoomSide south{};
+    RoomSide east{};
+    RoomSide west{};
+};
+engine::GameObject* Room(engine::Transform* parent, const RoomDef& def);
 
 }  // namespace content::kit

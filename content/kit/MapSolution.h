@@ -11,7 +11,9 @@ namespace content::kit {
 // (a platform) has come to a given place; while waiting the player stands still, so a player
 // standing on that object rides along. Once there, it may ask to aim at an object and press
 // the interact button (pick a key up, use it on a door), then to let the game run a while
-// (a door swinging open) before walking on. The last waypoint of a map uses its exit door.
+// (a door swinging open) before walking on. A waypoint may be jumped towards: the jump
+// button is pressed as the walk sets off, facing the way. The last waypoint of a map uses its
+// exit door.
 struct MapSolution {
     struct Waypoint {
         // Where to walk; only x and z are steered for, y tells the height the player is at.
@@ -26,6 +28,8 @@ struct MapSolution {
         std::string interact;
         // Game seconds to stand still after the interaction.
         float settle = 0;
+        // Jump as the walk to `position` sets off.
+        bool jump = false;
     };
     std::string map;
     std::vector<Waypoint> waypoints;
@@ -36,6 +40,12 @@ struct MapSolution {
         w.position = to;
         w.within = within;
         waypoints.push_back(w);
+        return *this;
+    }
+    // Jumps as it sets off towards `to` (over an obstacle, across a gap), walking on to it.
+    MapSolution& Jump(engine::Vector3 to, float within = 0.5f) {
+        Walk(to, within);
+        waypoints.back().jump = true;
         return *this;
     }
     // Waits until `path` is within `waitWithin` of `near`, then walks to `to`.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/kit/Layers.h"
+#include "content/kit/Scale.h"
 #include "content/look/Torch.h"
 #include "content/ui/UiKit.h"
 #include "engine/camera/VirtualCamera.h"
@@ -26,18 +27,16 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// The body: a 2 m capsule centred on the object, so the feet are 1 m below it.
-constexpr float kRadius = 0.5f;
-constexpr float kHeight = 2.0f;
-constexpr float kStepOffset = 0.45f;
-// Eyes 0.7 m above the centre, 1.7 m above the feet.
-constexpr Vector3 kEyes{0, 0.7f, 0};
-constexpr Vector3 kHand{0.35f, -0.35f, 0.8f};
-constexpr float kGroundCheckRadius = 0.4f;
+// The body: a capsule centred on the object, so the feet are half its height below it; the
+// eyes are kEyeHeight above the feet.
+constexpr float kRadius = kit::kPlayerRadius;
+constexpr float kHeight = kit::kPlayerHeight;
+constexpr Vector3 kEyes{0, kit::kEyeHeight - kit::kPlayerHeight / 2, 0};
+constexpr Vector3 kHand{kit::kHandRight, -kit::kHandDown, kit::kHandForward};
 constexpr float kFieldOfView = 65;
-// The guide arrow lies just above the floor, this wide, one chevron a metre.
+// The guide arrow lies just above the floor, one chevron every kArrowChevronSpacing.
 constexpr float kArrowLift = 0.05f;
-constexpr float kArrowWidth = 0.5f;
+constexpr float kArrowWidth = kit::kArrowWidth;
 const engine::Color kArrowColor = engine::Color::FromBytes(255, 214, 90, 230);
 
 // A strip on the ground from the origin one unit along +z; u runs along it, so the texture's
@@ -70,6 +69,7 @@ ArrowTutorial* BuildGuideArrow(Transform* player) {
     renderer->material->unlit = true;
     auto* arrow = go->AddComponent<ArrowTutorial>();
     arrow->meshArrow = renderer;
+    arrow->offset = 1 / kit::kArrowChevronSpacing;
     go->SetActive(false);
     return arrow;
 }
@@ -82,7 +82,8 @@ GameObject* BuildPlayer(Transform* parent) {
     auto* mover = player->AddComponent<engine::CharacterController>();
     mover->radius = kRadius;
     mover->height = kHeight;
-    mover->stepOffset = kStepOffset;
+    mover->stepOffset = kit::kStepOffset;
+    mover->slopeLimit = kit::kSlopeLimit;
     auto* body = player->AddComponent<engine::CapsuleCollider>();
     body->radius = kRadius;
     body->height = kHeight;
@@ -101,7 +102,7 @@ GameObject* BuildPlayer(Transform* parent) {
     movement->groundLayer = engine::LayerMask::GetMask("Default");
     movement->camTarget = look;
     movement->groundCheck = feet->transform();
-    movement->distance = kGroundCheckRadius;
+    movement->distance = kit::kGroundCheckRadius;
     auto* controller = player->AddComponent<PlayerController>();
     controller->transParentItemHold = hand->transform();
     controller->virtualCameraPlayer = look;

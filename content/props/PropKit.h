@@ -12,14 +12,14 @@ class Transform;
 
 // Furniture and clutter built from boxes and cylinders in code, sized to a person: every
 // measure below is in metres of the real thing and scaled by kMetre, so the props follow the
-// world's scale (a door's height is 2.1 m of it). Each prop is an object "Prop <kind> <name>"
+// world's scale (a unit is 0.375 m). Each prop is an object "Prop <kind> <name>"
 // standing on its `position` (the middle of its footprint on the floor), turned `yaw` degrees
 // about y; its parts are children. Large pieces carry a box collider so the player walks
 // round them; clutter does not. A prop's pieces are named for the surface they are made of
 // ("Wood", "Cloth", "Metal", "Canvas", "Web"), which the chapter's look dresses.
 namespace content::props {
 
-inline constexpr float kMetre = kit::kDoorHeight / 2.1f;
+inline constexpr float kMetre = 1 / kit::kMetresPerUnit;
 
 struct TableDef {
     std::string name{};

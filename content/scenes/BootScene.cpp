@@ -1,5 +1,6 @@
 #include "content/scenes/BootScene.h"
 
+#include "content/kit/Scale.h"
 #include "content/scenes/ChapterScenes.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Camera.h"
@@ -24,7 +25,9 @@ void BuildBootScene() {
 
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
-    camera->AddComponent<engine::Camera>();
+    auto* eyes = camera->AddComponent<engine::Camera>();
+    eyes->nearClipPlane = kit::kNearPlane;
+    eyes->farClipPlane = kit::kFarPlane;
     auto* brain = camera->AddComponent<engine::CameraBrain>();
     brain->defaultBlendTime = kBlendTime;
     camera->AddComponent<engine::AudioListener>();

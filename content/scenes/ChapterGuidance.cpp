@@ -30,16 +30,20 @@ ShowSpeech* Speech(engine::Transform* root, const std::string& name, float halfW
 
 void GuideMap1(MapController* map, engine::Transform* root) {
     using namespace map1;
-    // The welcome a step from the spawn point, the key a few steps on, praise once the key
-    // lies behind, and the landing's doors.
-    Speech(root, "Speech Welcome", kHalfWidth, 0, kSpawn.z + 2, {Preconsts::Speech1Welcome});
-    Speech(root, "Speech Key", kHalfWidth, 0, kGoldKey.z - 5, {Preconsts::Speech2There});
-    Speech(root, "Speech Door", kHalfWidth, 0, kGoldKey.z + 3, {Preconsts::Speech3Wow});
-    Speech(root, "Speech Landing", kHalfWidth, kUpper, kLandingStart + 1, {Preconsts::Speech4Find});
+    // The welcome a step from the spawn point, the key as the parlour's doorway comes up, praise
+    // on the way on up the hall, and the cellar's doors past the fallen beam.
+    Speech(root, "Speech Welcome", kHallHalfWidth, 0, kSpawn.z + 2, {Preconsts::Speech1Welcome});
+    Speech(root, "Speech Key", kHallHalfWidth, 0, kParlourDoor - 5, {Preconsts::Speech2There});
+    Speech(root, "Speech Door", kHallHalfWidth, 0, kParlourDoor + 6, {Preconsts::Speech3Wow});
+    auto* find = kit::Volume<ShowSpeech>(root, {.name = "Speech Cellar",
+                                                .center = {kBeamTo + 3, 2, (kCellarMin.y + kCellarMax.y) / 2},
+                                                .size = {2, 4, kCellarMax.y - kCellarMin.y}});
+    find->stateBox = ShowSpeech::StateBox::Speech;
+    find->lstSpeech = {Preconsts::Speech4Find};
     // On a replay the tutorial does not run: this volume puts the door hint on instead.
     tutorial::PlaceTutorialVolume(root, {.name = "Tutorial Suggest",
                                          .center = {0, 2, kSpawn.z + 1},
-                                         .size = {2 * kHalfWidth, 4, 2},
+                                         .size = {2 * kHallHalfWidth, 4, 2},
                                          .type = BoxActiveTutorial::TypeTutorial::SpeechAndShowSuggest});
     map->lstSuggestInMap.push_back({Preconsts::SuggestFindTheKeyThatMatchesTheDoor, nullptr});
 }
@@ -62,9 +66,9 @@ void GuideMap2(MapController* map, engine::Transform* root) {
     Speech(root, "Speech Pit", kHalfWidth, 0, kPitStart - 1, {Preconsts::Speech40Walk});
     auto* beam = kit::Volume<ShowSpeech>(
         root,
-        {.name = "Speech Beam", .center = {0, 1, (kPitStart + kPitEnd) / 2}, .size = {kBeamWidth, 2, 2}});
+        {.name = "Speech Beam", .center = {0, 1, (kPitStart + kBeamEnd) / 2}, .size = {kBeamWidth, 2, 2}});
     beam->lstSpeech = {Preconsts::Speech41Come};
-    Speech(root, "Speech Exit", kHalfWidth, 0, kExitDoor - 4, {Preconsts::Speech42I});
+    Speech(root, "Speech Exit", kHalfWidth, kUpper, kExitDoor - 4, {Preconsts::Speech42I});
 }
 
 }  // namespace content

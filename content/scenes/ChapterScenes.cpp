@@ -22,29 +22,44 @@ using kit::MapSolution;
 MapSolution Map1Solution() {
     using namespace map1;
     MapSolution s;
-    const float up = kUpper + kStand;
-    s.Walk({0, kStand, 4})                                         // checkpoint 0
-        .Use({0, kStand, 6.5f}, "Map1/GoldKey", 1)                 // the first key, into the strip
-        .Use({0, kStand, kHallDoor - 3}, "Map1/GoldDoor/Door", 2)  // its door swings open
-        .Walk({0, kStand, kStairsFoot - 1})                        // through, to the stairs
-        .Walk({0, up, 31})                                         // up, through checkpoint 1
-        .Walk({-5, up, kPitStart - 1.5f})                          // the platform's lane at the edge
-        .Ride({-5, up, kPlatformNear.z}, "Map1/MovingPlatform", kPlatformNear)  // on board when it is here
-        .Ride({-5, up, kPitEnd + 3}, "Map1/MovingPlatform", kPlatformFar)       // off when it is across
-        .Walk({0, up, kPitEnd + 3})                                             // in line with the back room
-        .Use({0, up, kPitEnd + 3}, "Map1/SilverKey", 1)                         // the second key
-        .Use({0, up, kRoomDoor - 3}, "Map1/SilverDoor/Door", 2)                 // the back room's door
-        .Walk({0, up, kRoomDoor + 3})                                           // into the back room
-        .Use({0, up, kExitDoor - 3}, "Map1/ExitDoor/Door");                     // out
+    const float y = kStand;
+    s.Walk({0, y, 14})                                     // up the hall, through checkpoint 0
+        .Walk({0, y, kParlourDoor})                        // level with the parlour's doorway
+        .Walk({-12, y, kParlourDoor})                      // into the parlour
+        .Use({-23, y, 25}, "Map1/GoldKey", 1)              // the first key, off the table
+        .Walk({-10, y, kParlourDoor})                      // back to the doorway
+        .Walk({0, y, kParlourDoor + 2})                    // into the hall
+        .Use({1, y, kGoldDoorZ}, "Map1/GoldDoor/Door", 2)  // the gold door swings open
+        .Walk({8.3f, y, kGoldDoorZ})                       // through, in front of the fallen beam
+        .Jump({16, y, kGoldDoorZ})                         // over it
+        .Walk({19, y, kLane})                              // through checkpoint 1, in the lane
+        .Walk({kPitFrom - 1.5f, y, kLane})                 // at the pit's edge
+        .Ride({kPlatformNear.x, y, kLane}, "Map1/MovingPlatform", kPlatformNear)  // on board when it is here
+        .Ride({kPitTo + 3, y, kLane}, "Map1/MovingPlatform", kPlatformFar)        // off when it is across
+        .Use({44.5f, y, 46}, "Map1/SilverKey", 1)               // the second key, off the crate
+        .Use({kSilverDoorX, y, 67}, "Map1/SilverDoor/Door", 2)  // the back room's door
+        .Walk({kSilverDoorX, y, 77})                            // into the back room
+        .Use({kExitDoorX, y, 90}, "Map1/ExitDoor/Door");        // out
     return s;
 }
 
 MapSolution Map2Solution() {
     using namespace map2;
     MapSolution s;
-    s.Walk({0, kStand, 7}, 0.3f)                                 // the checkpoint, lined up with the beam
-        .Walk({0, kStand, kPitEnd + 3}, 0.5f)                    // along the beam
-        .Use({0, kStand, kExitDoor - 3}, "Map2/ExitDoor/Door");  // out
+    const float y = kStand;
+    s.Walk({0, y, 15}, 0.3f)                   // checkpoint 1, lined up with the beam
+        .Walk({0, y, 50})                      // along the beam, through checkpoint 2
+        .Walk({kLane1, y, kLedgeAEnd - 1.5f})  // at the edge, in the first lane
+        .Ride({kLane1, y, kPlatform1Near.z}, "Map2/Platform1", kPlatform1Near)  // on board when it is here
+        .Ride({kLane1, y, kIslandStart + 2}, "Map2/Platform1", kPlatform1Far)   // off onto the island
+        .Walk({kLane2, y, kIslandEnd - 1.5f})  // through checkpoint 3, the second lane
+        .Ride({kLane2, y, kPlatform2Near.z}, "Map2/Platform2", kPlatform2Near)
+        .Ride({kLane2, y, kLedgeBStart + 3}, "Map2/Platform2", kPlatform2Far)
+        .Walk({0, y, kLedgeBEnd - 1.5f}, 0.3f)                       // at the gap's edge
+        .Jump({0, y, kPitEnd + 3})                                   // across
+        .Walk({0, y, kStairsFoot - 2})                               // through checkpoint 4
+        .Walk({0, kUpper + y, kStairsTop + 3})                       // up the stairs
+        .Use({0, kUpper + y, kExitDoor - 4}, "Map2/ExitDoor/Door");  // out
     return s;
 }
 

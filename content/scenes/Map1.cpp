@@ -11,13 +11,15 @@
 #include "game/player/DeadZone.h"
 #include "game/player/SpawnRevivePlayer.h"
 
-// Chapter 1, the house: the entrance hall with the first key and the door it opens, a flight
-// of stairs up to a landing, the flooded cellar crossed on a shuttling platform, the back
-// ledge with the second key and a door that never opens, and the back room behind the second
-// key's door, where the exit stands.
+// Chapter 1, the house: a long hall with a parlour and a study off it, where the first key
+// lies; the gold door into the cellar, whose near ledge is crossed by a fallen beam to jump
+// and whose flooded pit is crossed on a shuttling platform; the far ledge with the silver key;
+// the silver door into the back room, where the exit stands. A locked door at the hall's end
+// only rattles.
 namespace content {
 namespace {
 using engine::Color;
+using engine::Vector2;
 using engine::Vector3;
 using namespace map1;
 using Type = BoxActiveTutorial::TypeTutorial;
@@ -25,24 +27,138 @@ using Type = BoxActiveTutorial::TypeTutorial;
 const Color kStone = Color::FromBytes(92, 86, 80);
 const Color kDarkStone = Color::FromBytes(58, 54, 52);
 const Color kPlaster = Color::FromBytes(110, 100, 88);
+const Color kBoards = Color::FromBytes(88, 66, 48);
+const Color kCeiling = Color::FromBytes(70, 64, 58);
 const Color kWood = Color::FromBytes(96, 70, 48);
 const Color kRust = Color::FromBytes(120, 72, 44);
 const Color kWater = Color::FromBytes(70, 110, 120);
 
-constexpr float kWidth = 2 * kHalfWidth;
-// An inner wall across the house at `z` with a doorway in the middle.
-kit::WallDef CrossWall(const char* name, float z, float base) {
-    return {.name = name,
-            .from = {-kHalfWidth, 0, z},
-            .to = {kHalfWidth, 0, z},
-            .base = base,
-            .height = kWallTop - base,
-            .color = kPlaster,
-            .doorways = {{.at = kHalfWidth}}};
+constexpr float kT = kit::kWallThickness;
+constexpr float kCellarDepth = -kPitFloor;
+constexpr float kCellarMidZ = (kCellarMin.y + kCellarMax.y) / 2, kCellarDepthZ = kCellarMax.y - kCellarMin.y;
+
+// A band across a room from x0 to x1 at z, `height` tall: a volume nobody walks round.
+kit::VolumeDef BandAcrossZ(const char* name, float x0, float x1, float z, float floor) {
+    return {.name = name, .center = {(x0 + x1) / 2, floor + 2.5f, z}, .size = {x1 - x0, 5, 2}};
 }
-// A band across the house that the player cannot walk round.
-Vector3 Across(float height) {
-    return {kWidth, height, 2};
+// The same band running along z at x, the cellar's width.
+kit::VolumeDef BandAcrossCellar(const char* name, float x) {
+    return {.name = name, .center = {x, 2.5f, kCellarMidZ}, .size = {2, 5, kCellarDepthZ}};
+}
+
+void BuildRooms(engine::Transform* r) {
+    const kit::RoomSide none{.wall = false};
+    // The hall: open doorways into the parlour and the study, the gold door's doorway on the
+    // east; the cellar's north-west corner closes it past the hall's end.
+    kit::Room(r, {.name = "Hall",
+                  .min = {-kHallHalfWidth, 0},
+                  .max = {kHallHalfWidth, kHallEnd},
+                  .floorColor = kBoards,
+                  .wallColor = kPlaster,
+                  .ceilingColor = kCeiling,
+                  .north = {.doorways = {{.at = 0}}},
+                  .east = {.doorways = {{.at = kGoldDoorZ}}},
+                  .west = {.doorways = {{.at = kParlourDoor}, {.at = kStudyDoor}}}});
+    kit::Room(r, {.name = "Parlour",
+                  .min = kParlourMin,
+                  .max = kParlourMax,
+                  .floorColor = kBoards,
+                  .wallColor = kPlaster,
+                  .ceilingColor = kCeiling,
+                  .east = none});
+    kit::Room(r, {.name = "Study",
+                  .min = kStudyMin,
+                  .max = kStudyMax,
+                  .floorColor = kBoards,
+                  .wallColor = kPlaster,
+                  .ceilingColor = kCeiling,
+                  .east = none});
+    // The cellar has no floor of its own: its ledges and the pit make it. Its walls go down
+    // the pit's sides; the hall's wall is its west wall as far as the hall goes.
+    kit::Room(r, {.name = "Cellar",
+                  .min = kCellarMin,
+                  .max = kCellarMax,
+                  .wallsBelow = kCellarDepth,
+                  .floorSlab = false,
+                  .wallColor = kDarkStone,
+                  .ceilingColor = kCeiling,
+                  .north = {.doorways = {{.at = kSilverDoorX}}},
+                  .west = none});
+    kit::Wall(r, {.name = "CellarWest",
+                  .from = {kCellarMin.x - kT / 2, 0, kHallEnd + kT},
+                  .to = {kCellarMin.x - kT / 2, 0, kCellarMax.y},
+                  .color = kDarkStone});
+    kit::Room(r, {.name = "BackRoom",
+                  .min = kBackMin,
+                  .max = kBackMax,
+                  .floorColor = kStone,
+                  .wallColor = kPlaster,
+                  .ceilingColor = kCeiling,
+                  .north = {.doorways = {{.at = kExitDoorX}}},
+                  .south = none});
+}
+
+void BuildCellar(engine::Transform* r) {
+    auto ledge = [&](const char* name, float x0, float x1) {
+        kit::Block(r, {.name = name,
+                       .center = {(x0 + x1) / 2, kPitFloor / 2, kCellarMidZ},
+                       .size = {x1 - x0, kCellarDepth, kCellarDepthZ},
+                       .color = kStone});
+    };
+    ledge("NearLedge", kCellarMin.x, kPitFrom);
+    ledge("FarLedge", kPitTo, kCellarMax.x);
+    kit::Floor(r, {.name = "PitFloor",
+                   .top = {(kPitFrom + kPitTo) / 2, kPitFloor, kCellarMidZ},
+                   .width = kPitTo - kPitFrom,
+                   .depth = kCellarDepthZ,
+                   .color = kDarkStone});
+    // A fallen beam across the whole near ledge: jumped, never walked round.
+    kit::Block(r, {.name = "FallenBeam",
+                   .center = {(kBeamFrom + kBeamTo) / 2, kBeamHeight / 2, kCellarMidZ},
+                   .size = {kBeamTo - kBeamFrom, kBeamHeight, kCellarDepthZ},
+                   .color = kWood});
+    kit::FlowingSurface(r, {.name = "Water",
+                            .center = {(kPitFrom + kPitTo) / 2, kWaterLevel, kCellarMidZ},
+                            .width = kPitTo - kPitFrom,
+                            .depth = kCellarDepthZ,
+                            .flow = {0.03f, 0.06f},
+                            .color = kWater});
+    kit::Volume<DeadZone>(r, {.name = "DeadZone",
+                              .center = {(kPitFrom + kPitTo) / 2, (kDeathTop + kPitFloor) / 2, kCellarMidZ},
+                              .size = {kPitTo - kPitFrom, kDeathTop - kPitFloor, kCellarDepthZ}});
+    kit::MovingPlatform(r, {.name = "MovingPlatform",
+                            .from = kPlatformNear,
+                            .to = kPlatformFar,
+                            .size = kPlatformSize,
+                            .seconds = kPlatformSeconds,
+                            .color = kRust});
+    kit::Block(r, {.name = "Crate", .center = kSilverCrate, .size = {2.5f, 2, 2.5f}, .color = kWood});
+}
+
+void BuildItems(engine::Transform* r) {
+    kit::Block(r, {.name = "ParlourTable",
+                   .center = kParlourTable,
+                   .size = {6, kit::kTableHeight, 3.5f},
+                   .color = kWood});
+    kit::Block(r, {.name = "StudyDesk",
+                   .center = {-24, kit::kTableHeight / 2, 60},
+                   .size = {7, kit::kTableHeight, 3},
+                   .color = kWood});
+    // The hall's door is the one the first game's tutorial teaches: it only takes aim once
+    // its key is carried.
+    Key* gold = items::PlaceKey(r, {.name = "GoldKey", .position = kGoldKey, .icon = items::kKeyGold});
+    Door* goldDoor = items::PlaceDoor(r, {.name = "GoldDoor",
+                                          .position = {kHallHalfWidth + kT / 2, 0, kGoldDoorZ},
+                                          .yaw = 90,
+                                          .keyIcon = items::kKeyGold});
+    items::MakeTutorialPair(gold, goldDoor);
+    items::PlaceDoor(
+        r, {.name = "LockedDoor", .position = {0, 0, kHallEnd + kT / 2}, .type = Door::TypeDoor::DoorLocked});
+    items::PlaceKey(r, {.name = "SilverKey", .position = kSilverKey, .icon = items::kKeySilver});
+    items::PlaceDoor(r, {.name = "SilverDoor",
+                         .position = {kSilverDoorX, 0, kCellarMax.y + kT / 2},
+                         .keyIcon = items::kKeySilver});
+    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {kExitDoorX, 0, kBackMax.y + kT / 2}});
 }
 }  // namespace
 
@@ -50,125 +166,79 @@ void BuildMap1() {
     const kit::MapRoot m = kit::BeginMap({.name = "Map1",
                                           .ambient = {0.08f, 0.08f, 0.1f, 1},
                                           .fog = {0.03f, 0.03f, 0.05f, 1},
-                                          .fogDensity = 0.02f});
+                                          .fogDensity = 0.012f});
     MapController* map = m.map;
     engine::Transform* r = m.transform;
-
-    // Floors.
-    kit::Floor(r, {.name = "HallFloor",
-                   .top = {0, 0, (kHallStart + kLandingStart) / 2},
-                   .width = kWidth,
-                   .depth = kLandingStart - kHallStart,
-                   .color = kStone});
-    kit::Stairs(r, {.name = "Stairs",
-                    .foot = {0, 0, kStairsFoot},
-                    .width = 6,
-                    .steps = kSteps,
-                    .rise = kUpper / kSteps,
-                    .run = (kLandingStart - kStairsFoot) / kSteps,
-                    .color = kWood});
-    kit::Block(r, {.name = "Landing",
-                   .center = {0, kUpper / 2, (kLandingStart + kPitStart) / 2},
-                   .size = {kWidth, kUpper, kPitStart - kLandingStart},
-                   .color = kStone});
-    kit::Floor(r, {.name = "PitFloor",
-                   .top = {0, kPitFloor, (kPitStart + kPitEnd) / 2},
-                   .width = kWidth,
-                   .depth = kPitEnd - kPitStart,
-                   .color = kDarkStone});
-    kit::Block(r, {.name = "FarLedge",
-                   .center = {0, (kUpper + kPitFloor) / 2, (kPitEnd + kMapEnd) / 2},
-                   .size = {kWidth, kUpper - kPitFloor, kMapEnd - kPitEnd},
-                   .color = kStone});
-    kit::Block(r, {.name = "PitFace",
-                   .center = {0, kPitFloor / 2, kPitStart - 0.25f},
-                   .size = {kWidth, -kPitFloor, 0.5f},
-                   .color = kDarkStone});
-
-    // Walls, from the pit's floor to well above the ledges, and the house's inner walls.
-    kit::Enclosure(r, {.halfWidth = kHalfWidth,
-                       .zStart = kHallStart,
-                       .zEnd = kMapEnd,
-                       .base = kPitFloor,
-                       .height = kWallTop - kPitFloor,
-                       .color = kDarkStone});
-    kit::Wall(r, CrossWall("HallWall", kHallDoor, 0));
-    kit::Wall(r, CrossWall("RoomWall", kRoomDoor, kUpper));
-    kit::Wall(r, CrossWall("ExitWall", kExitDoor, kUpper));
-
-    // The pit: water over a floor that ends the run.
-    kit::FlowingSurface(r, {.name = "Water",
-                            .center = {0, kWaterLevel, (kPitStart + kPitEnd) / 2},
-                            .width = kWidth,
-                            .depth = kPitEnd - kPitStart,
-                            .flow = {0.05f, 0.12f},
-                            .color = kWater});
-    kit::Volume<DeadZone>(r, {.name = "DeadZone",
-                              .center = {0, (kPitFloor + kUpper - 6) / 2, (kPitStart + kPitEnd) / 2},
-                              .size = {kWidth, kUpper - 6 - kPitFloor, kPitEnd - kPitStart}});
-    kit::MovingPlatform(r, {.name = "MovingPlatform",
-                            .from = kPlatformNear,
-                            .to = kPlatformFar,
-                            .size = kPlatformSize,
-                            .seconds = kPlatformSeconds,
-                            .color = kRust});
-
-    // Keys and doors. The hall's door is the one the first game's tutorial teaches: it only
-    // takes aim once its key is carried.
-    Key* gold = items::PlaceKey(r, {.name = "GoldKey", .position = kGoldKey, .icon = items::kKeyGold});
-    Door* hallDoor =
-        items::PlaceDoor(r, {.name = "GoldDoor", .position = {0, 0, kHallDoor}, .keyIcon = items::kKeyGold});
-    items::MakeTutorialPair(gold, hallDoor);
-    items::PlaceKey(r, {.name = "SilverKey", .position = kSilverKey, .icon = items::kKeySilver});
-    items::PlaceDoor(r, {.name = "LockedDoor",
-                         .position = {kHalfWidth - 0.15f, kUpper, 61},
-                         .yaw = 90,
-                         .type = Door::TypeDoor::DoorLocked});
-    items::PlaceDoor(
-        r, {.name = "SilverDoor", .position = {0, kUpper, kRoomDoor}, .keyIcon = items::kKeySilver});
-    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, kUpper, kExitDoor}});
+    BuildRooms(r);
+    BuildCellar(r);
+    BuildItems(r);
 
     // Start, revive points and the checkpoints that select them.
     map->SpawnPlayer = kit::Point(r, {.name = "SpawnPlayer", .position = kSpawn});
     map->spawnRevivePlayer.push_back(kit::Point(r, {.name = "RevivePoint 0", .position = kRevive0}));
-    map->spawnRevivePlayer.push_back(kit::Point(r, {.name = "RevivePoint 1", .position = kRevive1}));
-    kit::Volume<SpawnRevivePlayer>(r, {.name = "Checkpoint 0", .center = {0, 2, 3}, .size = Across(4)})
+    map->spawnRevivePlayer.push_back(
+        kit::Point(r, {.name = "RevivePoint 1", .position = kRevive1, .yaw = 90}));
+    kit::Volume<SpawnRevivePlayer>(r, BandAcrossZ("Checkpoint 0", -kHallHalfWidth, kHallHalfWidth, 10, 0))
         ->locationRevive = 0;
-    kit::Volume<SpawnRevivePlayer>(r,
-                                   {.name = "Checkpoint 1", .center = {0, kUpper + 2, 31}, .size = Across(4)})
-        ->locationRevive = 1;
-    // The first game's tutorial: the jump button is taught past the hall's door, and the
-    // tutorial is over on the landing. The guide arrow points at the first key.
-    tutorial::PlaceTutorialVolume(
-        r, {.name = "TutorialJump", .center = {0, 2, kHallDoor + 2}, .size = Across(4), .type = Type::Jump});
-    tutorial::PlaceTutorialVolume(
-        r, {.name = "TutorialEnd", .center = {0, kUpper + 2, 34}, .size = Across(4), .type = Type::End});
+    kit::Volume<SpawnRevivePlayer>(r, BandAcrossCellar("Checkpoint 1", 16))->locationRevive = 1;
+    // The first game's tutorial: the jump button is taught inside the gold door, before the
+    // fallen beam; the tutorial is over past it. The guide arrow points at the first key.
+    tutorial::PlaceTutorialVolume(r, {.name = "TutorialJump",
+                                      .center = {9.5f, 2.5f, kCellarMidZ},
+                                      .size = {2, 5, kCellarDepthZ},
+                                      .type = Type::Jump});
+    tutorial::PlaceTutorialVolume(r, {.name = "TutorialEnd",
+                                      .center = {19.5f, 2.5f, kCellarMidZ},
+                                      .size = {2, 5, kCellarDepthZ},
+                                      .type = Type::End});
     map->transTutorial = kit::Point(r, {.name = "TutorialTarget", .position = kGoldKey});
 
     // Light and sound.
-    kit::Lamp(r, {.name = "HallLamp", .position = {0, 5, 0}, .intensity = 1.2f, .range = 18});
-    kit::Lamp(r, {.name = "StairsLamp",
-                  .position = {0, 7, 26},
+    // Pools of light down the hall with dark between them, where the torch does the work.
+    for (int i = 0; i < 3; ++i)
+        kit::Lamp(r, {.name = "HallLamp " + std::to_string(i),
+                      .position = {0, 7, 10 + 22.0f * static_cast<float>(i)},
+                      .intensity = 0.9f,
+                      .range = 14});
+    kit::Lamp(r, {.name = "ParlourLamp", .position = {-21, 7, 22}, .intensity = 1.2f, .range = 24});
+    kit::Lamp(r, {.name = "StudyLamp",
+                  .position = {-19, 7, 52},
+                  .color = Color::FromBytes(255, 170, 120),
+                  .intensity = 0.8f,
+                  .range = 20});
+    kit::Lamp(r, {.name = "CellarLamp",
+                  .position = {15, 7, kLane},
                   .color = Color::FromBytes(255, 190, 140),
                   .intensity = 1.0f,
-                  .range = 16});
-    kit::Lamp(r, {.name = "PitLamp",
-                  .position = {0, 8, 45},
-                  .color = Color::FromBytes(140, 170, 255),
-                  .intensity = 0.9f,
                   .range = 22});
+    kit::Lamp(r, {.name = "PitLamp",
+                  .position = {32, 4, kLane},
+                  .color = Color::FromBytes(140, 170, 255),
+                  .intensity = 1.4f,
+                  .range = 36});
+    kit::Lamp(r, {.name = "WaterLamp",
+                  .position = {32, kWaterLevel + 4, kLane},
+                  .color = Color::FromBytes(110, 150, 220),
+                  .intensity = 1.2f,
+                  .range = 26});
     kit::Lamp(r, {.name = "LedgeLamp",
-                  .position = {0, 7, 60},
+                  .position = {46, 7, 46},
                   .color = Color::FromBytes(255, 150, 110),
                   .intensity = 1.0f,
-                  .range = 14});
-    kit::Lamp(r, {.name = "RoomLamp",
-                  .position = {0, 7, 71},
+                  .range = 18});
+    kit::Lamp(r, {.name = "BackRoomLamp",
+                  .position = {39, 7, 84},
                   .color = Color::FromBytes(255, 120, 100),
                   .intensity = 1.0f,
-                  .range = 12});
+                  .range = 20});
     kit::AmbientSound(r,
-                      {.name = "AmbientSound", .position = {0, 3, 30}, .clip = "Map1Wind", .volume = 0.35f});
+                      {.name = "AmbientSound", .position = {0, 4, 32}, .clip = "Map1Wind", .volume = 0.35f});
+    kit::AmbientSound(r, {.name = "CellarDraught",
+                          .position = {32, kWaterLevel + 2, kLane},
+                          .clip = "Map1CellarDraught",
+                          .seconds = 6,
+                          .volume = 0.5f,
+                          .spatial = true});
     GuideMap1(map, r);
 }
 

@@ -3,86 +3,84 @@
 #include "content/scenes/ChapterFurnishing.h"
 #include "content/scenes/Map1Layout.h"
 
-// The house: the entrance hall is a cleared-out living room (a table and its chairs, one
-// knocked over, a wardrobe and a shelf against the walls, portraits, torn-up boards in a
-// corner), rails up the stairs, the flooded cellar's edges marked and piped, crates on the
-// far ledge, and a bedroom behind the silver door. Nothing stands in the lanes the player
-// walks: the middle of the house and the platform's lane at x = -5.
+// The house: the hall's walls hung with portraits, a wardrobe and a shelf against them; chairs
+// round the parlour's table, one knocked over; the study's shelf and chair; the flooded
+// cellar's lips marked and piped, planks floating below, crates on the far ledge; a bedroom
+// behind the silver door. Nothing stands in the lanes the player walks: the hall's middle,
+// the way into the parlour and up to its table, the cellar's lanes at z = 48 and z = 53, the
+// far ledge's x = 44..46.
 namespace content {
 
 void FurnishMap1(engine::Transform* r) {
     using namespace map1;
     using engine::Vector3;
     constexpr float m = props::kMetre;
-    const float left = -kHalfWidth, right = kHalfWidth;
+    const float west = -kHallHalfWidth, east = kHallHalfWidth;
 
     // The hall.
-    props::Table(r, {.name = "Hall", .position = {left + 2.2f * m, 0, 1}, .yaw = 90});
-    props::Chair(r, {.name = "Hall 1", .position = {left + 1.2f * m, 0, 1 - 0.9f * m}, .yaw = 20});
-    props::Chair(
-        r, {.name = "Hall 2", .position = {left + 3.4f * m, 0, 1 + 0.5f * m}, .yaw = -100, .fallen = true});
-    props::Wardrobe(r, {.name = "Hall", .position = {right - 0.35f * m, 0, -4}, .yaw = 90, .doorOpen = 35});
-    props::Shelf(r, {.name = "Hall", .position = {right - 0.2f * m, 0, 5}, .yaw = 90});
-    props::Crate(r, {.name = "Hall", .position = {right - 0.6f * m, 0, kHallDoor - 1.2f * m}, .yaw = 12});
-    props::BrokenPlanks(r,
-                        {.name = "Hall", .position = {left + 1.2f * m, 0, kHallDoor - 2.0f * m}, .seed = 3});
+    props::Wardrobe(r, {.name = "Hall", .position = {west + 0.35f * m, 0, 40}, .yaw = -90, .doorOpen = 35});
+    props::Shelf(r, {.name = "Hall", .position = {east - 0.2f * m, 0, 14}, .yaw = 90});
+    props::Crate(r, {.name = "Hall", .position = {east - 0.6f * m, 0, kGoldDoorZ - 5}, .yaw = 12});
+    props::BrokenPlanks(r, {.name = "Hall", .position = {west + 1.2f * m, 0, 60}, .seed = 3});
     props::PictureFrame(r,
-                        {.name = "Hall 1", .position = {left + 0.03f, 2.0f * m, -3}, .yaw = -90, .tilt = 4});
+                        {.name = "Hall 1", .position = {west + 0.03f, 1.8f * m, 8}, .yaw = -90, .tilt = 4});
     props::PictureFrame(r, {.name = "Hall 2",
-                            .position = {left + 0.03f, 2.1f * m, 6},
+                            .position = {west + 0.03f, 1.9f * m, 32},
                             .yaw = -90,
                             .width = 0.5f,
                             .height = 0.5f});
     props::PictureFrame(r,
-                        {.name = "Hall 3", .position = {right - 0.03f, 2.2f * m, 10}, .yaw = 90, .tilt = -9});
-    props::Cobweb(r, {.name = "Hall", .position = {left, 2.6f * m, kHallStart}, .size = 0.9f});
-    props::Cobweb(r, {.name = "Door", .position = {right, 2.4f * m, kHallDoor}, .yaw = 180});
+                        {.name = "Hall 3", .position = {east - 0.03f, 1.9f * m, 28}, .yaw = 90, .tilt = -9});
+    props::Cobweb(r, {.name = "Hall", .position = {west, 2.7f * m, 0}, .size = 0.9f});
+    props::Cobweb(r, {.name = "Door", .position = {east, 2.6f * m, kHallEnd}, .yaw = 180});
 
-    // The stairs.
-    for (float x : {-3.1f, 3.1f})
-        props::StairRail(r, {.name = x < 0 ? "Left" : "Right",
-                             .foot = {x, 0, kStairsFoot},
-                             .top = {x, kUpper, kLandingStart}});
+    // The parlour, round the table the first key lies on.
+    props::Chair(r, {.name = "Parlour 1", .position = {kParlourTable.x - 4, 0, kParlourTable.z}, .yaw = 90});
+    props::Chair(r, {.name = "Parlour 2",
+                     .position = {kParlourTable.x + 1, 0, kParlourTable.z + 3.5f},
+                     .yaw = 200,
+                     .fallen = true});
+    props::Wardrobe(r, {.name = "Parlour", .position = {kParlourMin.x + 0.35f * m, 0, 14}, .yaw = -90});
+    props::PictureFrame(r, {.name = "Parlour",
+                            .position = {-21, 1.9f * m, kParlourMax.y - 0.03f},
+                            .width = 0.9f,
+                            .height = 0.7f,
+                            .tilt = 6});
 
-    // Boards over the landing and the far ledge, whose stone sides fall into the cellar.
-    props::Boards(r, {.name = "Landing",
-                      .top = {0, kUpper, (kLandingStart + kPitStart) / 2},
-                      .width = 2 * kHalfWidth,
-                      .depth = kPitStart - kLandingStart});
-    props::Boards(r, {.name = "Ledge",
-                      .top = {0, kUpper, (kPitEnd + kMapEnd) / 2},
-                      .width = 2 * kHalfWidth,
-                      .depth = kMapEnd - kPitEnd});
+    // The study.
+    props::Shelf(r, {.name = "Study", .position = {kStudyMin.x + 0.2f * m, 0, 48}, .yaw = -90});
+    props::Chair(r, {.name = "Study", .position = {-24, 0, 57}, .yaw = 10});
+    props::Cobweb(r, {.name = "Study", .position = {kStudyMin.x, 2.7f * m, kStudyMax.y}, .yaw = 90});
 
-    // The cellar: its lips marked, pipes down its walls, planks fallen into it.
-    props::Edge(r, {.name = "Landing", .from = {left, kUpper, kPitStart}, .to = {right, kUpper, kPitStart}});
-    props::Edge(r, {.name = "Ledge", .from = {right, kUpper, kPitEnd}, .to = {left, kUpper, kPitEnd}});
+    // The cellar: its lips marked, pipes down its walls, planks afloat.
+    props::Edge(r,
+                {.name = "NearLip", .from = {kPitFrom, 0, kCellarMin.y}, .to = {kPitFrom, 0, kCellarMax.y}});
+    props::Edge(r, {.name = "FarLip", .from = {kPitTo, 0, kCellarMax.y}, .to = {kPitTo, 0, kCellarMin.y}});
     props::Pipe(r, {.name = "Cellar 1",
-                    .from = {left + 0.2f, kUpper - 0.3f, kPitStart},
-                    .to = {left + 0.2f, kUpper - 0.3f, kPitEnd}});
+                    .from = {kPitFrom, -0.3f * m, kCellarMin.y + 0.2f},
+                    .to = {kPitTo, -0.3f * m, kCellarMin.y + 0.2f}});
     props::Pipe(r, {.name = "Cellar 2",
-                    .from = {right - 0.2f, kUpper - 0.5f, kPitStart + 2},
-                    .to = {right - 0.2f, kWaterLevel - 0.5f, kPitStart + 2},
+                    .from = {kCellarMax.x - 0.2f, 2.5f * m, 40},
+                    .to = {kCellarMax.x - 0.2f, kWaterLevel - 0.5f, 40},
                     .diameter = 0.16f});
-    props::BrokenPlanks(r,
-                        {.name = "Cellar", .position = {3, kWaterLevel + 0.02f, kPitStart + 6}, .seed = 9});
+    props::Drips(r, {.name = "Cellar",
+                     .from = {kPitFrom + 1, 2.8f * m, kCellarMin.y + 0.3f},
+                     .to = {kPitTo - 1, 2.8f * m, kCellarMin.y + 0.3f},
+                     .floorY = kWaterLevel,
+                     .perSecond = 3});
+    props::BrokenPlanks(r, {.name = "Cellar", .position = {30, kWaterLevel + 0.02f, 40}, .seed = 9});
 
     // The far ledge and the bedroom.
-    props::Crate(r, {.name = "Ledge 1", .position = {right - 0.6f * m, kUpper, kPitEnd + 2}, .yaw = -8});
-    props::Crate(r, {.name = "Ledge 2",
-                     .position = {right - 0.6f * m, kUpper + 0.8f * m, kPitEnd + 2.1f},
-                     .yaw = 15,
-                     .size = 0.6f});
-    props::Shelf(r, {.name = "Ledge", .position = {left + 0.2f * m, kUpper, kPitEnd + 8}, .yaw = -90});
-    props::Bed(r, {.name = "Bedroom", .position = {right - 0.8f * m, kUpper, kRoomDoor + 4.5f}, .yaw = 180});
-    props::Wardrobe(r,
-                    {.name = "Bedroom", .position = {left + 0.35f * m, kUpper, kRoomDoor + 4}, .yaw = -90});
-    props::Chair(r, {.name = "Bedroom", .position = {right - 2.5f * m, kUpper, kRoomDoor + 2}, .yaw = 200});
-    props::PictureFrame(r, {.name = "Bedroom",
-                            .position = {right - 0.03f, kUpper + 2.1f * m, kRoomDoor + 7},
-                            .yaw = 90,
-                            .tilt = 12});
-    props::Cobweb(r, {.name = "Bedroom", .position = {left, kUpper + 2.5f * m, kExitDoor}, .yaw = -90});
+    props::Crate(r, {.name = "Ledge 1", .position = {kCellarMax.x - 0.6f * m, 0, 64}, .yaw = -8});
+    props::Crate(
+        r,
+        {.name = "Ledge 2", .position = {kCellarMax.x - 0.6f * m, 0.8f * m, 64.2f}, .yaw = 15, .size = 0.6f});
+    props::Bed(r, {.name = "Bedroom", .position = {kBackMax.x - 0.8f * m, 0, 86}, .yaw = 180});
+    props::Wardrobe(r, {.name = "Bedroom", .position = {kBackMin.x + 0.35f * m, 0, 80}, .yaw = -90});
+    props::Chair(r, {.name = "Bedroom", .position = {kBackMax.x - 2.5f * m, 0, 78}, .yaw = 200});
+    props::PictureFrame(
+        r, {.name = "Bedroom", .position = {kBackMax.x - 0.03f, 2.0f * m, 90}, .yaw = 90, .tilt = 12});
+    props::Cobweb(r, {.name = "Bedroom", .position = {kBackMin.x, 2.6f * m, kBackMax.y}, .yaw = -90});
 }
 
 }  // namespace content

@@ -36,7 +36,7 @@ class ChapterOneScenarioTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(ChapterOneScenarioTest, AFreshStartWalksUpToChapterOnesClosedHallDoor) {
+TEST_F(ChapterOneScenarioTest, AFreshStartWalksUpTheHallToTheLockedDoorAtItsEnd) {
     std::vector<Json> lines;
     // 10 s: past the loading screen and the first start's app-open ad, which closes itself
     // in a headless run.
@@ -47,7 +47,7 @@ TEST_F(ChapterOneScenarioTest, AFreshStartWalksUpToChapterOnesClosedHallDoor) {
         {"expect": {"scene": "Map1"}},
         {"expect": {"active": "UI ROOT/PanelGamePlay", "is": true}},
         {"dump": "player"},
-        {"expect": {"position": "Player", "near": [0, 1.08, -6], "within": 0.2}},
+        {"expect": {"position": "Player", "near": [0, 2.48, 5], "within": 0.2}},
         {"expect": {"active": "UI ROOT/PanelGamePlay/floatingJoystick", "is": false}}
     ]})",
                    lines);
@@ -60,15 +60,15 @@ TEST_F(ChapterOneScenarioTest, AFreshStartWalksUpToChapterOnesClosedHallDoor) {
     lines.clear();
     code = Run(R"({"steps": [
         {"joystick": [0, 1], "seconds": 0.5},
-        {"expect": {"position": "Player", "near": [0, 1.08, 1.5], "within": 0.5}},
+        {"expect": {"position": "Player", "near": [0, 2.48, 12.5], "within": 0.5}},
         {"look": [200, 0], "seconds": 0.2},
         {"look": [-200, 0], "seconds": 0.2},
         {"dump": "player"},
         {"key": "Space", "seconds": 0.2},
         {"dump": "player"},
         {"advance": 1},
-        {"joystick": [0, 1], "seconds": 2},
-        {"expect": {"position": "Player", "near": [0, 1.08, 15.42], "within": 0.1}},
+        {"joystick": [0, 1], "seconds": 4},
+        {"expect": {"position": "Player", "near": [0, 2.48, 63.19], "within": 0.1}},
         {"expect": {"active": "UI ROOT/PanelLose", "is": false}}
     ]})",
                lines);
@@ -79,7 +79,7 @@ TEST_F(ChapterOneScenarioTest, AFreshStartWalksUpToChapterOnesClosedHallDoor) {
     EXPECT_NEAR(lines[2]["yaw"].get<double>(), 24, 0.01) << "200 px at sensitivity 0.5";
     EXPECT_NEAR(lines[4]["yaw"].get<double>(), 0, 1e-3);
     EXPECT_EQ(lines[6]["grounded"], false) << "Space jumps";
-    EXPECT_GT(lines[6]["position"][1].get<double>(), 2);
+    EXPECT_GT(lines[6]["position"][1].get<double>(), 3.5) << "0.2 s into the jump, well off the floor";
 }
 
 TEST_F(ChapterOneScenarioTest, PlayerStepsRefuseMalformedArguments) {

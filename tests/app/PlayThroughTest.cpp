@@ -64,7 +64,14 @@ TEST_F(PlayThroughTest, AFallIntoTheSecondChaptersPitIsRevivedThroughARewardedAd
     Start();
     std::vector<Json> lines;
     int code = RunScenarioText(*session, ReadScenario("pit-revive.json"), lines);
-    EXPECT_EQ(code, 0) << Last(lines);
+    ASSERT_EQ(code, 0) << Last(lines);
+    // 0.7 s after stepping off the beam the player is still falling down the pit, in view;
+    // the lose screen opens only later, when the death volume deep below is reached.
+    const Json& falling = lines[8];
+    ASSERT_EQ(falling["step"], 8) << falling.dump();
+    EXPECT_LT(falling["position"][1].get<double>(), -8) << falling.dump();
+    EXPECT_FALSE(falling["grounded"].get<bool>());
+    EXPECT_GT(lines[9]["waited"].get<double>(), 0) << lines[9].dump();
 }
 
 TEST_F(PlayThroughTest, UntilWaitsForItsExpectationAndFailsWithTheLastReadingWhenTimeRunsOut) {
@@ -111,7 +118,7 @@ TEST_F(PlayThroughTest, TheAutoplayNamesTheStepItCouldNotTake) {
     engine::DestroyImmediate(engine::ObjectPath::Find("Map1/GoldKey"));
     std::ostringstream out;
     EXPECT_EQ(app::RunAutoplay(*session, out), 1);
-    EXPECT_NE(out.str().find("autoplay: Map1 failed at step 2 of "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("autoplay: Map1 failed at step 4 of "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("no Map1/GoldKey to interact with"), std::string::npos) << out.str();
 }
 

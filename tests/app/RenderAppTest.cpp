@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ShiverProcess.h"
+#include "content/scenes/ChapterScenes.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/XvfbDisplay.h"
@@ -44,12 +45,21 @@ TEST(RenderApp, TheAutoplayPlaysInAWindowToTheWinScreen) {
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();
     ScratchDir dir("render-autoplay");
     auto shot = dir.path / "won.png";
-    // Paced to 60 frames a second, as a player would watch it: the two chapters take about
-    // 40 s of the clock.
+    // Paced to 60 frames a second, as a player would watch it, from a game saved at the last
+    // chapter: the whole game would take minutes of the clock.
+    const int last = content::kChapterCount;
+    std::string unlocked = "0";
+    for (int n = 2; n <= last; ++n) unlocked += ",1";
+    engine::Preferences::Open((dir.path / "data").string());
+    engine::Preferences::SetString("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
+    engine::Preferences::SetString(
+        "gameplay_data", R"({"Level":)" + std::to_string(last) +
+                             R"(,"Music":true,"Sound":true,"CountRewardsUnlockMap":[)" + unlocked + "]}");
+    engine::Preferences::Close();
     auto run = RunShiver("--autoplay --window 320x180 --screenshot " + Quoted(shot) + " --data-dir " +
                          Quoted(dir.path / "data"));
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("autoplay: Map2 done"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("autoplay: Map" + std::to_string(last) + " done"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("autoplay: the win screen is up"), std::string::npos) << run.out;
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;

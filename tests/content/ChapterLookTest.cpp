@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/kit/Scale.h"
 #include "content/look/SurfaceLibrary.h"
 #include "content/look/Torch.h"
 #include "content/scenes/Map1Layout.h"
@@ -30,7 +31,7 @@ std::filesystem::path ShotDir() {
     return dir;
 }
 
-constexpr float kEye = 1.7f;
+constexpr float kEye = content::kit::kEyeHeight;
 
 float Luma(Color c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
@@ -98,10 +99,10 @@ TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
         const char* name;
         Vector3 from, at;
     } views[] = {
-        {"map1-hall", {2, kEye, kHallStart + 2}, {-3, 1.0f, 6}},
-        {"map1-landing", {0, kUpper + kEye, kLandingStart + 2}, {0, kUpper - 1, kPitStart + 6}},
-        {"map1-cellar", {3, kUpper + kEye, kPitStart - 0.5f}, {-1, kWaterLevel, kPitStart + 7}},
-        {"map1-door", {0.6f, kEye, kHallDoor - 4}, {0, 1.6f, kHallDoor}},
+        {"map1-hall", {2, kEye, 4}, {-3, 2.5f, 16}},
+        {"map1-ledge", {16, kEye, kLane}, {32, -2, kLane}},
+        {"map1-cellar", {kPitFrom - 1.5f, kEye, 45}, {kPitFrom + 6, kWaterLevel, 50}},
+        {"map1-door", {1.4f, kEye, kHallEnd - 9}, {0, 3.6f, kHallEnd}},
     };
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
@@ -113,17 +114,17 @@ TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
 TEST_F(ChapterLookTest, AMonsterInTheBeamIsLit) {
     using namespace content::map1;
     Load("Map1");
-    // Before the hall's door, in the torch's beam.
+    // Before the locked door at the hall's end, in the torch's beam.
     GameObject* monster = GameObject::Create("Monster");
     monster->AddComponent<MonsterLook>()->SetTrigger("Idle");
-    monster->transform()->SetPosition({0, 0, kHallDoor - 2.5f});
+    monster->transform()->SetPosition({0, 0, kHallEnd - 2.5f});
     monster->transform()->SetEulerAngles({0, 180, 0});
-    Look({0.5f, kEye, kHallDoor - 6.5f}, {0, 1.5f, kHallDoor});
+    Look({0.5f, kEye, kHallEnd - 6.5f}, {0, 1.5f, kHallEnd});
     Shot s = Save("map1-monster");
     ExpectDarkButReadable(s, "map1-monster");
     // Its face is lit by the beam, not a dark cut-out against the lit wall.
     Camera* cam = eyes->GetComponent<Camera>();
-    Vector3 head = cam->WorldToViewportPoint({0, 2.05f, kHallDoor - 2.5f});
+    Vector3 head = cam->WorldToViewportPoint({0, 2.05f, kHallEnd - 2.5f});
     int y = static_cast<int>((1 - head.y) * static_cast<float>(s.height));
     int x = static_cast<int>(head.x * static_cast<float>(s.width));
     EXPECT_GT(MeanLuma(s, x - 6, y - 6, x + 6, y + 6), 0.25f) << "its face in the torch";
@@ -132,7 +133,7 @@ TEST_F(ChapterLookTest, AMonsterInTheBeamIsLit) {
 TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
     using namespace content::map2;
     Load("Map2");
-    Look({0.4f, kEye, kPitStart - 3}, {0, -1.5f, kPitStart + 6});
+    Look({0.4f, kEye, kPitStart - 6}, {0, -3, kPitStart + 12});
     Shot s = Save("map2-beam");
     ExpectDarkButReadable(s, "map2-beam");
 }
@@ -140,7 +141,8 @@ TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
 TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
     using namespace content::map1;
     Load("Map1");
-    Look({0, kEye, kHallDoor - 5}, {0, 1.6f, kHallDoor});
+    // A bare stretch of the hall's wall between two lamps' pools: no glowing item in view.
+    Look({-4, kEye, 21}, {kHallHalfWidth, 3.6f, 21});
     auto litShare = [&](const Shot& s) {
         int lit = 0, n = 0;
         for (int y = s.height / 3; y < 2 * s.height / 3; ++y)
@@ -157,14 +159,14 @@ TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
 TEST_F(ChapterLookTest, ThePitsEdgeIsAVisibleStep) {
     using namespace content::map1;
     Load("Map1");
-    // Looking straight down the middle at the landing's lip: the floor on this side, the drop
-    // into the murk beyond it.
-    const Vector3 from{0, kUpper + kEye, kPitStart - 3};
-    Look(from, {0, kUpper, kPitStart});
+    // Looking straight at the near ledge's lip, away from the platform's lane: the floor on
+    // this side, the drop into the murk beyond it.
+    const Vector3 from{kPitFrom - 7, kEye, 40};
+    Look(from, {kPitFrom, 0, 40});
     Shot s = Save("pit-edge");
     // The lip's row on screen: project the edge point.
     Camera* cam = eyes->GetComponent<Camera>();
-    Vector3 lip = cam->WorldToViewportPoint({0, kUpper, kPitStart});
+    Vector3 lip = cam->WorldToViewportPoint({kPitFrom, 0, 40});
     int row = static_cast<int>((1 - lip.y) * static_cast<float>(s.height));
     ASSERT_GT(row, 20);
     ASSERT_LT(row, s.height - 20);

@@ -6,6 +6,7 @@
 #include "app/Pilot.h"
 #include "app/Session.h"
 #include "content/kit/MapSolution.h"
+#include "content/kit/Scale.h"
 #include "content/scenes/ChapterScenes.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
@@ -74,9 +76,10 @@ TEST_F(ChaptersTest, TheSpawnAndEveryRevivePointStandOnTheFloor) {
         ASSERT_NE(p, nullptr);
         SCOPED_TRACE(p->gameObject()->name);
         engine::RaycastHit hit;
-        ASSERT_TRUE(engine::Physics::Raycast(p->position(), Vector3::down(), hit, 3,
+        ASSERT_TRUE(engine::Physics::Raycast(p->position(), Vector3::down(), hit, 2 * content::kit::kStand,
                                              engine::LayerMask::GetMask("Default")));
-        EXPECT_NEAR(hit.distance, 1.1f, 0.05f) << "a standing player's height above the floor";
+        EXPECT_NEAR(hit.distance, content::kit::kStand, 0.05f)
+            << "a standing player's height above the floor";
         EXPECT_NEAR(p->eulerAngles().x, 0, 1e-3f) << "a point with pitch would tilt the view";
     }
 }
@@ -101,11 +104,11 @@ TEST_F(ChaptersTest, TheFirstChaptersSolutionLeadsThroughBothKeyDoorsAndOutToThe
     EXPECT_EQ(GameManager::Instance()->Level(), 2);
 }
 
-TEST_F(ChaptersTest, ACaptureAfterTheSecondCheckpointRevivesOnTheLanding) {
+TEST_F(ChaptersTest, ACaptureAfterTheSecondCheckpointRevivesOnTheCellarsNearLedge) {
     auto solution = engine::Resources::Load<MapSolution>(content::kit::SolutionName("Map1"));
     app::Pilot pilot(*session);
-    // Up to the landing, past the first door.
-    app::Pilot::Result r = pilot.Play(*solution, 0, 5);
+    // Through the gold door, over the fallen beam and into the platform's lane.
+    app::Pilot::Result r = pilot.Play(*solution, 0, 10);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(game->MapController->locationSpawnRevive, 1);
     game->EndGame();
@@ -114,4 +117,18 @@ TEST_F(ChaptersTest, ACaptureAfterTheSecondCheckpointRevivesOnTheLanding) {
     EXPECT_LT(Vector3::Distance(Player()->position(), game->MapController->spawnRevivePlayer[1]->position()),
               0.2f);
     EXPECT_TRUE(game->PlayerMovement->isGrounded);
+}
+
+TEST_F(ChaptersTest, CrossingTheFirstChaptersHallTakesSeveralSecondsOfWalking) {
+    app::Pilot pilot(*session);
+    MapSolution::Waypoint end;
+    end.position = {0, content::kit::kStand, 58};
+    const Vector3 from = Player()->position();
+    const double start = engine::Time::time();
+    std::string error;
+    ASSERT_TRUE(pilot.WalkTo(end, error)) << error;
+    const double seconds = engine::Time::time() - start;
+    EXPECT_GT(Vector3::Distance(from, Player()->position()), 50);
+    EXPECT_GT(seconds, 3.5) << "at the fixed 15 units a second";
+    EXPECT_LT(seconds, 6);
 }

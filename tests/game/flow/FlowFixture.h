@@ -7,6 +7,7 @@
 #include "content/audio/SynthRecipes.h"
 #include "content/kit/Layers.h"
 #include "content/kit/MapKit.h"
+#include "content/kit/Scale.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/ui/PanelTemplates.h"
 #include "engine/camera/Camera.h"
@@ -42,8 +43,12 @@ class FlowTest : public EngineTest {
     static constexpr int kBrokenNoController = 4;  // "Map4": no MapController
     static constexpr int kBrokenNoPoints = 5;      // "Map5": a MapController with no points
     static float SpawnYaw(int chapter) { return 30.0f * static_cast<float>(chapter - 1); }
-    static engine::Vector3 SpawnAt(int chapter) { return {0, 1.1f, -5.0f * static_cast<float>(chapter)}; }
-    static engine::Vector3 ReviveAt(int index) { return {10.0f * static_cast<float>(index + 1), 1.1f, 0}; }
+    static engine::Vector3 SpawnAt(int chapter) {
+        return {0, content::kit::kStand, -5.0f * static_cast<float>(chapter)};
+    }
+    static engine::Vector3 ReviveAt(int index) {
+        return {10.0f * static_cast<float>(index + 1), content::kit::kStand, 0};
+    }
 
     FlowTest() {
         DataManager::OnInit();

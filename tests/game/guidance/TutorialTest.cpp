@@ -6,6 +6,7 @@
 
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
+#include "content/kit/Scale.h"
 #include "content/tutorial/TutorialKit.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/EventSystem.h"
@@ -146,7 +147,8 @@ class TutorialTest : public FlowTest {
     }
     // The key, put where the crosshair rests.
     void KeyIntoAim() {
-        key->transform()->SetPosition(Player()->position() + Vector3(0, 0.7f, 3));
+        key->transform()->SetPosition(
+            Player()->position() + Vector3(0, content::kit::kEyeHeight - content::kit::kPlayerHeight / 2, 3));
         Frames(2);
     }
 

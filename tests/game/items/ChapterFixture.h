@@ -10,6 +10,7 @@
 #include "content/items/ItemTemplates.h"
 #include "content/kit/Layers.h"
 #include "content/kit/MapKit.h"
+#include "content/kit/Scale.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/ui/CurtainTemplates.h"
 #include "content/ui/ItemStripTemplates.h"
@@ -162,10 +163,11 @@ class ChapterTest : public ServiceTest {
             engine::GameObject* root = engine::GameObject::Create("TestMap");
             map = root->AddComponent<MapController>();
             content::kit::Floor(root->transform(), {.name = "Floor", .width = 60, .depth = 60});
-            map->SpawnPlayer =
-                content::kit::Point(root->transform(), {.name = "SpawnPlayer", .position = {0, 1.1f, -5}});
+            map->SpawnPlayer = content::kit::Point(
+                root->transform(), {.name = "SpawnPlayer", .position = {0, content::kit::kStand, -5}});
             map->spawnRevivePlayer.push_back(content::kit::Point(
-                root->transform(), {.name = "Revive 0", .position = {12, 1.1f, 3}, .yaw = 90}));
+                root->transform(),
+                {.name = "Revive 0", .position = {12, content::kit::kStand, 3}, .yaw = 90}));
         });
         engine::GameObject* player = engine::Instantiate("Player", map->SpawnPlayer->position(), {});
         game->PlayerController = player->GetComponent<PlayerController>();

@@ -8,6 +8,7 @@
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
+#include "content/kit/Scale.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -37,7 +38,8 @@ void BuildKeyRoom() {
                         {.name = "Table", .center = {2.5f, 0.4f, 4}, .size = {1, 0.8f, 1}, .color = stone});
     items::PlaceKey(r, {.name = "Key", .position = {2.5f, 0.95f, 4}, .icon = items::kKeyGold});
     items::PlaceDoor(r, {.name = "KeyDoor", .position = {0, 0, 8}, .keyIcon = items::kKeyGold});
-    map->SpawnPlayer = content::kit::Point(r, {.name = "SpawnPlayer", .position = {0, 1.1f, 0}});
+    map->SpawnPlayer =
+        content::kit::Point(r, {.name = "SpawnPlayer", .position = {0, content::kit::kStand, 0}});
 }
 
 class ItemStepsTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/kit/Scale.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -12,6 +13,7 @@
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/PanelLose.h"
 
+using content::kit::kStand;
 using engine::Vector3;
 
 namespace {
@@ -44,7 +46,7 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
             checkpoints.push_back(cp);
         }
         Frames(1);
-        for (int i : c.order) Teleport({20.0f + 8 * i, 1.1f, 20});
+        for (int i : c.order) Teleport({20.0f + 8 * i, kStand, 20});
         EXPECT_EQ(game->MapController->locationSpawnRevive, c.expected);
         for (int i : c.order) EXPECT_FALSE(checkpoints[static_cast<size_t>(i)]->gameObject()->activeSelf());
         for (auto* cp : checkpoints) engine::Destroy(cp->gameObject());
@@ -79,7 +81,7 @@ TEST_F(HazardsTest, OnlyThePlayerFallingIntoADeathVolumeOpensTheLoseScreen) {
         EXPECT_TRUE(Shown(UIManager::Panel<PanelGamePlay>()));
         engine::Destroy(go);
     }
-    Teleport({20, 1.1f, 20});
+    Teleport({20, kStand, 20});
     EXPECT_TRUE(Shown(UIManager::Panel<PanelLose>()));
     EXPECT_EQ(UIManager::Panel<PanelLose>()->txtTitle->text, PanelLose::kTitleFell)
         << "a fall is told as one";
@@ -92,7 +94,7 @@ TEST_F(HazardsTest, APlatformCarriesThePlayerAndLeavingItDetachesAndLevelsThePla
                                                                             .to = {20, 0.25f, 20},
                                                                             .size = {4, 0.5f, 4},
                                                                             .seconds = 2});
-    Teleport({20, 1.6f, 0});
+    Teleport({20, 0.5f + kStand, 0});
     ASSERT_EQ(Player()->parent(), platform->transform()) << "standing on it attaches";
     const float z = Player()->position().z;
     Seconds(1);
@@ -102,7 +104,7 @@ TEST_F(HazardsTest, APlatformCarriesThePlayerAndLeavingItDetachesAndLevelsThePla
     platform->transform()->SetRotation(engine::Quaternion::Euler(10, 0, 0));
     Frames(1);
     ASSERT_NE(Player()->rotation(), engine::Quaternion::identity());
-    Teleport({-20, 1.1f, -20});
+    Teleport({-20, kStand, -20});
     EXPECT_EQ(Player()->parent(), nullptr);
     EXPECT_EQ(Player()->rotation(), engine::Quaternion::identity());
     EXPECT_EQ(Player()->gameObject()->scene(), &rt.persistentScene());
@@ -114,14 +116,14 @@ TEST_F(HazardsTest, ARevivedPlayerTakenOffAPlatformRidesItAgainNextTime) {
                                                                             .to = {20, 0.25f, 0.01f},
                                                                             .size = {4, 0.5f, 4},
                                                                             .seconds = 100});
-    Teleport({20, 1.6f, 0});
+    Teleport({20, 0.5f + kStand, 0});
     ASSERT_EQ(Player()->parent(), platform->transform());
     game->EndGame();  // caught on the platform: the volume never hears the player leave
     game->ReviveGame();
     EXPECT_EQ(Player()->parent(), nullptr);
     EXPECT_LT(Vector3::Distance(Player()->position(), ReviveAt(0)), 0.01f);
     Frames(3);
-    Teleport({20, 1.6f, 0});
+    Teleport({20, 0.5f + kStand, 0});
     EXPECT_EQ(Player()->parent(), platform->transform());
 }
 

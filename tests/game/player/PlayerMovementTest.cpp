@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/Scale.h"
 #include "engine/input/KeyCode.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/FlowFixture.h"
@@ -83,7 +84,7 @@ TEST_F(PlayerMovementTest, AtTimeScaleZeroFootstepsStopAndNothingMoves) {
 TEST_F(PlayerMovementTest, WalkingOffALedgeFallsFromTheMinusFortyHeldSinceTheStart) {
     content::kit::Block(game->MapController->transform(),
                         {.name = "Ledge", .center = {20, 5, 0}, .size = {4, 10, 4}});
-    Player()->SetPosition({20, 11.1f, 0});
+    Player()->SetPosition({20, 10 + content::kit::kStand, 0});
     Settle();
     EXPECT_FLOAT_EQ(Movement()->velocity.y, -40) << "standing never resets the fall speed";
     Face(0);
