@@ -26,7 +26,7 @@ const Color kPlain = Color::FromBytes(74, 62, 66);
 const Color kStrip = Color::FromBytes(12, 10, 14, 225);
 
 constexpr int kDots = 3;
-constexpr float kButtonsY = -330;
+constexpr float kButtonsY = -325;
 constexpr Vector2 kButton{500, 130};
 
 using Kit = engine::PictureKit;
@@ -72,16 +72,17 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
     }
     panel->rectNotification = ui::Rect(note);
 
-    GameObject* popup = ui::Placed("popup", t, {0.5f, 0.5f}, {0, 0}, {1320, 900});
+    // Clear of the banner's band at the bottom of the screen.
+    GameObject* popup = ui::Placed("popup", t, {0.5f, 0.5f}, {0, 50}, {1320, 840});
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
     ui::AddImage(ui::Placed("Edge", p, {0.5f, 1}, {0, -8}, {1320, 16}), kEdge);
-    GameObject* title = ui::Placed("txtTitle", p, {0.5f, 1}, {0, -90}, {1240, 110});
+    GameObject* title = ui::Placed("txtTitle", p, {0.5f, 1}, {0, -80}, {1240, 100});
     panel->txtTitle = ui::AddText(title, "", 52, kBone);
 
     for (const HintPicture& hint : HintPictures()) {
         GameObject* picture =
-            ui::Placed(std::string("Suggest ") + hint.name, p, {0.5f, 0.5f}, {0, 40}, {960, 520});
+            ui::Placed(std::string("Suggest ") + hint.name, p, {0.5f, 0.5f}, {0, 20}, {880, 476});
         auto* image = ui::AddImage(picture, Color::white());
         image->sprite = PaintHint(hint.name);
         image->raycastTarget = false;
@@ -94,7 +95,7 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
     panel->posBtnContinueMiddle = Marker("posBtnContinueMiddle", p, {0, kButtonsY});
     GameObject* reward = ui::Placed("btnRewards", p, {0.5f, 0.5f}, {290, kButtonsY}, kButton);
     panel->btnRewards = ui::AddButton(reward, kReward);
-    ui::AddImage(ui::Placed("AdMark", reward->transform(), {0, 0.5f}, {60, 0}, {66, 44}), kBone)->sprite =
+    ui::AddImage(ui::Placed("AdMark", reward->transform(), {0, 0.5f}, {24, 0}, {66, 44}), kBone)->sprite =
         AdMark();
     panel->txtBtnRewards =
         ui::AddText(ui::Placed("txtBtnRewards", reward->transform(), {0.5f, 0.5f}, {40, 0}, {380, 110}), "",
@@ -113,11 +114,11 @@ GameObject* BuildPanelTextSpeech(Transform* parent) {
     // above it.
     constexpr float kHeight = 200;
     GameObject* strip =
-        ui::Placed("rectPanelSpeech", panel->transform(), {0.5f, 1}, {0, kHeight / 2}, {1640, kHeight});
+        ui::Placed("rectPanelSpeech", panel->transform(), {0.5f, 1}, {0, kHeight / 2}, {1400, kHeight});
     ui::AddImage(strip, kStrip);
-    ui::AddImage(ui::Placed("Edge", strip->transform(), {0.5f, 0}, {0, 4}, {1640, 8}), kEdge);
+    ui::AddImage(ui::Placed("Edge", strip->transform(), {0.5f, 0}, {0, 4}, {1400, 8}), kEdge);
     panel->txtSpeech = ui::AddText(
-        ui::Placed("txtSpeech", strip->transform(), {0.5f, 0.5f}, {0, 6}, {1540, 170}), "", 50, kBone);
+        ui::Placed("txtSpeech", strip->transform(), {0.5f, 0.5f}, {0, 6}, {1320, 170}), "", 50, kBone);
     panel->rectPanelSpeech = ui::Rect(strip);
     return panel->gameObject();
 }

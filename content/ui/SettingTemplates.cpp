@@ -68,12 +68,12 @@ GameObject* BuildPanelSetting(Transform* parent) {
     GameObject* popup = ui::Placed("popup", ui::SafeArea(t), {0.5f, 0.5f}, {0, 0}, {1000, 820});
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
-    ui::AddText(ui::Placed("txtTitle", p, {0.5f, 1}, {0, -90}, {900, 120}), "SETTINGS", 84, kBone);
-    panel->btnMusic = SwitchRow("btnMusic", "btnStMusic", "MUSIC", p, 170, panel->btnStMusic);
+    ui::AddText(ui::Placed("txtTitle", p, {0.5f, 1}, {0, -75}, {900, 110}), "SETTINGS", 76, kBone);
+    panel->btnMusic = SwitchRow("btnMusic", "btnStMusic", "MUSIC", p, 160, panel->btnStMusic);
     panel->btnSound = SwitchRow("btnSound", "btnStSound", "SOUND", p, 40, panel->btnStSound);
-    panel->sliderSensitivity = SensitivitySlider(p, -150);
+    panel->sliderSensitivity = SensitivitySlider(p, -135);
     panel->btnClose =
-        ui::AddButton(ui::Placed("btnClose", p, {0.5f, 0}, {0, 100}, {460, 120}), kPlain, "CLOSE", 52);
+        ui::AddButton(ui::Placed("btnClose", p, {0.5f, 0}, {0, 85}, {460, 110}), kPlain, "CLOSE", 52);
     panel->popup = p;
     return panel->gameObject();
 }
