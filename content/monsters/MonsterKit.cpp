@@ -83,11 +83,12 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     ai->monsterAgent = agent;
     controller->OnValidate();
 
-    // The attack view: in front of the face, looking into it, so the monster fills the frame.
+    // The attack view: where the player's eyes were, facing the monster, which lunges at it
+    // (its head comes well forward) and fills the frame.
     engine::GameObject* cam = engine::GameObject::Create("CamAttack", go->transform());
-    cam->transform()->SetLocalPosition({0, build.height * 0.78f, 2.6f});
-    cam->transform()->SetLocalRotation(engine::Quaternion::Euler(8, 180, 0));
-    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 70;
+    cam->transform()->SetLocalPosition({0, build.height * 0.72f, build.height * 1.15f});
+    cam->transform()->SetLocalRotation(engine::Quaternion::Euler(2, 180, 0));
+    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 60;
     auto* capture = cam->AddComponent<CamAttackPlayer>();
     capture->nameMonster = def.kind;
     capture->timeHideCam = def.timeHideCam;

@@ -92,9 +92,13 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
 
 void MonsterLook::Collect(engine::RenderFrame& frame, const engine::RenderView&) const {
     Shape s = current();
-    float h = height;
+    // The figure is drawn at its design height and scaled whole to `height`, so a taller
+    // monster is bigger all over, not a longer stick.
+    const float h = kDesignHeight;
+    const float grow = height > 0 ? height / kDesignHeight : 1;
     // Whole figure: lunge forward, fall backwards about the feet.
     engine::Matrix4x4 root = engine::RenderFrame::LocalToWorld(*transform()) *
+                             engine::Matrix4x4::Scale({grow, grow, grow}) *
                              engine::Matrix4x4::Translate({0, 0, s.lunge}) *
                              engine::Matrix4x4::Rotate(engine::Quaternion::Euler(-90 * s.fall, 0, 0));
     // The upper body pivots at the hips.

@@ -22,7 +22,9 @@ class MonsterLook : public engine::RenderComponent {
         float fall = 0;      // 0 standing, 1 lying on its back
     };
 
-    float height = 2.4f;
+    // The figure's parts are measured for this height.
+    static constexpr float kDesignHeight = 2.4f;
+    float height = kDesignHeight;
     // The rags it wears (body and legs), its bare skin (head and arms), its teeth: in the
     // physically based look rags are matt, skin has a damp sheen and teeth glint in a torch.
     engine::Color bodyColor{0.06f, 0.05f, 0.06f, 1};
