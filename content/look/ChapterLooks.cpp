@@ -4,7 +4,7 @@
 
 // Each chapter's palette and surfaces. Map1, the house: tungsten light, papered and plastered
 // rooms over boards, a flooded cellar of wet concrete. Map2, the cellar run: cold blue-green
-// light on brick and wet concrete, a timber beam over the drop.
+// light on brick and wet concrete, a timber beam over the drop. Map3, the hunt: further down.
 namespace content::look {
 namespace {
 using engine::Color;
@@ -105,11 +105,37 @@ const ChapterLookDef& Map2Look() {
     };
     return look;
 }
+// Map3, the hunt: a long papered hall in sickly grey-green light, a tiled parlour, lamps that
+// gutter along the chase.
+const ChapterLookDef& Map3Look() {
+    static const ChapterLookDef look{
+        .map = "Map3",
+        .ambient = Color(0.035f, 0.04f, 0.036f),
+        .fog = Color(0.02f, 0.026f, 0.022f),
+        .fogDensity = 0.03f,
+        .exposure = 1.3f,
+        .heightFog = false,
+        .flickering = {"ChaseLamp"},
+        .flicker = 0.7f,
+        .surfaces =
+            {
+                {"HallFloor", Boards()},
+                {"ParlourFloor", {.surface = Surface::Tiles, .metresPerRepeat = 4}},
+                {"ArchWall", Paper()},
+                {"ChaseWall", Paper()},
+                {"ExitWall", Paper()},
+                {"Pillar", Plaster()},
+                {"Wall", Plaster(Color(0.8f, 0.85f, 0.8f))},
+            },
+    };
+    return look;
+}
 }  // namespace
 
 const ChapterLookDef* LookOf(const std::string& map) {
     if (map == "Map1") return &Map1Look();
     if (map == "Map2") return &Map2Look();
+    if (map == "Map3") return &Map3Look();
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "content/look/Torch.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
+#include "content/scenes/Map3Layout.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
@@ -136,6 +137,13 @@ TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
     Look({0.4f, kEye, kPitStart - 6}, {0, -3, kPitStart + 12});
     Shot s = Save("map2-beam");
     ExpectDarkButReadable(s, "map2-beam");
+}
+
+TEST_F(ChapterLookTest, Map3TheHuntsHall) {
+    using namespace content::map3;
+    Load("Map3");
+    Look({2, kEye, kStart + 4}, {-4, 2, kArch});
+    ExpectDarkButReadable(Save("map3-hall"), "map3-hall");
 }
 
 TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
