@@ -3,8 +3,12 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-release
+FUZZ_BUILD ?= build-fuzz
+# Seconds each harness runs under `make fuzz`; `make test` gives each a few over its seeds.
+FUZZ_TIME ?= 60
+FUZZ_SMOKE_TIME ?= 3
 
-.PHONY: play test check-includes test-fast test-asan bench deps build build-asan clean format
+.PHONY: play test check-includes test-fast test-asan test-fuzz fuzz bench deps build build-asan build-fuzz clean format
 
 deps:
 	@scripts/install-deps --quiet
@@ -17,11 +21,24 @@ build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSHIVER_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The libFuzzer harnesses, with clang, ASan and UBSan over the whole game.
+build-fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIVER_FUZZ=ON -DSHIVER_TESTS=OFF \
+		-DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_date fuzz_encoding fuzz_json_records \
+		fuzz_remote_config fuzz_scenario fuzz_sdk_files
+
+fuzz: build-fuzz
+	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_TIME)
+
+test-fuzz: build-fuzz
+	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SMOKE_TIME)
+
 play: build
 	@scripts/play $(BUILD)/shiver
 
 # The include-order check comes first: it takes well under a second.
-test: check-includes test-fast test-asan
+test: check-includes test-fast test-asan test-fuzz
 
 check-includes:
 	@scripts/check-includes
@@ -38,7 +55,7 @@ bench: deps
 	@scripts/run-bench $(BENCH_BUILD)
 
 format:
-	@find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find engine game content app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -85,9 +85,9 @@ std::vector<Json> RecordedEvents() {
     std::vector<Json> events;
     std::ifstream in(engine::sdk::Analytics::Get().EventsPath());
     for (std::string line; std::getline(in, line);) {
-        Json event = Json::parse(line, nullptr, false);
-        if (!event.is_discarded() && event.is_object() && event.contains("event"))
-            events.push_back(std::move(event));
+        std::string error;
+        std::optional<Json> event = engine::Json::ParseTree(line, error);
+        if (event && event->is_object() && event->contains("event")) events.push_back(std::move(*event));
     }
     return events;
 }

@@ -93,12 +93,16 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer(const std::filesyst
                       std::to_string(kServerLimits.maxBytes) + " allowed");
     std::stringstream text;
     text << in.rdbuf();
-    if (text.str().find_first_not_of(" \t\r\n") == std::string::npos)
-        return Refuse(file.string() + " is empty");
+    return ParseServer(text.str(), file.string());
+}
+
+std::optional<RemoteConfig::Values> RemoteConfig::ParseServer(std::string_view text,
+                                                              const std::string& source) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return Refuse(source + " is empty");
     std::string why;
-    std::optional<Json::Tree> root = Json::ParseTree(text.str(), why, kServerLimits);
-    if (!root) return Refuse(file.string() + ": " + why);
-    if (!root->is_object()) return Refuse(file.string() + " is not an object of key and value");
+    std::optional<Json::Tree> root = Json::ParseTree(text, why, kServerLimits);
+    if (!root) return Refuse(source + ": " + why);
+    if (!root->is_object()) return Refuse(source + " is not an object of key and value");
     Values values;
     for (auto it = root->begin(); it != root->end(); ++it) {
         if (it.value().is_null()) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/json/Json.h"
 
@@ -49,6 +50,8 @@ class RemoteConfig {
 
     // Reads a server file; nothing (with a log line saying why) when it cannot serve.
     static std::optional<Values> ReadServer(const std::filesystem::path& file, bool named);
+    // The same for a server's text; `source` names it in the log lines.
+    static std::optional<Values> ParseServer(std::string_view text, const std::string& source);
 
   private:
     void After(float seconds, std::function<void()> fn);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -39,8 +40,10 @@ void RemoteConfigController::Awake() {
 
 void RemoteConfigController::Init(const std::string& json) {
     remoteData_.clear();
-    nlohmann::ordered_json declaration = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (declaration.is_discarded() || !declaration.is_object()) {
+    std::string error;
+    std::optional<engine::Json::Tree> parsed = engine::Json::ParseTree(json, error);
+    const engine::Json::Tree declaration = parsed ? std::move(*parsed) : engine::Json::Tree();
+    if (!declaration.is_object()) {
         // Without declarations the fetch still runs: the ad setting and the link ride on it.
         Log::Error("RemoteConfig: the declaration is not a JSON object; no remote keys are declared");
     } else {

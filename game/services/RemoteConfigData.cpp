@@ -1,14 +1,13 @@
 #include "game/services/RemoteConfigData.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 
 namespace {
-std::optional<nlohmann::json> ParseJson(std::string_view text) {
-    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+// A remote value is one number here; anything deeper or longer is no number either.
+std::optional<engine::Json::Tree> ParseJson(std::string_view text) {
+    std::string error;
+    return engine::Json::ParseTree(text, error, {.maxBytes = 4096, .maxDepth = 1, .maxMembers = 0});
 }
 }  // namespace
 
