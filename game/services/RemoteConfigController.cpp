@@ -29,7 +29,14 @@ std::string StoredOr(const std::string& key, const std::string& fallback) {
     // A control byte cannot be a stored remote value, so it tells "absent" from "".
     const char* none = "\x01";
     std::string stored = Preferences::GetString(key, none);
-    return stored == none ? fallback : stored;
+    if (stored == none) return fallback;
+    // An older game cached values of any size; one the fetch would refuse is not used either.
+    if (stored.size() > engine::sdk::RemoteConfig::kMaxValueBytes) {
+        Log::Error("RemoteConfig: the cached " + key + " is " + std::to_string(stored.size()) +
+                   " bytes, more than a remote value may be; using the declared default");
+        return fallback;
+    }
+    return stored;
 }
 }  // namespace
 

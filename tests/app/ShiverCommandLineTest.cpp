@@ -23,6 +23,15 @@ TEST(ShiverCommandLine, FramesRunBootsAndTheQuitTriggerSavesBothProfiles) {
     EXPECT_EQ(check.exitCode, 0) << check.out;
 }
 
+TEST(ShiverCommandLine, AStoreInMemoryOnlyDoesNotClaimTheProgressWasSaved) {
+    ScratchDir dir("memory");
+    std::filesystem::create_directories(dir.path / "data" / "prefs.sqlite3" / "inside");
+    auto run = RunShiver("--headless --frames 2 --data-dir " + Quoted(dir.path / "data"));
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("progress saved"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("nothing saved: the store is in memory only"), std::string::npos) << run.out;
+}
+
 TEST(ShiverCommandLine, ScenarioPrintsOneLinePerStepAndStopsAtTheFirstFailure) {
     ScratchDir dir("scenario");
     auto scenario = dir.Write("s.json", R"({"steps": [

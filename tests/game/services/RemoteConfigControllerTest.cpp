@@ -2,6 +2,7 @@
 
 #include "ServiceFixture.h"
 #include "content/services/ServiceContent.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
@@ -50,6 +51,15 @@ TEST_F(RemoteConfigTest, TheCacheOfTheLastRunIsTheDefaultOfAnOfflineRun) {
     ASSERT_TRUE(UntilFetched());
     EXPECT_EQ(remote->GetValue<int>("Time_Show_Suggest"), 90);
     EXPECT_EQ(Preferences::GetString("RemoteConfigData_Time_Show_Suggest"), "90");
+}
+
+TEST_F(RemoteConfigTest, ACachedValueTooLongForAFetchIsNotUsedAndIsReplaced) {
+    Preferences::SetString("RemoteConfigData_Time_Show_Suggest", std::string(50u << 20, '9'));
+    RemoteConfigController* remote = Boot();
+    EXPECT_EQ(remote->GetValue<int>("Time_Show_Suggest"), 60) << "the declared default";
+    EXPECT_TRUE(engine::Log::Contains("more than a remote value may be"));
+    ASSERT_TRUE(UntilFetched());
+    EXPECT_EQ(Preferences::GetString("RemoteConfigData_Time_Show_Suggest"), "60");
 }
 
 TEST_F(RemoteConfigTest, ValuesReadAsTheirDeclaredTypeOrTheDeclaredDefault) {
