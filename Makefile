@@ -4,11 +4,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
-# Seconds each harness runs under `make fuzz`; `make test` gives each a few over its seeds.
+# Seconds each harness runs under `make fuzz`. (`make test` replays each for a few seconds
+# over its seeds in both test trees, built with the rest; see fuzz/ReplayDriver.cpp.)
 FUZZ_TIME ?= 60
-FUZZ_SMOKE_TIME ?= 3
 
-.PHONY: play test check-includes test-fast test-asan test-fuzz fuzz bench deps build build-asan build-fuzz clean format
+.PHONY: play test check-includes test-fast test-asan fuzz bench deps build build-asan build-fuzz clean format
 
 deps:
 	@scripts/install-deps --quiet
@@ -31,14 +31,11 @@ build-fuzz: deps
 fuzz: build-fuzz
 	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_TIME)
 
-test-fuzz: build-fuzz
-	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SMOKE_TIME)
-
 play: build
 	@scripts/play $(BUILD)/shiver
 
 # The include-order check comes first: it takes well under a second.
-test: check-includes test-fast test-asan test-fuzz
+test: check-includes test-fast test-asan
 
 check-includes:
 	@scripts/check-includes

@@ -73,6 +73,15 @@ bool WaitFor(F done, double seconds) {
     return true;
 }
 
+// Tests of whole processes (kills, signals, repeats, the data-folder lock) check the store and
+// the exits, not memory errors; the plain tree runs them and the sanitizer tree, several
+// times slower, leaves them to it. The soak and the fuzz replays run in both.
+#ifdef SHIVER_SANITIZED
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "run in the plain test tree"
+#else
+#define SKIP_UNDER_SANITIZERS() (void)0
+#endif
+
 // A scratch directory removed at the end of the test.
 struct ScratchDir {
     std::filesystem::path path;

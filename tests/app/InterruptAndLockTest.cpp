@@ -31,6 +31,7 @@ bool PlayerProfileStored(const ScratchDir& dir, const fs::path& data) {
 }  // namespace
 
 TEST(InterruptAndLock, EveryRunModeQuitsThroughTheQuitNotificationOnASignal) {
+    SKIP_UNDER_SANITIZERS();
     ScratchDir dir("signals");
     auto longScenario = dir.Write("long.json", R"({"steps": [{"frames": 200000}]})");
     struct Case {
@@ -59,6 +60,7 @@ TEST(InterruptAndLock, EveryRunModeQuitsThroughTheQuitNotificationOnASignal) {
 }
 
 TEST(InterruptAndLock, ASecondGameOnOneDataFolderSaysSoAndStopsAndAKilledOneBlocksNothing) {
+    SKIP_UNDER_SANITIZERS();
     ScratchDir dir("lock");
     const fs::path data = dir.path / "data";
     pid_t first =

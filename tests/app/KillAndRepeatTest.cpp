@@ -51,14 +51,6 @@ std::string IntegrityCheck(const fs::path& file) {
     return answer;
 }
 
-// Killing and repeating whole runs checks the store and the seed, not memory errors: the plain
-// tree runs these, the sanitizer tree (several times slower) leaves them to it.
-#ifdef SHIVER_SANITIZED
-#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "run in the plain test tree"
-#else
-#define SKIP_UNDER_SANITIZERS() (void)0
-#endif
-
 std::vector<std::string> Args(const fs::path& data) {
     return {"--headless", "--autoplay", "--seed", "5", "--data-dir", data.string()};
 }
