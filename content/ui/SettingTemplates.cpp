@@ -6,6 +6,7 @@
 #include "content/ui/ResultPanelTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Slider.h"
+#include "game/data/GameManager.h"
 #include "game/ui/PanelRateGame.h"
 #include "game/ui/PanelSetting.h"
 
@@ -24,9 +25,9 @@ const Color kFill = Color::FromBytes(150, 40, 44);
 const Color kPlain = Color::FromBytes(70, 60, 64);
 const Color kGo = Color::FromBytes(40, 120, 60);
 
-// Sensitivity as a multiple of the camera's own; a tenth to three times.
-constexpr float kMinSensitivity = 0.1f;
-constexpr float kMaxSensitivity = 3.0f;
+// Sensitivity as a multiple of the camera's own; the game keeps a saved value in this range.
+constexpr float kMinSensitivity = GameManager::kSensitivityMin;
+constexpr float kMaxSensitivity = GameManager::kSensitivityMax;
 
 std::shared_ptr<engine::Picture> StarPicture(const char* name, Color color) {
     return ui::PaintedOnce(name, 160, 160, [color](Kit& k) {

@@ -14,8 +14,9 @@ class GameManager : public Singleton<GameManager> {
   public:
     // Number of chapters ("Map1" .. "Map<MapMax>"); set in the first scene.
     int32_t MapMax = 1;
-    // The range of the look-sensitivity slider; a saved value outside it is brought inside.
-    static constexpr float kSensitivityMin = 0, kSensitivityMax = 1;
+    // The range of the look-sensitivity slider (a tenth to three times the camera's own); a
+    // saved value outside it is brought inside.
+    static constexpr float kSensitivityMin = 0.1f, kSensitivityMax = 3.0f;
 
     // Sets MapMax and brings a saved chapter outside 1..MapMax inside it, with an error line:
     // the profiles load before the first scene knows how many chapters there are.

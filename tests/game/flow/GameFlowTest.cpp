@@ -69,6 +69,7 @@ TEST_F(FlowTest, SavedValuesOutsideTheirRangeAreBroughtInsideWithAnErrorLine) {
         {-1, -100, 1, GameManager::kSensitivityMin},
         {4, 3.4e38f, 3, GameManager::kSensitivityMax},
         {INT32_MAX, 0.25f, 3, 0.25f},
+        {1, 0, 1, GameManager::kSensitivityMin},
         {2, 0.75f, 2, 0.75f},
     };
     for (const Case& c : cases) {
