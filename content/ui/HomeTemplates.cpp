@@ -205,7 +205,7 @@ ChooseChapter* Card(Transform* parent, const char* name) {
     glow->sprite = PaintGlow();
     glow->raycastTarget = false;
     GameObject* bg = ui::FullScreen("imgBgChapter", go->transform());
-    ui::Rect(bg)->Stretch({14, 14}, {-14, -14});
+    ui::Rect(bg)->Stretch({14, 14}, {14, 14});
     engine::Image* picture = ui::AddImage(bg, kLockedTint);
     picture->raycastTarget = false;
     card->imgGlow = glow;
@@ -263,7 +263,7 @@ GameObject* BuildPanelLoading(Transform* parent) {
     GameObject* frame = ui::Placed("LoadingBar", safe, {0.5f, 0}, {0, 220}, {1200, 44});
     ui::AddImage(frame, kBarBack)->raycastTarget = false;
     GameObject* bar = ui::FullScreen("imgLoadingProgress", frame->transform());
-    ui::Rect(bar)->Stretch({5, 5}, {-5, -5});
+    ui::Rect(bar)->Stretch({5, 5}, {5, 5});
     engine::Image* fill = ui::AddImage(bar, kBlood);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;

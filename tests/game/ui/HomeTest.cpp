@@ -151,3 +151,21 @@ TEST_F(HomeTest, PlayContinuesTheSavedChapterAndSettingsOpenAboveTheHome) {
     Seconds(1);
     EXPECT_EQ(ActiveScene(), "Map2");
 }
+
+// The glow shows as an even frame around the card's picture: a picture shifted by its inset
+// leaves the glow on two sides only.
+TEST_F(HomeTest, TheCardsGlowFramesItsPictureEvenlyOnEverySide) {
+    PanelHome* home = ShowHome({1});
+    ChooseChapter* card = Card(home, 0);
+    auto corners = [](engine::Component* c) {
+        return static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners();
+    };
+    const auto glow = corners(card->imgGlow.get());
+    const auto picture = corners(card->imgBgChapter.get());
+    const float left = picture[0].x - glow[0].x, bottom = picture[0].y - glow[0].y;
+    const float right = glow[2].x - picture[2].x, top = glow[2].y - picture[2].y;
+    EXPECT_GT(left, 1.0f);
+    EXPECT_NEAR(right, left, 0.01f);
+    EXPECT_NEAR(bottom, left, 0.01f);
+    EXPECT_NEAR(top, left, 0.01f);
+}
