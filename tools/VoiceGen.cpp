@@ -1,8 +1,9 @@
 // Voices the narrator's lines at build time: one WAV per line of the name table, spoken by
 // espeak-ng in the game's one narrator voice, written under the build tree with a manifest
-// ("file<TAB>line" per line) that the game reads. A clip is named after a hash of the voice
-// settings and its line, so only a changed line (or a changed voice) is spoken again, and
-// clips no line names any more are removed.
+// ("file<TAB>line" per line) that the game reads. The colour names the colour steps call out
+// are spoken the same way, listed in a manifest of their own (words.tsv). A clip is named after a hash of the
+// voice settings and its line, so only a changed line (or a changed voice) is spoken again, and clips no line
+// names any more are removed.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -70,27 +71,32 @@ int main(int argc, char** argv) {
     const std::string espeak = argv[1];
     const fs::path dir = argv[2];
     fs::create_directories(dir);
-    std::ostringstream manifest;
     std::set<std::string> wanted;
     int made = 0;
-    for (const char* line : Preconsts::SpeechLines) {
-        const std::string file = FileFor(line);
-        wanted.insert(file);
-        manifest << file << '\t' << line << '\n';
-        if (fs::exists(dir / file)) continue;
-        const fs::path partial = dir / (file + ".part");
-        if (!Speak(espeak, line, partial)) {
-            std::cerr << "shiver-voicegen: espeak-ng could not voice \"" << line << "\"\n";
-            fs::remove(partial);
-            return 1;
+    auto voice = [&](const auto& lines, std::ostringstream& manifest) {
+        for (const char* line : lines) {
+            const std::string file = FileFor(line);
+            wanted.insert(file);
+            manifest << file << '\t' << line << '\n';
+            if (fs::exists(dir / file)) continue;
+            const fs::path partial = dir / (file + ".part");
+            if (!Speak(espeak, line, partial)) {
+                std::cerr << "shiver-voicegen: espeak-ng could not voice \"" << line << "\"\n";
+                fs::remove(partial);
+                return false;
+            }
+            fs::rename(partial, dir / file);
+            ++made;
         }
-        fs::rename(partial, dir / file);
-        ++made;
-    }
+        return true;
+    };
+    std::ostringstream manifest, words;
+    if (!voice(Preconsts::SpeechLines, manifest) || !voice(Preconsts::SpokenColourNames, words)) return 1;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() == ".wav" && !wanted.count(name)) fs::remove(entry.path());
     }
+    std::ofstream(dir / "words.tsv") << words.str();
     std::ofstream(dir / "manifest.tsv") << manifest.str();
     std::cout << "shiver-voicegen: " << made << " lines voiced, " << wanted.size() - static_cast<size_t>(made)
               << " kept\n";

@@ -17,12 +17,10 @@ using engine::Synth;
 
 struct Clip {
     const char* name;
-    // A synthesiser recipe, or "Bell" for the colour puzzle's notes.
+    // A synthesiser recipe.
     const char* recipe;
     float seconds;
     bool loop;
-    // The bell's MIDI note.
-    float note = 0;
 };
 
 // Music beds loop in whole bars; the menu and result beds are short, the in-game bed long
@@ -55,12 +53,6 @@ const Clip kSounds[] = {
     {"TVNoise", "Static", 2.0f, false},
     {"CountDown321", "Countdown", 3.0f, false},
     {"CountDown54321", "Countdown", 5.0f, false},
-    // The colour steps: a bell each, C major upwards, so a sequence can be told by ear.
-    {"Red", "Bell", 0.6f, false, 72},
-    {"Pink", "Bell", 0.6f, false, 74},
-    {"Green", "Bell", 0.6f, false, 76},
-    {"Blue", "Bell", 0.6f, false, 79},
-    {"White", "Bell", 0.6f, false, 84},
     {"TicTac10s", "TickTock", 10.0f, false},
     {"PickBallClawMachine", "Clunk", 0.5f, false},
     {"ItemEnlarge", "Whoosh", 0.8f, false},
@@ -85,16 +77,7 @@ const Clip kSounds[] = {
     {"VesperRun", "Footstep", 2.0f, false},
 };
 
-std::shared_ptr<engine::AudioClip> Bell(const Clip& c) {
-    Synth synth(c.name);
-    Synth::Buffer b = synth.Tone(Synth::Wave::Sine, c.seconds, Synth::Note(c.note));
-    Synth::Mix(b, synth.Tone(Synth::Wave::Sine, c.seconds, Synth::Note(c.note + 12), 0, 0.3f));
-    Synth::Shape(b, {0.004f, c.seconds * 0.8f, 0, 0});
-    return Synth::Finish(c.name, std::move(b), false, 0.7f);
-}
-
 std::shared_ptr<engine::AudioClip> Make(const Clip& c) {
-    if (std::string(c.recipe) == "Bell") return Bell(c);
     if (const auto* recipe = SynthRecipes::Find(c.recipe)) return recipe->make(c.name, c.seconds);
     engine::Log::Error(std::string("AudioContent: no recipe \"") + c.recipe + "\" for " + c.name);
     return nullptr;
@@ -115,6 +98,8 @@ std::shared_ptr<AudioConfig> Build() {
         auto made = std::make_shared<AudioConfig>();
         made->AudioMusicData = Channel(kMusic);
         made->AudioSoundData = Channel(kSounds);
+        // The colour steps call their colours out in the narrator's voice.
+        for (AudioData& name : SpokenColourNames()) made->AudioSoundData.push_back(std::move(name));
         made->AudioSoundSpeechData = NarratorVoices();
         return made;
     }();

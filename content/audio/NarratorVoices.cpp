@@ -12,13 +12,15 @@ std::filesystem::path VoiceDirectory() {
     return SHIVER_VOICE_DIR;
 }
 
-std::vector<AudioData> NarratorVoices(const std::filesystem::path& given) {
+namespace {
+std::vector<AudioData> ReadVoices(const std::filesystem::path& given, const char* manifestName,
+                                  const char* silent) {
     const std::filesystem::path dir = given.empty() ? VoiceDirectory() : given;
     std::vector<AudioData> voices;
-    std::ifstream manifest(dir / "manifest.tsv");
+    std::ifstream manifest(dir / manifestName);
     if (!manifest) {
-        engine::Log::Error("NarratorVoices: no voice manifest in " + dir.string() +
-                           "; the narrator is silent");
+        engine::Log::Error(std::string("NarratorVoices: no voice manifest ") + manifestName + " in " +
+                           dir.string() + "; " + silent);
         return voices;
     }
     for (std::string row; std::getline(manifest, row);) {
@@ -34,6 +36,15 @@ std::vector<AudioData> NarratorVoices(const std::filesystem::path& given) {
                           }});
     }
     return voices;
+}
+}  // namespace
+
+std::vector<AudioData> NarratorVoices(const std::filesystem::path& dir) {
+    return ReadVoices(dir, "manifest.tsv", "the narrator is silent");
+}
+
+std::vector<AudioData> SpokenColourNames(const std::filesystem::path& dir) {
+    return ReadVoices(dir, "words.tsv", "the colour steps call no colours");
 }
 
 }  // namespace content

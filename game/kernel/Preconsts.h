@@ -236,6 +236,10 @@ class Preconsts {
         Speech52With,   Speech53Come,   Speech54Even,    Speech55Let,
     };
 
+    // The colour names the colour steps call out, in the order of their colours; voiced by
+    // the build in the narrator's voice, and played as sound effects.
+    static constexpr const char* SpokenColourNames[] = {AuRed, AuPink, AuGreen, AuBlue, AuWhite};
+
     // Every hint name in order.
     static constexpr const char* SuggestNames[] = {
         SuggestFindTheKeyThatMatchesTheDoor,

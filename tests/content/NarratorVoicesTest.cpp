@@ -39,6 +39,26 @@ TEST_F(NarratorVoicesTest, EveryLineOfTheNameTableHasASpokenClipOfItsRealLength)
     EXPECT_EQ(voices.size(), std::size(Preconsts::SpeechLines));
 }
 
+// The colour steps call each colour by name in the same voice: a word each, heard, and
+// reached by the name the game plays it by.
+TEST_F(NarratorVoicesTest, EachColourOfTheColourStepsIsCalledOutInTheNarratorsVoice) {
+    std::vector<AudioData> names = content::SpokenColourNames();
+    ASSERT_EQ(names.size(), std::size(Preconsts::SpokenColourNames));
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(Preconsts::SpokenColourNames[i]);
+        EXPECT_EQ(names[i].name, Preconsts::SpokenColourNames[i]);
+        const auto& clip = names[i].Clip();
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->length(), 0.2f);
+        EXPECT_LT(clip->length(), 1.5f);
+        float loudest = 0;
+        for (float s : clip->data()) loudest = std::max(loudest, std::fabs(s));
+        EXPECT_GT(loudest, 0.1f);
+    }
+    content::RegisterAudioContent();
+    EXPECT_NE(AudioManager::PlaySoundOne("Pink"), nullptr) << "played as a sound effect";
+}
+
 TEST_F(NarratorVoicesTest, TheAudioLayerReadsAVoicesLengthByItsLine) {
     content::RegisterAudioContent();
     EXPECT_GT(AudioManager::GetTimeSoundSpeechClip(Preconsts::Speech2There), 1.5f);
