@@ -44,11 +44,12 @@ void Backdrop(Kit& k) {
 }
 
 void Arrow(Kit& k, Vector2 from, Vector2 to, Color c) {
-    k.Fill(Shape::Line(from, to, 14), Solid(c));
     const float dx = to.x - from.x, dy = to.y - from.y;
     const float len = std::sqrt(dx * dx + dy * dy);
     const Vector2 u{dx / len, dy / len}, n{-u.y, u.x};
     const Vector2 back{to.x - u.x * 40, to.y - u.y * 40};
+    // The shaft stops inside the head: its round end must not poke out of the point.
+    k.Fill(Shape::Line(from, {back.x + u.x * 8, back.y + u.y * 8}, 14), Solid(c));
     k.Fill(
         Shape::Triangle(to, {back.x + n.x * 26, back.y + n.y * 26}, {back.x - n.x * 26, back.y - n.y * 26}),
         Solid(c));
@@ -61,10 +62,42 @@ void Key(Kit& k, Vector2 at, Color c) {
     k.Fill(Shape::Rect(at.x + 92, at.y - 30, 16, 24), Solid(c));
 }
 
-void Door(Kit& k, float x, Color trim) {
-    k.Fill(Shape::Rect(x - 110, 110, 220, 340, 6), Solid(kWood));
-    k.Outline(Shape::Rect(x - 110, 110, 220, 340, 6), 10, Solid(trim));
-    k.Fill(Shape::Circle({x + 70, 270}, 14), Solid(trim));
+void Door(Kit& k, float x, Color trim, float width = 220, float height = 340) {
+    k.Fill(Shape::Rect(x - width / 2, 110, width, height, 6), Solid(kWood));
+    k.Outline(Shape::Rect(x - width / 2, 110, width, height, 6), 10, Solid(trim));
+    k.Fill(Shape::Circle({x + width * 0.32f, 110 + height * 0.47f}, 14), Solid(trim));
+}
+
+// A rectangle turned by `degrees` about its centre.
+void Turned(Kit& k, Vector2 centre, float width, float height, float degrees, Color c) {
+    const float a = degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+    auto corner = [&](float x, float y) {
+        return Vector2{centre.x + x * cs - y * sn, centre.y + x * sn + y * cs};
+    };
+    const Vector2 p0 = corner(-width / 2, -height / 2), p1 = corner(width / 2, -height / 2),
+                  p2 = corner(width / 2, height / 2), p3 = corner(-width / 2, height / 2);
+    k.Fill(Shape::Triangle(p0, p1, p2), Solid(c));
+    k.Fill(Shape::Triangle(p0, p2, p3), Solid(c));
+    // Both halves smooth their shared edge: paint over the seam.
+    k.Fill(Shape::Line(p0, p2, 2), Solid(c));
+}
+
+// A person drawn in strokes: head, body, and the two hands and feet at the given points
+// (relative to the hips).
+struct Pose {
+    Vector2 leftHand, rightHand, leftFoot, rightFoot;
+};
+
+void Figure(Kit& k, Vector2 hips, float scale, const Pose& pose, Color c) {
+    auto at = [&](Vector2 p) { return Vector2{hips.x + p.x * scale, hips.y + p.y * scale}; };
+    const float w = 10 * scale;
+    const Vector2 neck = at({0, 70});
+    k.Fill(Shape::Line(at({0, 0}), neck, w * 1.3f), Solid(c));
+    k.Fill(Shape::Circle(at({0, 92}), 20 * scale), Solid(c));
+    k.Fill(Shape::Line(at({0, 62}), at(pose.leftHand), w), Solid(c));
+    k.Fill(Shape::Line(at({0, 62}), at(pose.rightHand), w), Solid(c));
+    k.Fill(Shape::Line(at({0, 0}), at(pose.leftFoot), w), Solid(c));
+    k.Fill(Shape::Line(at({0, 0}), at(pose.rightFoot), w), Solid(c));
 }
 
 void Tick(Kit& k, Vector2 at) {
@@ -97,9 +130,14 @@ void Star(Kit& k, Vector2 c, float r, Color col) {
 
 void KeyDoor(Kit& k) {
     Backdrop(k);
-    Key(k, {170, 300}, kGold);
-    Arrow(k, {380, 290}, {560, 290}, kBone);
-    Door(k, 740, kGold);
+    // Each key goes to the door trimmed in its own colour.
+    const Color keys[] = {kGold, kSilver};
+    for (int i = 0; i < 2; ++i) {
+        const float x = 480.0f * static_cast<float>(i);
+        Key(k, {x + 62, 250}, keys[i]);
+        Arrow(k, {x + 236, 250}, {x + 310, 250}, kBone);
+        Door(k, x + 395, keys[i], 140, 290);
+    }
 }
 
 void MagicDoor(Kit& k) {
@@ -181,10 +219,21 @@ void ColorButtons(Kit& k) {
 
 void Password(Kit& k) {
     Backdrop(k);
-    k.Fill(Shape::Ring({480, 360}, 90, 30), Solid(kSilver));
-    k.Fill(Shape::Rect(340, 130, 280, 220, 20), Solid(kGold));
-    k.Text("4 7 2 9", {480, 240}, 80, Solid(kDark));
-    Tick(k, {780, 380});
+    // The pictures on the walls each carry a number; read left to right, they open the lock.
+    const Color scenes[] = {kBlue, kGreen, kPink};
+    const char* digits[] = {"4", "7", "2"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 40.0f + 140.0f * static_cast<float>(i);
+        k.Fill(Shape::Rect(x, 250, 120, 150, 6), Solid(kWood));
+        k.Fill(Shape::Rect(x + 10, 260, 100, 130), Solid(scenes[i]));
+        k.Fill(Shape::Circle({x + 60, 350}, 18), Solid(kBone));
+        k.Text(digits[i], {x + 60, 195}, 70, Solid(kGold));
+    }
+    Arrow(k, {470, 270}, {560, 270}, kBone);
+    k.Fill(Shape::Ring({750, 360}, 75, 26), Solid(kSilver));
+    k.Fill(Shape::Rect(620, 150, 260, 210, 20), Solid(kGold));
+    k.Text("4 7 2", {750, 255}, 76, Solid(kDark));
+    Tick(k, {900, 440});
 }
 
 void Bubble(Kit& k) {
@@ -200,14 +249,15 @@ void Bubble(Kit& k) {
 
 void Mannequin(Kit& k) {
     Backdrop(k);
-    k.Fill(Shape::Circle({480, 420}, 40), Solid(kBone));
-    k.Fill(Shape::Line({480, 380}, {480, 240}, 30), Solid(kBone));
-    k.Fill(Shape::Line({480, 360}, {380, 430}, 20), Solid(kBone));
-    k.Fill(Shape::Line({480, 360}, {580, 430}, 20), Solid(kBone));
-    k.Fill(Shape::Line({480, 240}, {410, 120}, 22), Solid(kBone));
-    k.Fill(Shape::Line({480, 240}, {560, 120}, 22), Solid(kBone));
-    Arrow(k, {700, 200}, {700, 380}, kGlow);
-    Arrow(k, {260, 380}, {260, 200}, kGlow);
+    // The pose on the card, copied by the mannequin.
+    const Pose pose{{-60, 120}, {70, 40}, {-40, -80}, {55, -70}};
+    k.Fill(Shape::Rect(90, 150, 250, 300, 10), Solid(kBone));
+    k.Outline(Shape::Rect(90, 150, 250, 300, 10), 8, Solid(kGold));
+    Figure(k, {215, 260}, 1.0f, pose, kDark);
+    Arrow(k, {370, 300}, {480, 300}, kBone);
+    k.Fill(Shape::Rect(560, 110, 240, 22, 4), Solid(kWood));
+    Figure(k, {680, 245}, 1.3f, pose, Color::FromBytes(214, 190, 160));
+    Tick(k, {880, 420});
 }
 
 void PowerLines(Kit& k) {
@@ -229,19 +279,51 @@ void Obstacles(Kit& k) {
     k.Fill(Shape::Rect(200, 200, 560, 26), Solid(kWood));
     k.Fill(Shape::Rect(0, 180, 200, 46), Solid(kFloor));
     k.Fill(Shape::Rect(760, 180, 200, 46), Solid(kFloor));
-    Arrow(k, {120, 300}, {840, 300}, kGlow);
-    Cross(k, {480, 70});
+    // Along the beam, one foot before the other, to the far side; a step off is a fall.
+    Figure(k, {330, 290}, 0.8f, {{-45, 30}, {45, 30}, {-22, -80}, {26, -80}}, kBone);
+    Arrow(k, {420, 330}, {860, 330}, kGlow);
+    for (int i = 0; i < 4; ++i) {
+        const float y = 180.0f - 26.0f * static_cast<float>(i);
+        k.Fill(Shape::Line({600, y}, {600, y - 12}, 6), Solid(kRed));
+    }
+    Cross(k, {600, 60});
+}
+
+// One quarter of the picture the pieces make: a moon over a hill by night.
+void PictureQuarter(Kit& k, int quarter, Vector2 at, float size) {
+    const bool top = quarter < 2, left = quarter % 2 == 0;
+    k.Fill(Shape::Rect(at.x, at.y, size, size), Solid(top ? kBlue : kGreen));
+    if (top && left)
+        k.Fill(Shape::Circle({at.x + size * 0.5f, at.y + size * 0.45f}, size * 0.26f), Solid(kGold));
+    if (top && !left) Star(k, {at.x + size * 0.5f, at.y + size * 0.5f}, size * 0.22f, kBone);
+    // The hill rises across the lower left; the house stands on its top to the right.
+    if (!top && left)
+        k.Fill(Shape::Triangle({at.x, at.y}, {at.x + size, at.y}, {at.x + size, at.y + size * 0.45f}),
+               Solid(kWood));
+    if (!top && !left) {
+        k.Fill(Shape::Rect(at.x, at.y, size, size * 0.45f), Solid(kWood));
+        k.Fill(Shape::Rect(at.x + size * 0.3f, at.y + size * 0.45f, size * 0.4f, size * 0.35f), Solid(kDark));
+    }
 }
 
 void Paintings(Kit& k) {
     Backdrop(k);
-    for (int i = 0; i < 3; ++i) {
-        const float x = 150.0f + 260.0f * static_cast<float>(i);
-        k.Fill(Shape::Rect(x, 220, 200, 180, 6), Solid(kGold));
-        k.Fill(Shape::Rect(x + 16, 236, 168, 148), Solid(i == 1 ? kBlue : kGreen));
+    // The pieces lie about every way round; put together they are one picture.
+    constexpr float piece = 90;
+    const Vector2 loose[] = {{230, 140}, {60, 320}, {250, 300}, {70, 150}};
+    const float tilt[] = {-14, 10, 6, -8};
+    for (int q = 0; q < 4; ++q) {
+        Turned(k, {loose[q].x + piece / 2, loose[q].y + piece / 2}, piece + 10, piece + 10, tilt[q], kDark);
+        PictureQuarter(k, q, loose[q], piece);
     }
-    Arrow(k, {540, 130}, {540, 210}, kBone);
-    k.Fill(Shape::Rect(440, 0, 200, 120, 6), Solid(kGold));
+    Arrow(k, {380, 290}, {480, 290}, kBone);
+    const Vector2 frame{540, 130};
+    k.Fill(Shape::Rect(frame.x - 20, frame.y - 20, 2 * piece * 1.3f + 40, 2 * piece * 1.3f + 40, 8),
+           Solid(kGold));
+    for (int q = 0; q < 4; ++q)
+        PictureQuarter(k, q, {frame.x + (q % 2) * piece * 1.3f, frame.y + (q < 2 ? piece * 1.3f : 0)},
+                       piece * 1.3f);
+    Tick(k, {880, 450});
 }
 
 void Claw(Kit& k) {
@@ -269,12 +351,18 @@ void Shoot(Kit& k) {
 
 void Paper(Kit& k) {
     Backdrop(k);
-    k.Fill(Shape::Rect(200, 120, 220, 140, 6), Solid(kBone));
-    k.Text("?", {310, 190}, 90, Solid(kDark));
-    Arrow(k, {460, 190}, {560, 190}, kGlow);
-    k.Fill(Shape::Rect(600, 120, 220, 140, 6), Solid(kRed));
-    k.Fill(Shape::Circle({710, 380}, 60), Solid(kBone));
-    Arrow(k, {710, 310}, {710, 270}, kBone);
+    // Slam down by the opponent's piece, face down on the floor, and it turns face up: a point.
+    Turned(k, {250, 140}, 220, 50, 0, kRed);
+    k.Fill(Shape::Rect(180, 300, 140, 110, 40), Solid(kBone));
+    for (int f = 0; f < 4; ++f)
+        k.Fill(Shape::Rect(186.0f + 34.0f * static_cast<float>(f), 390, 26, 60, 12), Solid(kBone));
+    Arrow(k, {250, 290}, {250, 180}, kGlow);
+    for (float dx : {-150.0f, 150.0f})
+        k.Fill(Shape::Line({250 + dx * 0.8f, 175}, {250 + dx, 210}, 8), Solid(kBone));
+    Arrow(k, {420, 200}, {530, 200}, kBone);
+    Turned(k, {720, 200}, 220, 140, -8, kBone);
+    Star(k, {720, 200}, 50, kGold);
+    k.Text("+1", {860, 360}, 80, Solid(kGlow));
 }
 
 struct Entry {

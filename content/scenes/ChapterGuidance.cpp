@@ -7,9 +7,11 @@
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "content/tutorial/TutorialKit.h"
+#include "engine/camera/VirtualCamera.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
 #include "game/guidance/ShowSuggest.h"
+#include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/SkipObstacle.h"
 
@@ -25,6 +27,17 @@ ShowSpeech* Speech(engine::Transform* root, const std::string& name, float halfW
     speech->stateBox = ShowSpeech::StateBox::Speech;
     speech->lstSpeech = std::move(lines);
     return speech;
+}
+
+// A view the narrator turns the player's eyes to while a line plays; off until then.
+engine::GameObject* SpeakerCamera(engine::Transform* root, const std::string& name, Vector3 from,
+                                  Vector3 target) {
+    engine::GameObject* cam = engine::GameObject::Create(name, root);
+    cam->transform()->SetPosition(from);
+    cam->transform()->SetRotation(engine::Quaternion::LookRotation((target - from).normalized()));
+    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 60;
+    cam->SetActive(false);
+    return cam;
 }
 }  // namespace
 
@@ -46,6 +59,10 @@ void GuideMap1(MapController* map, engine::Transform* root) {
                                          .size = {2 * kHallHalfWidth, 4, 2},
                                          .type = BoxActiveTutorial::TypeTutorial::SpeechAndShowSuggest});
     map->lstSuggestInMap.push_back({Preconsts::SuggestFindTheKeyThatMatchesTheDoor, nullptr});
+    // The gold door opens first and the silver one last: with it open no key door is left.
+    if (engine::Transform* silver = root->Find("SilverDoor"))
+        if (auto* door = silver->GetComponent<Door>())
+            door->lstSuggestHide = {Preconsts::SuggestFindTheKeyThatMatchesTheDoor};
 }
 
 void GuideMap2(MapController* map, engine::Transform* root) {
@@ -63,12 +80,23 @@ void GuideMap2(MapController* map, engine::Transform* root) {
 
     Speech(root, "Speech Obstacles", kHalfWidth, 0, kSpawn.z + 2,
            {Preconsts::Speech38Hahaha, Preconsts::Speech39You});
-    Speech(root, "Speech Pit", kHalfWidth, 0, kPitStart - 1, {Preconsts::Speech40Walk});
+    // At the pit's edge the view swings out over the drop and along the beam while the narrator
+    // warns; the player stands until it comes back.
+    auto* pit = Speech(root, "Speech Pit", kHalfWidth, 0, kPitStart - 1, {Preconsts::Speech40Walk});
+    pit->stateBox = ShowSpeech::StateBox::RotateCamAndSpeech;
+    pit->camLookSpeech =
+        SpeakerCamera(root, "CamLookPit", {-kHalfWidth + 1.5f, 9, kPitStart - 3}, {1, -10, kPitStart + 20});
     auto* beam = kit::Volume<ShowSpeech>(
         root,
         {.name = "Speech Beam", .center = {0, 1, (kPitStart + kBeamEnd) / 2}, .size = {kBeamWidth, 2, 2}});
     beam->lstSpeech = {Preconsts::Speech41Come};
     Speech(root, "Speech Exit", kHalfWidth, kUpper, kExitDoor - 4, {Preconsts::Speech42I});
+    // Over on the landing there is no obstacle left to hint at.
+    auto* done = kit::Volume<ShowSuggest>(
+        root,
+        {.name = "Suggest Obstacles Done", .center = {0, 2, kPitEnd + 4}, .size = {2 * kHalfWidth, 4, 2}});
+    done->nameSuggest = Preconsts::SuggestOvercomeObstaclesBeCarefulOfFalling;
+    done->stateSuggest = false;
 }
 
 }  // namespace content
