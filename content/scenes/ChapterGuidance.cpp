@@ -85,7 +85,7 @@ void GuideMap2(MapController* map, engine::Transform* root) {
     auto* pit = Speech(root, "Speech Pit", kHalfWidth, 0, kPitStart - 1, {Preconsts::Speech40Walk});
     pit->stateBox = ShowSpeech::StateBox::RotateCamAndSpeech;
     pit->camLookSpeech =
-        SpeakerCamera(root, "CamLookPit", {-kHalfWidth + 1.5f, 9, kPitStart - 3}, {1, -10, kPitStart + 20});
+        SpeakerCamera(root, "CamLookPit", {-kHalfWidth + 1.5f, 9, kPitStart - 3}, {1, -6, kPitStart + 24});
     auto* beam = kit::Volume<ShowSpeech>(
         root,
         {.name = "Speech Beam", .center = {0, 1, (kPitStart + kBeamEnd) / 2}, .size = {kBeamWidth, 2, 2}});

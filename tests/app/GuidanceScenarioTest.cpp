@@ -71,7 +71,7 @@ TEST_F(GuidanceScenarioTest, TheHintTimerOpensTheObstacleHintInMap2AndABoughtHin
     EXPECT_GT(lines[0]["waited"].get<double>(), 59) << "the built-in minute";
 }
 
-TEST_F(GuidanceScenarioTest, ARemoteIntervalOfFiveSecondsOpensTheHintSoonAndContinueGetsOut) {
+TEST_F(GuidanceScenarioTest, ARemoteIntervalOfFiveSecondsOpensTheHintSoonAndContinueOrTheRewardGetsOut) {
     RemoteServes(R"({"Time_Show_Suggest": 5})");
     StartAt(2);
     EXPECT_EQ(Run(R"({"steps": [
@@ -81,12 +81,24 @@ TEST_F(GuidanceScenarioTest, ARemoteIntervalOfFiveSecondsOpensTheHintSoonAndCont
         {"tap": "UI ROOT/PanelSuggestIngame/popup/btnContinue"},
         {"until": {"hint": "none"}, "seconds": 10},
         {"until": {"paused": false}, "seconds": 10},
-        {"until": {"hint": "Overcome obstacles, be careful of falling"}, "seconds": 8}
+        {"until": {"hint": "Overcome obstacles, be careful of falling"}, "seconds": 8},
+        {"advance": 0.4},
+        {"tap": "UI ROOT/PanelSuggestIngame/popup/btnRewards"},
+        {"until": {"ad": "rewarded"}, "seconds": 5},
+        {"expect": {"paused": true}},
+        {"ad": "watch"},
+        {"until": {"active": "UI ROOT/PanelSuggestIngame", "is": false}, "seconds": 5},
+        {"expect": {"paused": false}},
+        {"advance": 0.5},
+        {"expect": {"position": "Player", "near": [0, 2.48, 103], "within": 1}}
     ]})"),
               0)
         << Last();
     ASSERT_FALSE(lines.empty());
     EXPECT_LT(lines[0]["waited"].get<double>(), 25) << "well before the built-in minute";
+    const double second = lines[6]["waited"].get<double>();
+    EXPECT_GT(second, 4) << "the timer starts again when the window closes";
+    EXPECT_LT(second, 8);
 }
 
 TEST_F(GuidanceScenarioTest, WalkingIntoASpeechTriggerShowsEachSubtitleWhileItsVoicePlays) {
