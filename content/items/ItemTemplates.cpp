@@ -1,5 +1,6 @@
 #include "content/items/ItemTemplates.h"
 
+#include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/ui/ItemStripTemplates.h"
 #include "engine/camera/VirtualCamera.h"
@@ -212,6 +213,7 @@ void RegisterItemTemplates() {
     engine::Templates::Register("ExitDoor", [](Transform* parent) {
         return PlaceExitDoor(parent, {})->transform()->parent()->gameObject();
     });
+    RegisterFurnitureTemplates();
 }
 
 }  // namespace content::items

@@ -54,7 +54,7 @@ struct ExitDoorDef {
 MagicDoor* PlaceExitDoor(engine::Transform* parent, const ExitDoorDef& def);
 
 // The icons, the templates "Door", "Key" and "ExitDoor" (at the origin, untyped, for a
-// builder to set up) and the HUD's item templates.
+// builder to set up), the furniture's (FurnitureTemplates.h) and the HUD's item templates.
 void RegisterItemTemplates();
 
 }  // namespace content::items

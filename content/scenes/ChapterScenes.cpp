@@ -36,10 +36,13 @@ MapSolution Map1Solution() {
         .Walk({kPitFrom - 1.5f, y, kLane})                 // at the pit's edge
         .Ride({kPlatformNear.x, y, kLane}, "Map1/MovingPlatform", kPlatformNear)  // on board when it is here
         .Ride({kPitTo + 3, y, kLane}, "Map1/MovingPlatform", kPlatformFar)        // off when it is across
-        .Use({44.5f, y, 46}, "Map1/SilverKey", 1)               // the second key, off the crate
-        .Use({kSilverDoorX, y, 67}, "Map1/SilverDoor/Door", 2)  // the back room's door
-        .Walk({kSilverDoorX, y, 77})                            // into the back room
-        .Use({kExitDoorX, y, 90}, "Map1/ExitDoor/Door");        // out
+        .Use({kLedgeStand, y, kDrawers.z}, "Map1/LedgeDrawers/Drawer 0", 1.2f)    // the top drawer slides out
+        .Use({kLedgeStand, y, kDrawers.z}, "Map1/LedgeDrawers/Drawer 0/Key", 1)   // the chest's key, from it
+        .Use({kLedgeStand, y, kChest.z}, "Map1/LedgeChest/Lock", 1.8f)            // the chest's lid swings up
+        .Use({kLedgeStand, y, kChest.z}, "Map1/LedgeChest/Key", 1)  // the second key, from inside
+        .Use({kSilverDoorX, y, 67}, "Map1/SilverDoor/Door", 2)      // the back room's door
+        .Walk({kSilverDoorX, y, 77})                                // into the back room
+        .Use({kExitDoorX, y, 90}, "Map1/ExitDoor/Door");            // out
     return s;
 }
 

@@ -1,3 +1,4 @@
+#include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
@@ -13,8 +14,9 @@
 
 // Chapter 1, the house: a long hall with a parlour and a study off it, where the first key
 // lies; the gold door into the cellar, whose near ledge is crossed by a fallen beam to jump
-// and whose flooded pit is crossed on a shuttling platform; the far ledge with the silver key;
-// the silver door into the back room, where the exit stands. A locked door at the hall's end
+// and whose flooded pit is crossed on a shuttling platform; the far ledge, where the silver key
+// is locked in a chest whose key lies in a drawer; the silver door into the back room, where
+// the exit stands. A locked door at the hall's end
 // only rattles.
 namespace content {
 namespace {
@@ -132,7 +134,6 @@ void BuildCellar(engine::Transform* r) {
                             .size = kPlatformSize,
                             .seconds = kPlatformSeconds,
                             .color = kRust});
-    kit::Block(r, {.name = "Crate", .center = kSilverCrate, .size = {2.5f, 2, 2.5f}, .color = kWood});
 }
 
 void BuildItems(engine::Transform* r) {
@@ -154,7 +155,14 @@ void BuildItems(engine::Transform* r) {
     items::MakeTutorialPair(gold, goldDoor);
     items::PlaceDoor(
         r, {.name = "LockedDoor", .position = {0, 0, kHallEnd + kT / 2}, .type = Door::TypeDoor::DoorLocked});
-    items::PlaceKey(r, {.name = "SilverKey", .position = kSilverKey, .icon = items::kKeySilver});
+    // The silver key is locked in a chest on the far ledge, the chest's key put away in a drawer.
+    items::PlaceDrawers(
+        r, {.name = "LedgeDrawers", .position = kDrawers, .yaw = 90, .keyInside = items::kKeyRed});
+    items::PlaceChest(r, {.name = "LedgeChest",
+                          .position = kChest,
+                          .yaw = 90,
+                          .lockIcon = items::kKeyRed,
+                          .keyInside = items::kKeySilver});
     items::PlaceDoor(r, {.name = "SilverDoor",
                          .position = {kSilverDoorX, 0, kCellarMax.y + kT / 2},
                          .keyIcon = items::kKeySilver});

@@ -8,7 +8,7 @@
 // cellar's lips marked and piped, planks floating below, crates on the far ledge; a bedroom
 // behind the silver door. Nothing stands in the lanes the player walks: the hall's middle,
 // the way into the parlour and up to its table, the cellar's lanes at z = 48 and z = 53, the
-// far ledge's x = 44..46.
+// far ledge's x = 44..48 between the drawers and the chest.
 namespace content {
 
 void FurnishMap1(engine::Transform* r) {

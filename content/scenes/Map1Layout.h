@@ -11,8 +11,8 @@
 //                                   |  back room   |   the exit door in its north wall
 //   z 72                  +---------+-------[S]----+   [S] the silver door
 //   z 64   +---------+-[L]+  near   |   pit    |far|   [L] the locked door
-//          |  study         ledge,  |  (water, |led|
-//   z 40   +---------+    [G] beam  | platform)|ge |   [G] the gold door
+//          |  study         ledge,  |  (water, |led|C  C the chest
+//   z 40   +---------+    [G] beam  | platform)|ge |D  [G] the gold door, D the drawers
 //   z 36 +-----------+    +---------+----------+---+ z 34
 //        |  parlour         hall
 //   z 8  +-----------+    |
@@ -48,8 +48,11 @@ inline constexpr float kPlatformSeconds = 4;
 inline constexpr float kKeyLift = 0.1f;
 inline constexpr engine::Vector3 kParlourTable{-27, kit::kTableHeight / 2, 28};
 inline constexpr engine::Vector3 kGoldKey{-27, kit::kTableHeight + kKeyLift, 28};
-inline constexpr engine::Vector3 kSilverCrate{47, 1, 42};
-inline constexpr engine::Vector3 kSilverKey{47, 2 + kKeyLift, 42};
+// The far ledge: a chest of drawers against its east wall, the chest's key in its top drawer;
+// the chest further north, the silver key inside. Both are used from x = kLedgeStand.
+inline constexpr engine::Vector3 kDrawers{50.35f, 0, 44};
+inline constexpr engine::Vector3 kChest{49.8f, 0, 59};
+inline constexpr float kLedgeStand = 47.3f;
 
 inline constexpr engine::Vector3 kSpawn{0, kit::kStand, 5};
 // Revive points: the hall, and the near ledge past the fallen beam, facing the pit.

@@ -1,6 +1,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
 #include "content/scenes/ChapterGuidance.h"
@@ -13,7 +14,8 @@
 
 // Chapter 2, the cellar run: an obstacle course over one long pit. A bare beam with nothing
 // either side, two platforms shuttling between ledges, a gap to jump, then stairs up to the
-// exit. A checkpoint stands before each of them; a fall is a long one.
+// exit, whose lamps come on as the player lands past the gap. A checkpoint stands before each
+// of them; a fall is a long one.
 namespace content {
 namespace {
 using engine::Color;
@@ -130,10 +132,18 @@ void BuildMap2() {
     kit::Lamp(
         r,
         {.name = "GapLamp", .position = {0, 7, 100}, .color = Color::FromBytes(255, 170, 120), .range = 20});
-    kit::Lamp(r, {.name = "ExitLamp",
-                  .position = {0, kUpper + 7, 122},
-                  .color = Color::FromBytes(255, 110, 90),
-                  .range = 18});
+    // The way out is dark until the player lands past the gap; then its lamps come on one by
+    // one up the stairs to the door.
+    items::PlaceLampRow(r, {.name = "Exit",
+                            .from = {0, kUpper + 6, kStairsFoot - 3},
+                            .to = {0, kUpper + 6, kExitDoor - 3},
+                            .lamps = 5,
+                            .triggerCenter = {0, 2.5f, kStairsFoot - 5},
+                            .triggerSize = {kWidth, 5, 2},
+                            .color = Color::FromBytes(255, 150, 100),
+                            .intensity = 1.1f,
+                            .range = 16,
+                            .flex = (kVault - 6) * kit::kMetresPerUnit});
     for (int i = 0; i < 3; ++i)
         kit::Lamp(r, {.name = "PitLamp " + std::to_string(i),
                       .position = {0, -14 - 8.0f * static_cast<float>(i), 32 + 28.0f * static_cast<float>(i)},

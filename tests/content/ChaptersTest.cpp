@@ -94,7 +94,8 @@ TEST_F(ChaptersTest, TheFirstChaptersSolutionLeadsThroughBothKeyDoorsAndOutToThe
     EXPECT_EQ(game->MapController->locationSpawnRevive, 1);
     EXPECT_EQ(Player()->parent(), nullptr) << "off the platform again";
     EXPECT_EQ(engine::ObjectPath::Find("Map1/GoldKey"), nullptr);
-    EXPECT_EQ(engine::ObjectPath::Find("Map1/SilverKey"), nullptr);
+    EXPECT_EQ(engine::ObjectPath::Find("Map1/LedgeDrawers/Drawer 0/Key"), nullptr) << "the chest's key, used";
+    EXPECT_EQ(engine::ObjectPath::Find("Map1/LedgeChest/Key"), nullptr) << "the silver key, used";
 
     r = pilot.Play(*solution, last);
     ASSERT_TRUE(r.ok) << r.error;

@@ -87,7 +87,8 @@ class ChapterTest : public ServiceTest {
         for (const char* name : {"BGIngame", "BGLose", "BGWin", "BGMenu"})
             config->AudioMusicData.push_back({name, clip(name), true});
         for (const char* name :
-             {"ClickButton", "PickUpItems", "Wrong", "OpenDoor", "RotateDoorKnob", "Windy", "Footstep"})
+             {"ClickButton", "PickUpItems", "Wrong", "OpenDoor", "RotateDoorKnob", "Windy", "Footstep",
+              "OpenChest", "PullDrawer", "ReleaseItems", "OpenPokemonBall", "ItemEnlarge", "TurnOnTheLight"})
             config->AudioSoundData.push_back({name, clip(name), false});
         engine::Resources::Register(AudioConfig::kResourceName, config);
     }
