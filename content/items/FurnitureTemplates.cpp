@@ -128,7 +128,11 @@ void ChestBody(Transform* t) {
         Part(t, "Metal Band", {x, h / 2 + 0.03f, -d / 2 - 0.004f}, {0.05f, h - 0.05f, 0.008f}, kIron);
         Part(t, "Metal Band", {x, h / 2 + 0.03f, d / 2 + 0.004f}, {0.05f, h - 0.05f, 0.008f}, kIron);
     }
-    Part(t, "Metal Rim", {0, h - 0.01f, 0}, {w + 0.012f, 0.03f, d + 0.012f}, kIron);
+    // The iron rim round the opening: four strips, the opening left clear.
+    for (float z : {-1.0f, 1.0f})
+        Part(t, "Metal Rim", {0, h - 0.01f, z * (d / 2 - b / 2)}, {w + 0.012f, 0.03f, b + 0.012f}, kIron);
+    for (float x : {-1.0f, 1.0f})
+        Part(t, "Metal Rim", {x * (w / 2 - b / 2), h - 0.01f, 0}, {b + 0.012f, 0.03f, d}, kIron);
     for (float x : {-1.0f, 1.0f})
         Part(t, "Metal Handle", {x * (w / 2 + 0.015f), h * 0.6f, 0}, {0.02f, 0.04f, 0.16f}, kIron);
 }
