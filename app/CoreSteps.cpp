@@ -24,6 +24,8 @@ void RegisterItemScenarioSteps();
 void RegisterPlayerScenarioSteps();
 // In app/DesktopSteps.cpp.
 void RegisterDesktopScenarioSteps();
+// In app/MiniGameSteps.cpp.
+void RegisterMiniGameScenarioSteps();
 // In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
 void RegisterMonsterScenarioSteps();
 
@@ -176,6 +178,7 @@ void RegisterCoreScenarioSteps() {
     RegisterPlayerScenarioSteps();
     RegisterDesktopScenarioSteps();
     RegisterMonsterScenarioSteps();
+    RegisterMiniGameScenarioSteps();
 }
 
 }  // namespace app

@@ -377,7 +377,7 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
             Frame();
             // A jump may arrive in the air: it has arrived once it has come down.
             for (int f = 0; jump && f < 2 * kFramesPerSecond && !Grounded(); ++f) Frame();
-            if (std::fabs(Body()->position().y - w.position.y) > 0.5f) {
+            if (w.checkHeight && std::fabs(Body()->position().y - w.position.y) > 0.5f) {
                 error = "arrived at the wrong height, at " + Where(Body()->position());
                 return false;
             }

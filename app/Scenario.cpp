@@ -1,5 +1,6 @@
 #include "app/Scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -12,6 +13,8 @@ namespace {
 struct Kind {
     Scenario::Check check;
     Scenario::Run run;
+    // Parameters that are also the names of other kinds ({"label": PATH, "text": TEXT}).
+    std::vector<std::string> parameters;
 };
 std::map<std::string, Kind>& Steps() {
     static std::map<std::string, Kind> kinds;
@@ -23,14 +26,27 @@ std::map<std::string, Kind>& Expectations() {
 }
 
 // An expectation names its kind by the one member of its object that is a registered kind;
-// the other members are its parameters ({"pref": KEY, "equals": VALUE}).
+// the other members are its parameters ({"pref": KEY, "equals": VALUE}). A member that a kind
+// present takes as its parameter does not count as a kind of its own.
 const std::string* ExpectationKind(const Scenario::Json& e) {
-    const std::string* found = nullptr;
+    std::vector<const std::string*> kinds;
     for (auto it = e.begin(); it != e.end(); ++it)
-        if (Expectations().count(it.key())) {
-            if (found) return nullptr;
-            found = &Expectations().find(it.key())->first;
+        if (auto kind = Expectations().find(it.key()); kind != Expectations().end())
+            kinds.push_back(&kind->first);
+    auto taken = [&](const std::string* name) {
+        for (const std::string* other : kinds) {
+            const auto& parameters = Expectations().find(*other)->second.parameters;
+            if (other != name && std::find(parameters.begin(), parameters.end(), *name) != parameters.end())
+                return true;
         }
+        return false;
+    };
+    const std::string* found = nullptr;
+    for (const std::string* kind : kinds) {
+        if (taken(kind)) continue;
+        if (found) return nullptr;
+        found = kind;
+    }
     return found;
 }
 
@@ -87,8 +103,9 @@ bool Scenario::FindStep(const std::string& kind, Check& check, Run& run) {
     return true;
 }
 
-void Scenario::RegisterExpectation(const std::string& kind, Check check, Run run) {
-    Expectations()[kind] = {std::move(check), std::move(run)};
+void Scenario::RegisterExpectation(const std::string& kind, Check check, Run run,
+                                   std::vector<std::string> parameters) {
+    Expectations()[kind] = {std::move(check), std::move(run), std::move(parameters)};
 }
 
 std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& error) {

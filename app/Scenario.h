@@ -31,7 +31,9 @@ class Scenario {
 
     // Step kinds and expectation kinds are registered by the systems that provide them.
     static void RegisterStep(const std::string& kind, Check check, Run run);
-    static void RegisterExpectation(const std::string& kind, Check check, Run run);
+    // `parameters` names members the expectation takes that are other kinds' names too.
+    static void RegisterExpectation(const std::string& kind, Check check, Run run,
+                                    std::vector<std::string> parameters = {});
     // The check and run registered for a step kind, so that a later system can widen a kind
     // another registered ({"dump": "player"} beside the dump of a UI path). False if none.
     static bool FindStep(const std::string& kind, Check& check, Run& run);

@@ -30,6 +30,8 @@ struct MapSolution {
         float settle = 0;
         // Jump as the walk to `position` sets off.
         bool jump = false;
+        // Whether arriving at another height than `position.y` fails the walk.
+        bool checkHeight = true;
     };
     std::string map;
     std::vector<Waypoint> waypoints;

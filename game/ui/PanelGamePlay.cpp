@@ -9,6 +9,8 @@
 #include "game/items/ItemUIControl.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
+// The HUD owns the mini-games' HUDs and hides them whenever it is set up.
+#include "game/minigames/MiniGameUI.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/PlayerHud.h"
 #include "game/player/PlayerMovement.h"
@@ -98,8 +100,14 @@ void PanelGamePlay::SetInfo() {
     ObjectExtensions::ActiveObj(uiGame, true);
     if (speedUpX2) speedUpX2->InitSpeedUp();
     if (itemUIControl) itemUIControl->InitItemUIControl();
+    HideMiniGameUI();
     ActiveTutorial();
     StopJoystickAndTouchField();
+}
+
+void PanelGamePlay::HideMiniGameUI() {
+    for (const auto& ui : lstMiniGameUI)
+        if (MiniGameUI* hud = ui.get()) hud->gameObject()->SetActive(false);
 }
 
 void PanelGamePlay::ActiveTutorial() {

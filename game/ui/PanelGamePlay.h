@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -14,6 +15,7 @@
 
 class FixedTouchField;
 class ItemUIControl;
+class MiniGameUI;
 class SpeedUpX2;
 
 // The in-game screen, up for the whole time a chapter is played: the walking stick and the
@@ -39,11 +41,26 @@ class PanelGamePlay : public BaseUI {
     engine::Ref<FixedTouchField> fixedTouchField;
     engine::Ref<engine::FloatingJoystick> floatingJoystick;
     engine::Ref<ItemUIControl> itemUIControl;
+    // The mini-games' HUDs, one per kind the map holds, hidden until a mini-game is entered.
+    std::vector<engine::Ref<::MiniGameUI>> lstMiniGameUI;
     engine::SequenceHandle corActiveTutorial;
     // The stick's base as laid out, for the tutorial to put it back.
     engine::Vector2 localPosJoyStick;
 
     void SetInfo() override;
+    // The first mini-game HUD, in list order, that carries a T: the HUD of every mini-game of
+    // that kind. None when the list has none.
+    template <class T, class U = ::MiniGameUI>
+    T* FindMiniGameUI() const {
+        for (const auto& entry : lstMiniGameUI) {
+            U* ui = entry.get();
+            if (!ui) continue;
+            if (T* found = ui->gameObject()->template GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    // Every mini-game HUD hidden, so none is left open by a map load.
+    void HideMiniGameUI();
     void ActiveUIGame(bool state);
     void StopJoystickAndTouchField();
 

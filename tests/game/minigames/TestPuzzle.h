@@ -1,0 +1,64 @@
+#pragma once
+#include "game/flow/GameController.h"
+#include "game/flow/MapController.h"
+#include "game/minigames/MiniGameInMap.h"
+#include "game/minigames/MiniGameUI.h"
+
+class TestPuzzleUI;
+// A small puzzle following the mini-games' contract: entered through the interact button,
+// won, lost or backed out of by the test, solved by its paid hint.
+class TestPuzzle : public MiniGameInMap {
+  public:
+    int entries = 0;
+
+    void WinMiniGame() override {
+        MiniGameInMap::WinMiniGame();
+        if (camLookKey)
+            HideLookGameAndLookKey(false);
+        else
+            OutMiniGame(nullptr);
+    }
+    void LoseGame() override {
+        MiniGameInMap::LoseGame();
+        OutMiniGame([this] { gameObject()->tag = "Items"; });
+    }
+    void BackMiniGame() override {
+        MiniGameInMap::BackMiniGame();
+        OutMiniGame([this] {
+            gameObject()->tag = "Items";
+            SetBoxCollider(true);
+        });
+    }
+    void ReceiveReward() override { WinMiniGame(); }
+
+  protected:
+    void InteractItem() override;
+};
+
+// Its HUD: on every showing it finds the puzzle it serves by the id written on entry.
+class TestPuzzleUI : public MiniGameUI {
+  public:
+    static constexpr const char* kClassName = "TestPuzzleUI";
+    engine::Ref<TestPuzzle> puzzle;
+    std::vector<int> servedIds;
+
+  protected:
+    void OnEnable() override {
+        MiniGameUI::OnEnable();
+        GameController* game = GameController::Instance();
+        puzzle = game->MapController->FindScriptMiniGame<TestPuzzle>(idMiniGame);
+        servedIds.push_back(idMiniGame);
+    }
+};
+
+// The contract's interact step: no HUD, no entry; else out of aiming and in.
+inline void TestPuzzle::InteractItem() {
+    MiniGameInMap::InteractItem();
+    if (!FindHud<TestPuzzleUI>()) return;
+    SetBoxCollider(false);
+    CamLookMiniGame([this] {
+        FindHud<TestPuzzleUI>();
+        ++entries;
+        ActiveTutorialsInMinigame(true);
+    });
+}
