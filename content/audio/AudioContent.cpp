@@ -75,6 +75,18 @@ const Clip kSounds[] = {
     {"GotPunchedPlayer", "Impact", 0.6f, false},
     {"VesperJumpscare", "Scream", 1.6f, false},
     {"VesperRun", "Footstep", 2.0f, false},
+    // Each monster's voice: a growl as it sets off, a step each time a foot lands, the scream
+    // of the capture. The names seed the synthesiser, so no two monsters sound alike; their
+    // pitch differs too (content/monsters).
+    {"VesperGrowl", "Growl", 1.6f, false},
+    {"VesperSteps", "ClawStep", 0.35f, false},
+    {"VesperScream", "Scream", 1.4f, false},
+    {"QuillonGrowl", "Growl", 1.2f, false},
+    {"QuillonSteps", "ClawStep", 0.3f, false},
+    {"QuillonScream", "Scream", 1.2f, false},
+    {"FerrowGrowl", "Growl", 2.0f, false},
+    {"FerrowSteps", "ClawStep", 0.4f, false},
+    {"FerrowScream", "Scream", 1.6f, false},
 };
 
 std::shared_ptr<engine::AudioClip> Make(const Clip& c) {

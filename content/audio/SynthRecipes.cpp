@@ -457,6 +457,37 @@ std::shared_ptr<AudioClip> SynthRecipes::Scream(const std::string& name, float s
     });
 }
 
+std::shared_ptr<AudioClip> SynthRecipes::Growl(const std::string& name, float seconds) {
+    return OneShot(name, seconds, 0.9f, [&](Synth& s, Buffer& b) {
+        float base = s.Random(55, 75), wander = 0;
+        // The voice swells and sags once, wandering a little, and rattles in the throat.
+        Buffer voice = s.Tone(Wave::Saw, seconds, [&](float t) {
+            wander = wander * 0.997f + s.Random() * 0.004f;
+            float contour = 1 + 0.35f * std::sin(kPi * std::min(1.0f, t / seconds));
+            return base * contour * (1 + wander);
+        });
+        Synth::LowPass(voice, 700);
+        Synth::Tremolo(voice, s.Random(16, 22), 0.7f);
+        Synth::Mix(voice,
+                   Band(s, seconds, 90, 900, {seconds * 0.2f, seconds * 0.5f, 0.6f, seconds * 0.3f}, 0.5f));
+        Synth::Shape(voice, {seconds * 0.15f, seconds * 0.3f, 0.8f, seconds * 0.4f});
+        Synth::Mix(b, voice);
+        Synth::Drive(b, 2.5f);
+        Synth::Reverb(b, 1.5f, 0.25f);
+    });
+}
+
+std::shared_ptr<AudioClip> SynthRecipes::ClawStep(const std::string& name, float seconds) {
+    return OneShot(name, seconds, 0.85f, [&](Synth& s, Buffer& b) {
+        float t = std::min(seconds, 0.3f);
+        Synth::Mix(b, Thud(s, t, s.Random(55, 70)));
+        // Claws on boards, just after the weight lands.
+        Synth::Mix(b, Click(s, s.Random(2200, 3000)), 0.02f, 0.5f);
+        Synth::Mix(b, Click(s, s.Random(1800, 2400)), 0.05f, 0.35f);
+        Synth::Mix(b, Band(s, t * 0.5f, 300, 2000, {0.002f, t * 0.45f}), 0, 0.3f);
+    });
+}
+
 std::shared_ptr<AudioClip> SynthRecipes::Wind(const std::string& name, float seconds) {
     Synth s(name);
     float fade = std::min(0.5f, seconds / 4), total = seconds + fade;
@@ -531,6 +562,8 @@ const std::vector<SynthRecipes::Recipe>& SynthRecipes::All() {
         {"Scrape", Scrape, false},
         {"Clunk", Clunk, false},
         {"Scream", Scream, false},
+        {"Growl", Growl, false},
+        {"ClawStep", ClawStep, false},
         {"Wind", Wind, true},
         {"MusicBed", MusicBed, true},
         {"ChaseMusic", ChaseMusic, true},

@@ -59,6 +59,10 @@ class SynthRecipes {
     // A mechanical click and thunk: levers, knobs, buttons pressed in the world.
     static std::shared_ptr<engine::AudioClip> Clunk(const std::string& name, float seconds);
     static std::shared_ptr<engine::AudioClip> Scream(const std::string& name, float seconds);
+    // A throat rattling low in a big chest: a monster's growl.
+    static std::shared_ptr<engine::AudioClip> Growl(const std::string& name, float seconds);
+    // One heavy, clawed step: a monster's foot coming down.
+    static std::shared_ptr<engine::AudioClip> ClawStep(const std::string& name, float seconds);
     // Wind over a low uneasy hum: loops.
     static std::shared_ptr<engine::AudioClip> Wind(const std::string& name, float seconds);
     // Music beds, all loops of whole bars fitted to the length. Dark, slow, minor (i-VI-iv-V).

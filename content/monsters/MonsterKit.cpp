@@ -1,5 +1,6 @@
 #include "content/monsters/MonsterKit.h"
 
+#include "content/kit/MapKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
@@ -7,7 +8,9 @@
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterAnimater.h"
 #include "game/monsters/MonsterController.h"
+#include "game/monsters/MonsterJumpscare.h"
 #include "game/monsters/MonsterLook.h"
+#include "game/monsters/MonsterVoice.h"
 
 namespace content::monsters {
 namespace {
@@ -17,19 +20,21 @@ struct Build {
     float height;
     engine::Color body;
     engine::Color eyes;
+    // The voice: Quillon is small and shrill, Ferrow big and deep.
+    float pitch;
 };
 Build BuildOf(Name kind) {
     switch (kind) {
         case Name::Vesper:
-            return {5.6f, {0.06f, 0.05f, 0.06f, 1}, {1, 0.12f, 0.05f, 1}};
+            return {5.6f, {0.06f, 0.05f, 0.06f, 1}, {1, 0.12f, 0.05f, 1}, 1};
         case Name::Quillon:
-            return {4.6f, {0.12f, 0.1f, 0.07f, 1}, {0.95f, 0.85f, 0.2f, 1}};
+            return {4.6f, {0.12f, 0.1f, 0.07f, 1}, {0.95f, 0.85f, 0.2f, 1}, 1.3f};
         case Name::Ferrow:
-            return {6.2f, {0.05f, 0.07f, 0.08f, 1}, {0.3f, 0.85f, 1, 1}};
+            return {6.2f, {0.05f, 0.07f, 0.08f, 1}, {0.3f, 0.85f, 1, 1}, 0.75f};
         case Name::None:
             break;
     }
-    return {5.0f, {0.08f, 0.08f, 0.08f, 1}, {1, 1, 1, 1}};
+    return {5.0f, {0.08f, 0.08f, 0.08f, 1}, {1, 1, 1, 1}, 1};
 }
 }  // namespace
 
@@ -54,6 +59,15 @@ std::string StepsSound(Name kind) {
 }
 std::string ScreamSound(Name kind) {
     return std::string(MonsterName(kind)) + "Scream";
+}
+
+engine::NavMeshSurface* WalkableSurface(engine::GameObject* mapRoot) {
+    auto* surface = mapRoot->AddComponent<engine::NavMeshSurface>();
+    surface->settings.agentRadius = kit::kPlayerRadius;
+    surface->settings.agentHeight = kit::kPlayerHeight;
+    surface->settings.agentClimb = kit::kPlayerHeight / 8;
+    surface->settings.cellSize = 0.3f;
+    return surface;
 }
 
 PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
@@ -82,6 +96,11 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     ai->speedRunMonster = def.runSpeed;
     ai->monsterAgent = agent;
     controller->OnValidate();
+    auto* voice = go->AddComponent<MonsterVoice>();
+    voice->monsterAIBehavior = ai;
+    voice->nameSoundGrowl = GrowlSound(def.kind);
+    voice->nameSoundSteps = StepsSound(def.kind);
+    voice->pitch = build.pitch;
 
     // The attack view: where the player's eyes were, facing the monster, which lunges at it
     // (its head comes well forward) and fills the frame.
@@ -103,6 +122,20 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     placed.ai = ai;
     placed.capture = capture;
     return placed;
+}
+
+MonsterJumpscare* Glimpse(engine::Transform* parent, const GlimpseDef& def) {
+    const PlacedMonster monster = PlaceMonster(parent, def.monster);
+    const std::string name = monster.object->name;
+    auto* trigger = kit::Volume<MonsterJumpscare>(
+        parent, {.name = "Glimpse" + name, .center = def.triggerCenter, .size = def.triggerSize});
+    trigger->stateMonsterJumpscare = MonsterJumpscare::StateMonsterJumpscare::HideAfterAfewSeconds;
+    trigger->monsterAIBehavior = monster.ai;
+    trigger->targetMove =
+        kit::Point(parent, {.name = name + "Hide", .position = def.hide, .yaw = def.hideYaw});
+    trigger->nameSoundJumpscare = GrowlSound(def.monster.kind);
+    trigger->timeLookMonsterOrHide = def.seconds;
+    return trigger;
 }
 
 engine::GameObject* CloseUpCamera(engine::Transform* parent, const std::string& name, engine::Vector3 from,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/monsters/CamAttackPlayer.h"
@@ -39,7 +40,23 @@ std::string GrowlSound(CamAttackPlayer::NameMonster kind);
 std::string StepsSound(CamAttackPlayer::NameMonster kind);
 std::string ScreamSound(CamAttackPlayer::NameMonster kind);
 
+// The walkable surface of a map with monsters, cut for the player's capsule, which the
+// monsters share; on the map's root.
+engine::NavMeshSurface* WalkableSurface(engine::GameObject* mapRoot);
+
 PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def);
+
+// A moment of fear: the player walking into `trigger` glimpses the monster standing far ahead,
+// which dashes off to `hide` (turning to `hideYaw` there) and is gone `seconds` later.
+struct GlimpseDef {
+    MonsterDef monster{};
+    engine::Vector3 triggerCenter{};
+    engine::Vector3 triggerSize{1, 1, 1};
+    engine::Vector3 hide{};
+    float hideYaw = 0;
+    float seconds = 1.5f;
+};
+MonsterJumpscare* Glimpse(engine::Transform* parent, const GlimpseDef& def);
 
 // A scripted close-up camera looking at `target` from `from`, inactive until its moment.
 engine::GameObject* CloseUpCamera(engine::Transform* parent, const std::string& name, engine::Vector3 from,

@@ -2,6 +2,7 @@
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
+#include "content/monsters/MonsterKit.h"
 #include "content/scenes/ChapterGuidance.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map1Layout.h"
@@ -200,6 +201,20 @@ void BuildMap1() {
                                       .size = {2, 5, kCellarDepthZ},
                                       .type = Type::End});
     map->transTutorial = kit::Point(r, {.name = "TutorialTarget", .position = kGoldKey});
+
+    // The moment of fear: walking up the hall, the player glimpses Vesper at its far end; it
+    // dashes off into the study and is gone.
+    monsters::WalkableSurface(m.root);
+    monsters::Glimpse(r, {.monster = {.name = "Vesper",
+                                      .kind = CamAttackPlayer::NameMonster::Vesper,
+                                      .position = {0, 0, kHallEnd - 4},
+                                      .yaw = 180,
+                                      .runSpeed = 16},
+                          .triggerCenter = {0, 2.5f, 11},
+                          .triggerSize = {2 * kHallHalfWidth, 5, 3},
+                          .hide = {kStudyMax.x - 8, 0, kStudyDoor},
+                          .hideYaw = -90,
+                          .seconds = 1.6f});
 
     // Light and sound.
     // Pools of light down the hall with dark between them, where the torch does the work.

@@ -4,6 +4,7 @@
 #include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
+#include "content/monsters/MonsterKit.h"
 #include "content/scenes/ChapterGuidance.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map2Layout.h"
@@ -119,6 +120,20 @@ void BuildMap2() {
             ->locationRevive = static_cast<int>(i);
     map->transTutorial =
         kit::Point(r, {.name = "TutorialTarget", .position = {0, kUpper + 1, kExitDoor - 1}, .yaw = 180});
+
+    // The moment of fear: setting off, the player glimpses Quillon at the far end of the first
+    // ledge; it dashes across into the dark and is gone.
+    monsters::WalkableSurface(m.root);
+    monsters::Glimpse(r, {.monster = {.name = "Quillon",
+                                      .kind = CamAttackPlayer::NameMonster::Quillon,
+                                      .position = {-kHalfWidth + 1.5f, 0, kLedgeAEnd - 1.5f},
+                                      .yaw = 180,
+                                      .runSpeed = 14},
+                          .triggerCenter = {0, 2.5f, 9},
+                          .triggerSize = {kWidth, 5, 3},
+                          .hide = {kHalfWidth - 1.5f, 0, kLedgeAEnd - 1.5f},
+                          .hideYaw = 90,
+                          .seconds = 1.0f});
 
     // Light: warm where the player stands, cold down the pit, so a fall is seen going.
     kit::Lamp(r, {.name = "StartLamp", .position = {0, 8, 8}, .intensity = 0.9f, .range = 20});

@@ -5,7 +5,9 @@
 #include "MonsterFixture.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/time/Time.h"
 #include "game/monsters/MonsterStateMachine.h"
+#include "game/monsters/MonsterVoice.h"
 #include "game/monsters/StateAttack.h"
 #include "game/monsters/StateIdle.h"
 #include "game/monsters/StateRun.h"
@@ -233,4 +235,41 @@ TEST_F(MonsterAITest, AChaseAfterAPlayerFarOffTheMeshHoldsWithOneErrorLine) {
         lines += line.text.find("Level/Vesper: the player at (0.00, 2.45, 200.00) is nowhere near") !=
                  std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(MonsterAITest, AMonsterGrowlsAsItSetsOffAndStepsQuickerRunningThanWalking) {
+    MonsterAIBehavior* ai = Monster("Quillon", {0, 0, -35});
+    MonsterVoice* voice = nullptr;
+    rt.Build([&] { voice = ai->gameObject()->AddComponent<MonsterVoice>(); });
+    ASSERT_EQ(voice->monsterAIBehavior.get(), ai) << "found on its own object";
+    ai->speedWalkMonster = 2;
+    ai->speedRunMonster = 2;
+    Seconds(1);
+    EXPECT_EQ(voice->steps(), 0) << "standing, it is quiet";
+    EXPECT_EQ(voice->growls(), 0);
+    PlayerAt({0, kStand, 35});
+    ai->SetMonsterAIState(MonsterAIState::Follow);
+    Seconds(3);
+    ASSERT_EQ(ai->StateName(), "StateWalk");
+    const int walked = voice->steps();
+    EXPECT_EQ(voice->growls(), 1);
+    ai->SetMonsterAIState(MonsterAIState::Chase);
+    Seconds(3);
+    ASSERT_EQ(ai->StateName(), "StateRun");
+    const int ran = voice->steps() - walked;
+    EXPECT_EQ(voice->growls(), 2) << "breaking into a run";
+    EXPECT_GE(walked, 4);
+    EXPECT_GE(ran, walked * 3 / 2) << "running steps come quicker";
+    // Heard louder the nearer the player is.
+    const float far = voice->Loudness();
+    PlayerAt(ai->transform()->position() + Vector3(0, kStand, 5));
+    EXPECT_GT(voice->Loudness(), far);
+    PlayerAt(ai->transform()->position() + Vector3(0, 0, voice->hearing + 1));
+    EXPECT_EQ(voice->Loudness(), 0);
+    // Paused, it is quiet.
+    const int before = voice->steps();
+    engine::Time::SetTimeScale(0);
+    Seconds(1);
+    EXPECT_EQ(voice->steps(), before);
+    engine::Time::SetTimeScale(1);
 }
