@@ -74,7 +74,17 @@ TEST_F(AudioConfigTest, EveryNameTheGamePlaysHasAClipOnItsChannel) {
                             "RotMannequin",
                             "GotPunchedPlayer",
                             "VesperJumpscare",
-                            "VesperRun"};
+                            "VesperRun",
+                            // Each monster's voice.
+                            "VesperGrowl",
+                            "VesperSteps",
+                            "VesperScream",
+                            "QuillonGrowl",
+                            "QuillonSteps",
+                            "QuillonScream",
+                            "FerrowGrowl",
+                            "FerrowSteps",
+                            "FerrowScream"};
     for (const char* name : music) {
         SCOPED_TRACE(name);
         AudioData* d = Find(config->AudioMusicData, name);
