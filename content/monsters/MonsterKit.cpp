@@ -79,6 +79,7 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     go->transform()->SetRotation(engine::Quaternion::Euler(0, def.yaw, 0));
     go->AddComponent<engine::Animator>();
     auto* look = go->AddComponent<MonsterLook>();
+    look->SetBuild(def.kind);
     look->height = build.height;
     look->bodyColor = build.body;
     look->eyeColor = build.eyes;

@@ -1,17 +1,37 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/monsters/CamAttackPlayer.h"
 
-// The drawn body of a monster: a tall, thin figure in dark rags with grey skin, a mouth of
-// teeth and two glowing eyes, standing on its
-// object's origin and facing its forward. Its pose follows the last animator trigger: an idle
-// sway, a walking or running bob, a lunge forward, a scream with raised arms, a collapse.
+namespace engine {
+class Animator;
+}
+
+// The drawn body of a monster: a rig of parts (child transforms under "Rig", each carrying a
+// few shapes) posed by the clips its animator's triggers play, each blending in over the last.
+// Three builds, one per monster:
+// - Vesper: tall and thin in dark rags, long arms trailing ragged cloth like wings, a mouth of
+//   teeth under two red eyes;
+// - Quillon: short and hunched, a fan of quills down its back, long clawed arms, four yellow eyes;
+// - Ferrow: the tallest, gaunt, four arms, a long neck and a horned skull with pale blue eyes.
+// It stands on its object's origin, facing its forward. Idle sways; walking is a slow, upright
+// stride; running leans in with long, quick strides and pumping arms; an attack rears back with
+// the arms up before it lunges, so it is seen coming; smashing paper brings both arms down
+// from over the head.
 class MonsterLook : public engine::RenderComponent {
   public:
-    enum class Pose { Idle, Walk, Run, Attack, Scream, Dead };
+    enum class Pose { Idle, Walk, Run, Attack, Scream, Dead, Smash };
     // Where the figure is at a moment: offsets in metres, angles in degrees.
     struct Shape {
         Pose pose = Pose::Idle;
@@ -20,20 +40,32 @@ class MonsterLook : public engine::RenderComponent {
         float lunge = 0;     // the whole figure's reach forward
         float armRaise = 0;  // the arms' swing forward and up from hanging
         float fall = 0;      // 0 standing, 1 lying on its back
+        float stride = 0;    // the legs' swing, the left one forward
+        float armSwing = 0;  // the arms' swing against each other
+        float headTilt = 0;  // the head's nod, down
     };
+    using Build = CamAttackPlayer::NameMonster;
 
     // The figure's parts are measured for this height.
     static constexpr float kDesignHeight = 2.4f;
     float height = kDesignHeight;
-    // The rags it wears (body and legs), its bare skin (head and arms), its teeth: in the
-    // physically based look rags are matt, skin has a damp sheen and teeth glint in a torch.
+    // The rags it wears, its bare skin, its teeth (and quills and horns): in the physically
+    // based look rags are matt, skin has a damp sheen and teeth glint in a torch.
     engine::Color bodyColor{0.06f, 0.05f, 0.06f, 1};
     engine::Color skinColor{0.32f, 0.3f, 0.28f, 1};
     engine::Color teethColor{0.78f, 0.74f, 0.62f, 1};
     engine::Color eyeColor{1, 0.12f, 0.05f, 1};
 
-    // Without an animator on the object or above it, the look follows the trigger set here,
-    // from the game time it was set.
+    // Builds this monster's rig (in place of the one there) and gives the animator its clips.
+    void SetBuild(Build build);
+    Build build() const { return build_; }
+    // A part of the rig by its path under the object ("Rig/Root/Upper/Head"), or null.
+    engine::Transform* Part(std::string_view path) const;
+    size_t pieceCount() const { return pieces_.size(); }
+
+    // Without an animator of its own (on the object or above it when the look was added) the
+    // look makes one, and this sets its trigger; with one, the animator's triggers rule and
+    // this is kept for `trigger()` alone when that animator goes.
     void SetTrigger(std::string_view trigger);
     // The animator's last trigger when there is one, else the one set here.
     std::string trigger() const;
@@ -43,13 +75,37 @@ class MonsterLook : public engine::RenderComponent {
     // The figure now: the pose of the trigger, so far into it.
     Shape current() const;
     static Shape ShapeOf(Pose pose, float secondsIntoPose);
+    // The clip a pose plays on a build's rig: keys sampled from ShapeOf over a cycle (a loop)
+    // or over the whole move (attack).
+    static std::shared_ptr<const engine::AnimationClip> ClipOf(Build build, Pose pose);
 
     void Collect(engine::RenderFrame& frame, const engine::RenderView& view) const override;
 
-    // How long a lunge takes from start to back.
-    static constexpr float kLungeSeconds = 0.8f;
+    // How long a lunge takes from start to back, and the rear back before it.
+    static constexpr float kLungeSeconds = 1.0f;
+    static constexpr float kWindUpSeconds = 0.25f;
+    // One stride cycle (both feet) walking and running.
+    static constexpr float kWalkCycle = 1.0f;
+    static constexpr float kRunCycle = 0.55f;
+
+  protected:
+    void Awake() override;
 
   private:
+    enum class Paint { Body, Skin, Teeth, Eye, Mouth };
+    struct Piece {
+        engine::Ref<engine::Transform> bone;
+        engine::PrimitiveType type;
+        engine::Matrix4x4 local;
+        Paint paint;
+    };
+    void BuildRig();
+    engine::Animator* Animator() const;
+
+    Build build_ = Build::Vesper;
+    engine::Ref<engine::GameObject> rig_;
+    std::vector<Piece> pieces_;
+    bool ownAnimator_ = false;
     std::string trigger_;
     float triggerTime_ = 0;
 };

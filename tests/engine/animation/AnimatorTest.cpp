@@ -2,6 +2,8 @@
 
 #include "EngineFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -77,4 +79,58 @@ TEST_F(AnimatorTest, ParametersReadBackAndUnknownOnesReadAsZero) {
     EXPECT_EQ(animator->GetInteger("Nope"), 0);
     rt.Step();
     EXPECT_EQ(animator->GetFloat("Speed"), 3.5f) << "steps take up triggers only";
+}
+
+TEST(AnimationClip, KeysAreJoinedInStraightLinesALoopWrapsAndAOneShotHolds) {
+    AnimationClip clip;
+    clip.length = 2;
+    clip.Add("Arm", AnimationClip::Channel::Euler, {{2, {0, 0, 0}}, {0, {0, 0, 0}}, {1, {90, 0, 0}}});
+    const auto& curve = clip.curves[0];
+    struct Case {
+        float t, x;
+    } cases[] = {{0, 0}, {0.5f, 45}, {1, 90}, {1.5f, 45}, {2, 0}, {-1, 0}, {5, 0}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(AnimationClip::Evaluate(curve, c.t).x, c.x) << c.t;
+    EXPECT_FLOAT_EQ(clip.Wrap(2.5f), 0.5f) << "a loop wraps";
+    clip.loop = false;
+    EXPECT_FLOAT_EQ(clip.Wrap(2.5f), 2) << "a one-shot holds its end";
+    EXPECT_EQ(AnimationClip::Evaluate(AnimationClip::Curve{}, 1), Vector3()) << "no keys";
+}
+
+TEST_F(AnimatorTest, ATriggersClipPosesThePartsBlendingInFromThePoseBefore) {
+    Transform* arm = GameObject::Create("Arm", animator->transform())->transform();
+    Transform* leg = GameObject::Create("Leg", animator->transform())->transform();
+    leg->SetLocalPosition({0, 1, 0});
+    auto swing = [](float x, std::string part) {
+        auto c = std::make_shared<AnimationClip>();
+        c->loop = false;
+        c->Add(part, AnimationClip::Channel::Euler, {{0, {x, 0, 0}}, {1, {x, 0, 0}}});
+        return c;
+    };
+    animator->crossFade = 0.5f;
+    animator->SetTrigger("Raise");
+    animator->AddClip("Raise", swing(80, "Arm"));
+    EXPECT_NEAR(arm->localEulerAngles().x, 80, 0.01f) << "the last trigger's clip starts at once, unblended";
+    animator->AddClip("Kick", swing(40, "Leg"));
+    animator->AddClip("Wave", nullptr);
+    animator->SetTrigger("Kick");
+    Seconds(0.25);
+    EXPECT_GT(animator->blend(), 0.3f);
+    EXPECT_LT(animator->blend(), 0.7f);
+    EXPECT_GT(arm->localEulerAngles().x, 20) << "the arm goes back to rest over the cross-fade";
+    EXPECT_LT(arm->localEulerAngles().x, 60);
+    Seconds(0.5);
+    EXPECT_EQ(animator->blend(), 1);
+    EXPECT_NEAR(arm->localEulerAngles().x, 0, 0.01f) << "at rest: the clip has no curve for it";
+    EXPECT_NEAR(leg->localEulerAngles().x, 40, 0.01f);
+    EXPECT_EQ(leg->localPosition(), Vector3(0, 1, 0)) << "a channel without a curve keeps its rest";
+    // A trigger without a clip leaves the clip playing.
+    animator->SetTrigger("Blink");
+    Seconds(0.5);
+    EXPECT_NEAR(leg->localEulerAngles().x, 40, 0.01f);
+    // Paused, the pose holds.
+    animator->SetTrigger("Raise");
+    Time::SetTimeScale(0);
+    Seconds(1);
+    EXPECT_NEAR(arm->localEulerAngles().x, 0, 0.01f);
+    Time::SetTimeScale(1);
 }

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/monsters/MonsterLook.h"
@@ -60,4 +61,112 @@ TEST_F(MonsterLookTest, AMonsterFollowsItsAnimatorAndLooksOutOfTwoGlowingEyes) {
     for (auto& d : f.meshes) eyes += d.unlit && d.emission == look->eyeColor;
     EXPECT_EQ(eyes, 2);
     EXPECT_GT(f.meshes.size(), 5u);
+}
+
+namespace {
+// A monster of each build on its own object, posed by its animator's clips.
+struct Rigged {
+    GameObject* go;
+    Animator* animator;
+    MonsterLook* look;
+};
+Rigged Rig(MonsterLook::Build build) {
+    auto* go = GameObject::Create("monster");
+    auto* animator = go->AddComponent<Animator>();
+    auto* look = go->AddComponent<MonsterLook>();
+    look->SetBuild(build);
+    return {go, animator, look};
+}
+float Angle(const Transform* t) {
+    return Quaternion::Angle(t->localRotation(), Quaternion::identity());
+}
+}  // namespace
+
+TEST_F(MonsterLookTest, TheThreeMonstersAreRigsOfPartsEachOfItsOwnShape) {
+    using B = MonsterLook::Build;
+    struct Case {
+        B build;
+        int eyes;
+        bool fourArms;
+    } cases[] = {{B::Vesper, 2, false}, {B::Quillon, 4, false}, {B::Ferrow, 2, true}};
+    std::vector<size_t> pieces;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.build));
+        Rigged m = Rig(c.build);
+        for (const char* part : {"Rig/Root", "Rig/Root/Upper", "Rig/Root/Upper/Head", "Rig/Root/Upper/ArmL",
+                                 "Rig/Root/Upper/ArmR", "Rig/Root/LegL", "Rig/Root/LegR"})
+            EXPECT_NE(m.look->Part(part), nullptr) << part;
+        EXPECT_EQ(m.look->Part("Rig/Root/Upper/ArmL2") != nullptr, c.fourArms);
+        EXPECT_EQ(m.go->transform()->Find("Rig") != nullptr, true);
+        EXPECT_EQ(m.go->transform()->childCount(), 1) << "one rig, the old one gone";
+        pieces.push_back(m.look->pieceCount());
+        const RenderFrame& f = Gather();
+        int eyes = 0;
+        for (auto& d : f.meshes) eyes += d.owner == m.go && d.unlit && d.emission == m.look->eyeColor;
+        EXPECT_EQ(eyes, c.eyes);
+        m.go->SetActive(false);
+    }
+    EXPECT_NE(pieces[0], pieces[1]);
+    EXPECT_NE(pieces[1], pieces[2]);
+    EXPECT_NE(pieces[0], pieces[2]);
+}
+
+TEST_F(MonsterLookTest, RunningIsALongerQuickerStrideThanWalkingAndEachClipBlendsIn) {
+    Rigged m = Rig(MonsterLook::Build::Vesper);
+    const Transform* leg = m.look->Part("Rig/Root/LegL");
+    const Transform* upper = m.look->Part("Rig/Root/Upper");
+    // The legs' widest swing and how often the left one passes the vertical, over two seconds.
+    struct Gait {
+        float swing = 0, lean = 0;
+        int crossings = 0;
+    };
+    auto watch = [&](const char* trigger) {
+        m.animator->SetTrigger(trigger);
+        Seconds(m.animator->crossFade);
+        Gait g;
+        float last = leg->localRotation().x;
+        for (int i = 0; i < 120; ++i) {
+            Frames(1);
+            g.swing = std::max(g.swing, Angle(leg));
+            g.lean = std::max(g.lean, Angle(upper));
+            const float now = leg->localRotation().x;
+            g.crossings += (now > 0) != (last > 0);
+            last = now;
+        }
+        return g;
+    };
+    const Gait walk = watch("Walk"), run = watch("Run");
+    EXPECT_GT(walk.swing, 10);
+    EXPECT_GT(run.swing, 2 * walk.swing) << "longer strides";
+    EXPECT_GE(run.crossings, walk.crossings * 3 / 2) << "quicker";
+    EXPECT_GT(run.lean, walk.lean + 10) << "leaning in";
+
+    // From a run to idle the legs come back over the cross-fade, not at once.
+    const float before = Angle(leg);
+    m.animator->SetTrigger("Idle");
+    Frames(1);
+    EXPECT_LT(m.animator->blend(), 1);
+    EXPECT_GT(Angle(leg), before * 0.5f - 1) << "no jump to the idle pose";
+    Seconds(m.animator->crossFade);
+    EXPECT_EQ(m.animator->blend(), 1);
+    EXPECT_LT(Angle(leg), 1) << "standing";
+}
+
+TEST_F(MonsterLookTest, AnAttackRearsBackWithTheArmsUpBeforeItLunges) {
+    for (auto build : {MonsterLook::Build::Vesper, MonsterLook::Build::Quillon, MonsterLook::Build::Ferrow}) {
+        SCOPED_TRACE(static_cast<int>(build));
+        Rigged m = Rig(build);
+        const Transform* root = m.look->Part("Rig/Root");
+        const Transform* arm = m.look->Part("Rig/Root/Upper/ArmR");
+        m.animator->SetTrigger("Idle");
+        Seconds(1);
+        const float hanging = Angle(arm);
+        m.animator->SetTrigger("Attack");
+        Seconds(MonsterLook::kWindUpSeconds - 0.02f);
+        EXPECT_LT(root->localPosition().z, 0) << "rearing back";
+        EXPECT_GT(Angle(arm), hanging + 90) << "the arms raised";
+        Seconds(0.2);
+        EXPECT_GT(root->localPosition().z, 0.5f) << "then the lunge";
+        m.go->SetActive(false);
+    }
 }
