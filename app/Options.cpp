@@ -26,6 +26,7 @@ const char* Usage() {
            "  --screenshot PATH     write the last frame as a PNG (needs a window)\n"
            "  --scenario FILE       run a scripted session, one JSON line per step\n"
            "  --autoplay            play the chapters by their solutions\n"
+           "  --scene NAME          open a development scene instead (TestAI: the navigation)\n"
            "  --remote-config FILE  the file that stands in for the remote configuration\n"
            "  --help                this list\n";
 }
@@ -77,6 +78,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.dataDir = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return std::nullopt;
+            o.scene = v;
+            if (o.scene.empty()) {
+                error = "--scene needs a scene's name, got an empty text";
+                return std::nullopt;
+            }
         } else if (a == "--scenario") {
             if (!value(v)) return std::nullopt;
             o.scenario = v;

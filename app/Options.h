@@ -21,6 +21,8 @@ struct Options {
     // The file that plays the remote-configuration server (else <data dir>/sdk/remote.json).
     std::string remoteConfig;
     bool autoplay = false;
+    // A registered scene opened in place of the game's first screen (--scene TestAI).
+    std::string scene;
     bool help = false;
 };
 

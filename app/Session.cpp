@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <csignal>
+#include <stdexcept>
 
 #include "content/Content.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/flow/GameStartup.h"
 #include "game/kernel/CalculationExtensions.h"
@@ -45,7 +47,14 @@ Session::Session(const Options& options, bool realTime) {
     }
     if (!options.remoteConfig.empty()) engine::sdk::RemoteConfig::Get().SetServerFile(options.remoteConfig);
     content::RegisterAll();
+    if (!options.scene.empty() && !engine::SceneManager::IsRegistered(options.scene)) {
+        // Nothing has started yet: put back what was taken before saying so.
+        engine::Preferences::Close();
+        for (int signal : kQuitSignals) std::signal(signal, SIG_DFL);
+        throw std::runtime_error("no scene \"" + options.scene + "\" to open (try TestAI)");
+    }
     GameStartup::Begin();
+    if (!options.scene.empty()) engine::SceneManager::LoadScene(options.scene);
 }
 
 Session::~Session() {

@@ -6,6 +6,7 @@
 #include "content/player/PlayerTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterScenes.h"
+#include "content/scenes/TestAIScene.h"
 #include "content/services/ServiceContent.h"
 #include "content/ui/PanelTemplates.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
     kit::RegisterLayers();
     engine::SceneManager::Register("Boot", BuildBootScene);
     RegisterChapterScenes();
+    engine::SceneManager::Register("TestAI", BuildTestAIScene);
     RegisterPlayerTemplates();
     items::RegisterItemTemplates();
     RegisterPanelTemplates();

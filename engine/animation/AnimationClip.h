@@ -26,6 +26,9 @@ class AnimationClip {
     std::string name;
     float length = 1;
     bool loop = true;
+    // How long it takes to blend in over the pose before it; below 0, the animator's cross-fade
+    // (a sudden move, a lunge, may want less).
+    float fadeIn = -1;
     std::vector<Curve> curves;
 
     void Add(std::string path, Channel channel, std::vector<Key> keys);

@@ -65,14 +65,15 @@ void Animator::AddClip(std::string trigger, std::shared_ptr<const AnimationClip>
     if (current && clip && !playing_) {
         Play(clip);
         // Nothing played before it: no pose to blend from.
-        fadeTime_ = crossFade;
+        fadeTime_ = std::max(crossFade, clip->fadeIn);
         Pose();
     }
 }
 
 float Animator::blend() const {
     if (!playing_) return 0;
-    return crossFade > 0 ? Mathf::Clamp01(fadeTime_ / crossFade) : 1;
+    const float fade = playing_->fadeIn >= 0 ? playing_->fadeIn : crossFade;
+    return fade > 0 ? Mathf::Clamp01(fadeTime_ / fade) : 1;
 }
 
 void Animator::Rebind() {

@@ -78,6 +78,8 @@ std::shared_ptr<const engine::AnimationClip> MakeClip(MonsterLook::Build build, 
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->length = ClipLength(pose);
     clip->loop = pose != MonsterLook::Pose::Attack && pose != MonsterLook::Pose::Dead;
+    // The rear back before a lunge is the warning: it must not be lost in a slow blend.
+    if (pose == MonsterLook::Pose::Attack) clip->fadeIn = 0.08f;
     const int keys = std::max(8, static_cast<int>(std::ceil(clip->length * 30)));
     std::vector<std::pair<std::string, Channel>> paths = {
         {"Rig/Root", Channel::Position},         {"Rig/Root", Channel::Euler},

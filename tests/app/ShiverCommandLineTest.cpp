@@ -92,3 +92,24 @@ TEST(ShiverCommandLine, MalformedInputExitsWithTwoAndNamesTheStep) {
     EXPECT_EQ(RunShiver("--frames 1 --data-dir ''").exitCode, 2) << "an empty folder is no folder";
     EXPECT_EQ(RunShiver("--what").exitCode, 2);
 }
+
+TEST(ShiverCommandLine, TheSceneOptionOpensTheNavigationsTryingOutGroundAndNamesAnUnknownScene) {
+    ScratchDir dir("scene-option");
+    const auto scenario = dir.Write("testai.json", R"({"steps": [
+        {"advance": 1},
+        {"expect": {"scene": "TestAI"}},
+        {"expect": {"active": "UI ROOT", "is": false}},
+        {"dump": "monsters"},
+        {"advance": 3},
+        {"expect": {"log": "off the navigation mesh", "absent": true}}
+    ]})");
+    auto run = RunShiver("--headless --scene TestAI --data-dir " + Quoted(dir.path / "d") + " --scenario " +
+                         Quoted(scenario));
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    auto unknown =
+        RunCommand(std::string(SHIVER_BINARY) + " --headless --scene Nowhere --frames 1 --data-dir " +
+                   Quoted(dir.path / "e") + " 2>&1");
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.out.find("no scene \"Nowhere\" to open"), std::string::npos) << unknown.out;
+    EXPECT_EQ(RunShiver("--scene").exitCode, 2);
+}

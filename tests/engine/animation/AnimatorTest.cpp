@@ -123,6 +123,16 @@ TEST_F(AnimatorTest, ATriggersClipPosesThePartsBlendingInFromThePoseBefore) {
     EXPECT_NEAR(arm->localEulerAngles().x, 0, 0.01f) << "at rest: the clip has no curve for it";
     EXPECT_NEAR(leg->localEulerAngles().x, 40, 0.01f);
     EXPECT_EQ(leg->localPosition(), Vector3(0, 1, 0)) << "a channel without a curve keeps its rest";
+    // A clip of its own blend-in time takes that instead.
+    auto quick = swing(10, "Leg");
+    quick->fadeIn = 0.1f;
+    animator->AddClip("Stamp", quick);
+    animator->SetTrigger("Stamp");
+    Seconds(0.15);
+    EXPECT_EQ(animator->blend(), 1);
+    EXPECT_NEAR(leg->localEulerAngles().x, 10, 0.01f);
+    animator->SetTrigger("Kick");
+    Seconds(0.5);
     // A trigger without a clip leaves the clip playing.
     animator->SetTrigger("Blink");
     Seconds(0.5);

@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "MonsterFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 #include "game/monsters/MonsterStateMachine.h"
@@ -13,6 +16,7 @@
 #include "game/monsters/StateRun.h"
 #include "game/monsters/StateSmashPaper.h"
 #include "game/monsters/StateWalk.h"
+#include "game/monsters/TestAI.h"
 
 using engine::Vector3;
 
@@ -272,4 +276,46 @@ TEST_F(MonsterAITest, AMonsterGrowlsAsItSetsOffAndStepsQuickerRunningThanWalking
     Seconds(1);
     EXPECT_EQ(voice->steps(), before);
     engine::Time::SetTimeScale(1);
+}
+
+TEST_F(MonsterAITest, TheTryingOutBehaviourGoesRoundItsWaypointsAndToWhereTheClickLands) {
+    MonsterAIBehavior* ai = Monster("Vesper", {-20, 0, -20});
+    ai->set_enabled(false);
+    auto* agent = ai->GetComponent<engine::NavMeshAgent>();
+    agent->speed = 20;
+    agent->stoppingDistance = 1;
+    TestAI* test = nullptr;
+    engine::Camera* eyes = nullptr;
+    rt.Build([&] {
+        auto* cam = engine::GameObject::Create("Eyes", level->transform());
+        cam->transform()->SetPosition({10, 40, 10});
+        cam->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+        eyes = cam->AddComponent<engine::Camera>();
+        test = ai->gameObject()->AddComponent<TestAI>();
+        test->camera = eyes;
+        test->agent = agent;
+        for (Vector3 p : {Vector3(-20, 0, -20), Vector3(20, 0, -20), Vector3(20, 0, 20)}) {
+            auto* point = engine::GameObject::Create("Waypoint", level->transform())->transform();
+            point->SetPosition(p);
+            test->waypoints.push_back(point);
+        }
+    });
+    // Round the corners in turn, back to the first.
+    std::vector<int> visited;
+    for (int i = 0; i < 60 * 12 && visited.size() < 4; ++i) {
+        Frames(1);
+        if (visited.empty() || visited.back() != test->currentWaypointIndex)
+            visited.push_back(test->currentWaypointIndex);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 0, 1}));
+    // A click sends it to the floor under the pointer: the middle of the view, (10, 0, 10).
+    test->waypoints.clear();
+    engine::Input::scripted().MoveMouse({eyes->pixelWidth() / 2.0f, eyes->pixelHeight() / 2.0f});
+    engine::Input::scripted().PressMouse();
+    Frames(2);
+    engine::Input::scripted().ReleaseMouse();
+    EXPECT_NEAR(agent->destination().x, 10, 0.5f);
+    EXPECT_NEAR(agent->destination().z, 10, 0.5f);
+    Seconds(4);
+    EXPECT_LT(Flat(ai->transform()->position(), {10, 0, 10}), 1.5f);
 }
