@@ -39,9 +39,11 @@ void PanelTextSpeech::ShowSpeech(const std::string& text, std::function<void()> 
 }
 
 void PanelTextSpeech::ShowSpeech(std::vector<std::string> lines, std::function<void()> comple) {
+    // Nothing to say cuts nothing: stopping the speech on screen here would leave its strip
+    // down with no slide to take it away.
+    if (lines.empty()) return;
     StopAll();
     for (const std::string& line : listSpeech) AudioManager::StopSoundsSpeech(line);
-    if (lines.empty()) return;
     listSpeech = std::move(lines);
     corShowLstSpeech = engine::StartSequence(this, ShowLines(std::move(comple)));
 }

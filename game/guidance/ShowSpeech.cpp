@@ -35,6 +35,11 @@ void ShowSpeech::OnTriggerEnter(engine::Collider* other) {
 }
 
 void ShowSpeech::Speak(const std::vector<std::string>& lines, std::function<void()> comple) {
+    // A volume with no lines brings up no strip: nothing would ever take it down.
+    if (lines.empty()) {
+        if (comple) comple();
+        return;
+    }
     if (PanelTextSpeech* panel = UIManager::ShowPanel<PanelTextSpeech>(0))
         panel->ShowSpeech(lines, std::move(comple));
 }

@@ -99,15 +99,18 @@ TEST_F(SpeechTest, ANewSpeechCutsTheOneSpeakingItsVoiceAndItsEnding) {
     EXPECT_FALSE(Voice("One")) << "its later lines never come";
 }
 
-TEST_F(SpeechTest, NoLinesLeaveThePanelAsItIs) {
-    int completed = 0;
-    panel->ShowSpeech("One", nullptr);
-    Seconds(0.3);
-    panel->ShowSpeech(Lines{}, [&] { ++completed; });
-    panel->ShowSpeech(std::string(), [&] { ++completed; });
-    Seconds(3);
-    EXPECT_EQ(completed, 0);
+TEST_F(SpeechTest, NoLinesLeaveTheSpeechOnScreenToFinish) {
+    int first = 0, empty = 0;
+    panel->ShowSpeech("One", [&] { ++first; });
+    Seconds(0.1);
+    panel->ShowSpeech(Lines{}, [&] { ++empty; });
+    panel->ShowSpeech(std::string(), [&] { ++empty; });
     EXPECT_EQ(panel->Subtitle(), "One");
+    EXPECT_EQ(panel->countHidePanel, 1);
+    Seconds(2);
+    EXPECT_EQ(empty, 0) << "nothing said, nothing completed";
+    EXPECT_EQ(first, 1) << "the speech was not cut";
+    EXPECT_FALSE(Shown()) << "and its strip went away";
 }
 
 TEST_F(SpeechTest, ATriggerSpeaksOnceAndBringsOnWhatComesNext) {
@@ -153,4 +156,25 @@ TEST_F(SpeechTest, ASpeakerCameraLooksWhileTheLinesPlayAndGivesTheViewBack) {
     EXPECT_FALSE(cam->activeSelf());
     Seconds(0.6);
     EXPECT_TRUE(game->PlayerMovement->canMove);
+}
+
+TEST_F(SpeechTest, ASpeakerCameraWithNoLinesGivesTheViewStraightBack) {
+    UIManager::HidePanel<PanelTextSpeech>();
+    ShowSpeech* trigger = nullptr;
+    engine::GameObject* cam = nullptr;
+    RT().Build([&] {
+        cam = engine::GameObject::Create("Speaker camera");
+        cam->SetActive(false);
+        trigger = content::kit::Volume<ShowSpeech>(
+            nullptr,
+            {.name = "Speech", .center = game->PlayerMovement->transform()->position(), .size = {3, 3, 3}});
+        trigger->stateBox = ShowSpeech::StateBox::RotateCamAndSpeech;
+        trigger->camLookSpeech = cam;
+    });
+    Seconds(0.2);
+    EXPECT_TRUE(cam->activeSelf());
+    Seconds(1.4);
+    EXPECT_FALSE(cam->activeSelf()) << "no speech to wait for";
+    EXPECT_TRUE(game->PlayerMovement->canMove) << "the player is not left frozen";
+    EXPECT_FALSE(Shown()) << "no empty strip";
 }
