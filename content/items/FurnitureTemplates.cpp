@@ -343,9 +343,8 @@ BallClawMachine* PlaceCapsuleBall(Transform* parent, const CapsuleBallDef& def) 
     const float r = kBallD / 2;
     Part(t, "Shell", {0, -r / 2, 0}, {kBallD, r, kBallD}, Color::FromBytes(230, 226, 218),
          PrimitiveType::Sphere);
-    GameObject* band = Part(t, "Band", {}, {kBallD + 0.01f, 0.012f, kBallD + 0.01f},
-                            Color::FromBytes(30, 28, 30), PrimitiveType::Cylinder);
-    (void)band;
+    Part(t, "Band", {}, {kBallD + 0.01f, 0.012f, kBallD + 0.01f}, Color::FromBytes(30, 28, 30),
+         PrimitiveType::Cylinder);
     // The lid is hinged at the back of the band and flips up over it, away from the front.
     GameObject* hinge = GameObject::Create("Lid", t);
     hinge->transform()->SetLocalPosition(Vector3(0, 0, -r) * m);
@@ -365,8 +364,8 @@ BallClawMachine* PlaceCapsuleBall(Transform* parent, const CapsuleBallDef& def) 
     ball->parentItemInBall = holder->transform();
     ball->itemInBall = prize;
     ball->scaleItemInBall = def.prizeScale;
+    // The ball's own glow: the prize keeps its own, the nearer one.
     ball->OnValidate();
-    // A key's own highlight is on its root; the ball's must not reach into it.
     return ball;
 }
 
