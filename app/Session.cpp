@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Random.h"
@@ -35,10 +36,13 @@ Session::Session(const Options& options, bool realTime) {
     runtime_ = std::make_unique<engine::Runtime>(std::move(clock));
     if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
     dataDir_ = engine::DataDirectory::Get().string();
-    std::string error;
-    lock_ = engine::DataDirectoryLock::Acquire(dataDir_, error);
+    engine::DataDirectoryLock::Attempt lock = engine::DataDirectoryLock::Acquire(dataDir_);
     // Two games on one save would each overwrite what the other wrote.
-    if (!lock_) throw FolderInUse{error + "; this one stops"};
+    if (lock.inUse) throw FolderInUse{lock.error + "; this one stops"};
+    // A folder that cannot hold the lock file will not hold the store either: the game plays on
+    // with the store in memory, as for any store it cannot open, rather than not at all.
+    if (!lock.lock) engine::Log::Error(lock.error + "; playing on without the data-folder lock");
+    lock_ = std::move(lock.lock);
     engine::Preferences::Open(dataDir_);
     if (options.seed) {
         // Both generators: the engine's and the game's own.

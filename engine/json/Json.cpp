@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -64,7 +65,11 @@ std::optional<Json::Tree> Json::ParseTree(std::string_view text, std::string& er
     } catch (const Beyond& beyond) {
         error = "beyond what is accepted: " + beyond.why;
     } catch (const nlohmann::json::exception& e) {
-        error = std::string("not JSON: ") + e.what();
+        // The parser's own tag ("[json.exception.parse_error.101] ") means nothing to a reader.
+        std::string_view what = e.what();
+        if (size_t tag = what.find("] "); what.starts_with("[json.exception.") && tag != what.npos)
+            what.remove_prefix(tag + 2);
+        error = "not JSON: " + std::string(what);
     }
     return std::nullopt;
 }

@@ -10,24 +10,29 @@
 
 namespace engine {
 
-std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::filesystem::path& dir,
-                                                              std::string& error) {
+DataDirectoryLock::Attempt DataDirectoryLock::Acquire(const std::filesystem::path& dir) {
     std::error_code made;
     std::filesystem::create_directories(dir, made);
     const std::filesystem::path file = dir / kFileName;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file someone else made and we may not write still takes a lock: flock needs no
+    // write access.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    Attempt attempt;
     if (fd < 0) {
-        error = "cannot create " + file.string() + ": " + std::strerror(errno);
-        return nullptr;
+        attempt.error = "cannot create " + file.string() + ": " + std::strerror(errno);
+        return attempt;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         ::close(fd);
-        error = why == EWOULDBLOCK ? "another shiver is already playing on " + dir.string()
-                                   : "cannot lock " + file.string() + ": " + std::strerror(why);
-        return nullptr;
+        attempt.inUse = why == EWOULDBLOCK;
+        attempt.error = attempt.inUse ? "another shiver is already playing on " + dir.string()
+                                      : "cannot lock " + file.string() + ": " + std::strerror(why);
+        return attempt;
     }
-    return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(fd));
+    attempt.lock.reset(new DataDirectoryLock(fd));
+    return attempt;
 }
 
 DataDirectoryLock::~DataDirectoryLock() {

@@ -12,9 +12,14 @@ class DataDirectoryLock {
   public:
     static constexpr const char* kFileName = "shiver.lock";
 
-    // The lock, or nothing with `error` saying why (another process holds it, or the folder
-    // cannot hold a lock file).
-    static std::unique_ptr<DataDirectoryLock> Acquire(const std::filesystem::path& dir, std::string& error);
+    struct Attempt {
+        std::unique_ptr<DataDirectoryLock> lock;  // null when not taken
+        bool inUse = false;                       // another process holds it
+        std::string error;                        // why it was not taken
+    };
+    // The lock; or, when not taken, whether another process holds it or the folder cannot hold a
+    // lock file at all (a path that cannot be made, a read-only disk).
+    static Attempt Acquire(const std::filesystem::path& dir);
     ~DataDirectoryLock();
     DataDirectoryLock(const DataDirectoryLock&) = delete;
     DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;

@@ -77,12 +77,14 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
     // Another instance of the game may hold the write lock for a moment.
     sqlite3_busy_timeout(db_, 2000);
     // Everything that only reads comes first: a file we end up moving aside stays as we found it.
-    Values loaded;
+    Values loaded, aside;
     OpenResult result = CheckIntegrity();
     if (result == OpenResult::Ok) result = PrepareTable();
-    if (result == OpenResult::Ok) result = ReadRows(loaded);
+    if (result == OpenResult::Ok) result = ReadRows(loaded, aside);
     if (result == OpenResult::Ok && !PrepareWrites()) result = FailWithSqliteError();
-    if (result == OpenResult::Ok) values = std::move(loaded);
+    if (result != OpenResult::Ok) return result;
+    KeepAside(aside, loaded);
+    values = std::move(loaded);
     return result;
 }
 
@@ -166,17 +168,30 @@ bool PrefsDatabase::ConfigureJournal() {
     return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL");
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::ReadRows(Values& values) {
+PrefsDatabase::OpenResult PrefsDatabase::ReadRows(Values& values, Values& aside) {
     bool read = Query("SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
         std::string key = ColumnText(row, 0);
         if (std::optional<Value> value = ValueOfRow(row)) {
             values.insert_or_assign(std::move(key), std::move(*value));
+        } else if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
+            Log::Error("preference '" + key + "' holds no value and is ignored");
         } else {
-            // One bad row costs that value only; the next write of the key replaces it.
-            Log::Error("preference '" + key + "' holds an unreadable value and is ignored");
+            // One bad row costs that value only, and even that is kept: another writer's text
+            // typed "text", say, may be a whole saved game.
+            Log::Error("preference '" + key + "' holds an unreadable value; it is ignored and kept under '" +
+                       key + ".corrupt'");
+            aside.insert_or_assign(std::move(key), Value(ColumnText(row, 2)));
         }
     });
     return read ? OpenResult::Ok : FailWithSqliteError();
+}
+
+void PrefsDatabase::KeepAside(const Values& aside, Values& values) {
+    for (const auto& [key, text] : aside) {
+        const std::string kept = key + ".corrupt";
+        if (!Write(kept, text)) Log::Error("preference '" + kept + "' not saved: " + error_);
+        values.insert_or_assign(kept, text);
+    }
 }
 
 bool PrefsDatabase::PrepareWrites() {

@@ -60,7 +60,10 @@ class PrefsDatabase {
     // No table or index but the store's own (a fresh file, or one another game just made).
     bool HoldsOnlyPrefs();
     bool ConfigureJournal();
-    OpenResult ReadRows(Values& values);
+    // Reads every row; one whose value does not match its type goes into `aside` as its text.
+    OpenResult ReadRows(Values& values, Values& aside);
+    // Stores each unreadable value under "<key>.corrupt", so the key's next write loses nothing.
+    void KeepAside(const Values& aside, Values& values);
     bool PrepareWrites();
     Statement Prepare(const char* sql);
     // Steps a statement whose parameters are bound and readies it for its next use.

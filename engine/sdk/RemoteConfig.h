@@ -43,9 +43,12 @@ class RemoteConfig {
     // The value in force: activated, else default, else "".
     std::string GetString(const std::string& key) const;
 
-    // What a server file may hold: far more keys and bytes than the game declares or reads,
-    // few enough that reading it never stalls a frame.
-    static constexpr JsonLimits kServerLimits{.maxBytes = 1u << 20, .maxDepth = 32, .maxMembers = 1024};
+    // What a server file may hold: far more keys and bytes than the game declares or reads (a
+    // handful of keys, an ad setting of ten members), few enough that reading it never stalls a
+    // frame. Objects find their members by linear search, so the cost grows with the members per
+    // object times all members: the worst text within these bounds parses in about 25 ms, where
+    // 1 MB of objects of 1024 members took 0.4 s.
+    static constexpr JsonLimits kServerLimits{.maxBytes = 256u << 10, .maxDepth = 32, .maxMembers = 256};
     static constexpr size_t kMaxValueBytes = 64 * 1024;
 
     // Reads a server file; nothing (with a log line saying why) when it cannot serve.

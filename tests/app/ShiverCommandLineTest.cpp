@@ -23,13 +23,19 @@ TEST(ShiverCommandLine, FramesRunBootsAndTheQuitTriggerSavesBothProfiles) {
     EXPECT_EQ(check.exitCode, 0) << check.out;
 }
 
-TEST(ShiverCommandLine, AStoreInMemoryOnlyDoesNotClaimTheProgressWasSaved) {
+TEST(ShiverCommandLine, AStoreInMemoryOnlyPlaysOnAndDoesNotClaimTheProgressWasSaved) {
     ScratchDir dir("memory");
-    std::filesystem::create_directories(dir.path / "data" / "prefs.sqlite3" / "inside");
-    auto run = RunShiver("--headless --frames 2 --data-dir " + Quoted(dir.path / "data"));
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.out.find("progress saved"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("nothing saved: the store is in memory only"), std::string::npos) << run.out;
+    // A folder where the store's file would be; a data folder that cannot be made at all, so
+    // that neither the store nor the data folder's lock file can be.
+    std::filesystem::create_directories(dir.path / "folder" / "prefs.sqlite3" / "inside");
+    dir.Write("file", "");
+    for (const auto& data : {dir.path / "folder", dir.path / "file" / "data"}) {
+        SCOPED_TRACE(data);
+        auto run = RunShiver("--headless --frames 2 --data-dir " + Quoted(data));
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(run.out.find("progress saved"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("nothing saved: the store is in memory only"), std::string::npos) << run.out;
+    }
 }
 
 TEST(ShiverCommandLine, ScenarioPrintsOneLinePerStepAndStopsAtTheFirstFailure) {
@@ -87,6 +93,7 @@ TEST(ShiverCommandLine, MalformedInputExitsWithTwoAndNamesTheStep) {
         ProcessResult r = RunCommand(cmd);
         EXPECT_EQ(r.exitCode, 2) << r.out;
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("json.exception"), std::string::npos) << "the parser's tag: " << r.out;
     }
     EXPECT_EQ(RunShiver("--frames lots").exitCode, 2);
     EXPECT_EQ(RunShiver("--frames 1 --data-dir ''").exitCode, 2) << "an empty folder is no folder";

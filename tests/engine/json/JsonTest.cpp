@@ -222,8 +222,11 @@ TEST(Json, MemberReadsAbsentMembersAsNull) {
 }
 
 TEST(Json, DeepNestingIsAnErrorNotACrash) {
-    std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    // Within the size bound, so that the depth is what refuses it.
+    std::string deep = "{\"Tutorials\":" + std::string(20000, '[') + std::string(20000, ']') + "}";
     PlayerProfile profile;
-    EXPECT_FALSE(Json::Read(deep, profile));
+    engine::JsonResult result = Json::Read(deep, profile);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("deep"), std::string::npos) << result.error;
 }
 }  // namespace

@@ -200,21 +200,33 @@ TEST_F(PreferencesTest, AnUnusableFileIsLeftAloneAndTheStoreRunsInMemory) {
     EXPECT_EQ(Preferences::GetInt("level"), 4);
 }
 
-TEST_F(PreferencesTest, AnUnreadableRowCostsOnlyItsOwnValue) {
+TEST_F(PreferencesTest, AnUnreadableRowCostsOnlyItsOwnValueWhichIsKeptAside) {
     Preferences::Open(temp.path());
     Preferences::SetInt("good", 1);
     Preferences::Close();
     ExecuteSql(File(),
                "INSERT INTO prefs VALUES('text as int', 'int', 'seven'), ('huge int', 'int', 99999999999), "
-               "('unknown type', 'colour', 1)");
+               "('unknown type', 'colour', 1), ('another tool', 'text', '{\"Level\":3}'), "
+               "('number as string', 'string', 12), ('nothing', 'string', NULL)");
+    const std::pair<const char*, const char*> unreadable[] = {{"text as int", "seven"},
+                                                              {"huge int", "99999999999"},
+                                                              {"unknown type", "1"},
+                                                              {"another tool", "{\"Level\":3}"},
+                                                              {"number as string", "12"}};
 
     Preferences::Open(temp.path());
+    // The key's next write replaces its row; what it held is still there after a restart.
+    for (const auto& [key, text] : unreadable) Preferences::SetString(key, "new");
+    Reopen();
 
     EXPECT_EQ(Preferences::GetInt("good"), 1);
-    for (const char* bad : {"text as int", "huge int", "unknown type"}) {
-        EXPECT_FALSE(Preferences::HasKey(bad)) << bad;
-        EXPECT_TRUE(Log::Contains(bad)) << bad;
+    for (const auto& [key, text] : unreadable) {
+        EXPECT_TRUE(Log::Contains(key)) << key;
+        EXPECT_EQ(Preferences::GetString(key), "new") << key;
+        EXPECT_EQ(Preferences::GetString(std::string(key) + ".corrupt"), text) << key;
     }
+    EXPECT_FALSE(Preferences::HasKey("nothing"));
+    EXPECT_FALSE(Preferences::HasKey("nothing.corrupt"));
     EXPECT_TRUE(AsideFiles(temp.path()).empty());
 }
 

@@ -370,6 +370,11 @@ TEST_F(AdManagerTest, TheRemoteSettingReplacesTheOneInForceOnlyWhenItReads) {
          false},
         {"garbage keeps the one in force", R"({"test_android": "{oops"})", R"({"TimeBetweenShowFull":3})", 3,
          R"({"TimeBetweenShowFull":3})", true},
+        // Neither is cached, so no later start, offline or not, meets them.
+        {"a banner past the anchors", R"({"test_android": {"IsShowBanner":true,"BannerPos":1000000000}})",
+         R"({"TimeBetweenShowFull":3})", 3, R"({"TimeBetweenShowFull":3})", true},
+        {"a negative gap", R"({"test_android": {"TimeBetweenShowFull":-5}})", R"({"TimeBetweenShowFull":3})",
+         3, R"({"TimeBetweenShowFull":3})", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
