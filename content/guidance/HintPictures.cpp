@@ -236,15 +236,44 @@ void Password(Kit& k) {
     Tick(k, {900, 440});
 }
 
+// A balance on its stand: the beam tilted by `degrees`, a weight at each end, the bubble riding
+// on the middle (or burst into spatters).
+void Balance(Kit& k, Vector2 foot, float scale, float degrees, bool burst) {
+    const float a = degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+    const Vector2 pivot{foot.x, foot.y + 190 * scale};
+    auto along = [&](float d, float up) {
+        return Vector2{pivot.x + d * cs - up * sn, pivot.y + d * sn + up * cs};
+    };
+    k.Fill(Shape::Triangle(foot, {foot.x - 60 * scale, foot.y - 20 * scale},
+                           {foot.x + 60 * scale, foot.y - 20 * scale}),
+           Solid(kSilver));
+    k.Fill(Shape::Line(foot, pivot, 12 * scale), Solid(kSilver));
+    const float half = 250 * scale;
+    k.Fill(Shape::Line(along(-half, 0), along(half, 0), 14 * scale), Solid(kSilver));
+    for (float end : {-half, half})
+        Turned(k, along(end, -28 * scale), 90 * scale, 56 * scale, degrees, kWood);
+    if (!burst) {
+        const Vector2 bubble = along(0, 58 * scale);
+        k.Fill(Shape::Circle(bubble, 50 * scale),
+               Paint::Radial({bubble.x - 14 * scale, bubble.y + 16 * scale}, 50 * scale, kBone, kWater));
+        return;
+    }
+    const Vector2 at = along(0, 40 * scale);
+    for (int i = 0; i < 8; ++i) {
+        const float r = static_cast<float>(i) * 0.785f;
+        k.Fill(Shape::Line({at.x + 20 * scale * std::cos(r), at.y + 20 * scale * std::sin(r)},
+                           {at.x + 44 * scale * std::cos(r), at.y + 44 * scale * std::sin(r)}, 6 * scale),
+               Solid(kWater));
+    }
+}
+
 void Bubble(Kit& k) {
     Backdrop(k);
-    k.Fill(Shape::Triangle({480, 130}, {420, 110}, {540, 110}), Solid(kSilver));
-    k.Fill(Shape::Line({480, 130}, {480, 300}, 12), Solid(kSilver));
-    k.Fill(Shape::Line({220, 300}, {740, 300}, 14), Solid(kSilver));
-    k.Fill(Shape::Rect(170, 230, 100, 70), Solid(kWood));
-    k.Fill(Shape::Rect(690, 230, 100, 70), Solid(kWood));
-    k.Fill(Shape::Circle({480, 360}, 50), Paint::Radial({466, 376}, 50, kBone, kWater));
-    k.Text("=", {480, 200}, 70, Solid(kGlow));
+    // Level, the bubble rides safe; tipped over, it bursts.
+    Balance(k, {290, 110}, 0.85f, 0, false);
+    k.Text("=", {290, 420}, 80, Solid(kGlow));
+    Balance(k, {790, 170}, 0.5f, -16, true);
+    Cross(k, {880, 450});
 }
 
 void Mannequin(Kit& k) {
