@@ -9,7 +9,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/ObjectPath.h"
 #include "game/flow/MainCamController.h"
+#include "game/guidance/ShowSuggestController.h"
 #include "game/items/ChapterFixture.h"
+#include "game/items/MagicDoor.h"
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterController.h"
 #include "game/monsters/MonsterJumpscare.h"
@@ -204,4 +206,72 @@ TEST_F(JumpscareTest, ACaptureCutsToTheAttackViewClosesTheEyesAndOpensTheLoseScr
     EXPECT_TRUE(map->gameObject()->activeSelf());
     EXPECT_EQ(vesper.ai->StateName(), "StateIdle");
     EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::StandStill);
+}
+
+TEST_F(JumpscareTest, OnlyVesperLogsTheLossToItAndACaptureStopsTheHintTimerUnlessTheBuildIsForTrailers) {
+    BootAds();
+    BootRemote();
+    ASSERT_TRUE(UntilFetched());
+    ShowSuggestController* hints = nullptr;
+    RT().Build([&] {
+        hints = engine::GameObject::Create("ShowSuggestController")->AddComponent<ShowSuggestController>();
+        hints->timeShowSuggest = 600;
+    });
+    using Name = CamAttackPlayer::NameMonster;
+    struct Case {
+        Name name;
+        bool marketing;
+        int lossesToVesper;
+    } cases[] = {{Name::Vesper, false, 1},
+                 {Name::Quillon, false, 1},
+                 {Name::Ferrow, true, 1},
+                 {Name::None, false, 1},
+                 {Name::Vesper, true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.name));
+        hints->marketing = false;
+        hints->ShowSuggest();
+        ASSERT_TRUE(hints->Running());
+        hints->marketing = c.marketing;
+        vesper.capture->nameMonster = c.name;
+        vesper.capture->AttackPlayer();
+        ASSERT_TRUE(Until(
+            [] {
+                PanelLose* lose = UIManager::Panel<PanelLose>();
+                return lose && lose->gameObject()->activeSelf();
+            },
+            5));
+        EXPECT_EQ(hints->Running(), c.marketing) << "stopped, unless for trailers";
+        EXPECT_EQ(Count("failed_by_bird"), c.lossesToVesper);
+        UIManager::Panel<PanelLose>()->ReviveGame();
+        Step();
+    }
+    Step();
+    EXPECT_EQ(Count("level_failed"), static_cast<int>(std::size(cases))) << "one lose screen each";
+}
+
+TEST_F(JumpscareTest, ACaptureWhileTheExitDoorPullsTheViewThroughOpensTheLoseScreenOnce) {
+    BootAds();
+    BootRemote();
+    ASSERT_TRUE(UntilFetched());
+    Door* door = nullptr;
+    RT().Build([&] {
+        door = content::items::PlaceExitDoor(map->transform(), {.name = "ExitDoor", .position = {0, 0, 8}});
+    });
+    Step();
+    door->ReleaseDoorMagic();
+    Seconds(0.5);
+    vesper.capture->AttackPlayer();
+    vesper.ai->Controller()->EventAttackMonster();
+    ASSERT_TRUE(Until(
+        [] {
+            PanelLose* lose = UIManager::Panel<PanelLose>();
+            return lose && lose->gameObject()->activeSelf();
+        },
+        5));
+    Seconds(3);
+    PanelLose* lose = UIManager::Panel<PanelLose>();
+    EXPECT_TRUE(lose && lose->gameObject()->activeSelf()) << "still up";
+    EXPECT_EQ(Count("level_failed"), 1);
+    EXPECT_FALSE(vesper.capture->gameObject()->activeSelf());
 }

@@ -3,12 +3,16 @@
 #include <functional>
 
 #include "MonsterFixture.h"
+#include "content/items/ItemTemplates.h"
+#include "content/kit/Scale.h"
+#include "content/monsters/MonsterKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
+#include "game/items/Door.h"
 #include "game/monsters/MonsterStateMachine.h"
 #include "game/monsters/MonsterVoice.h"
 #include "game/monsters/StateAttack.h"
@@ -318,4 +322,30 @@ TEST_F(MonsterAITest, TheTryingOutBehaviourGoesRoundItsWaypointsAndToWhereTheCli
     EXPECT_NEAR(agent->destination().z, 10, 0.5f);
     Seconds(4);
     EXPECT_LT(Flat(ai->transform()->position(), {10, 0, 10}), 1.5f);
+}
+
+TEST_F(MonsterTest, AChasingMonsterNeverWalksThroughAShutDoorAndGoesOnOnceItIsOpen) {
+    Floor({0, 0, 0}, 60, 60);
+    const float gap = content::kit::kDoorwayWidth;
+    Box("WallWest", {-(15 + gap / 2), 4, 0}, {30, 8, 0.5f});
+    Box("WallEast", {15 + gap / 2, 4, 0}, {30, 8, 0.5f});
+    Door* door = nullptr;
+    rt.Build([&] {
+        door = content::items::PlaceDoor(level->transform(), {.name = "Door", .type = Door::TypeDoor::None});
+        // Cut as the maps cut it, for the player's capsule.
+        content::monsters::WalkableSurface(level);
+    });
+    MonsterAIBehavior* ai = Monster("Vesper", {0, 0, -15});
+    PlayerAt({0, kStand, 15});
+    ai->SetMonsterAIState(MonsterAIState::Chase);
+    float nearest = -100;
+    for (int i = 0; i < 60 * 6; ++i) {
+        Frames(1);
+        nearest = std::max(nearest, ai->transform()->position().z);
+    }
+    EXPECT_LT(nearest, -1) << "kept on its side of the shut door";
+    EXPECT_NE(ai->StateName(), "StateAttack");
+    door->door->SetLocalRotation(engine::Quaternion::Euler(0, content::items::kDoorOpenAngle, 0));
+    Seconds(6);
+    EXPECT_EQ(ai->StateName(), "StateAttack") << "through the open door and on to the player";
 }
