@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Picture.h"
+#include "engine/render/TextLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Objects.h"
@@ -28,6 +29,7 @@
 #include "game/guidance/PanelSuggestIngame.h"
 #include "game/items/ItemUIControl.h"
 #include "game/items/RaycastHitItems.h"
+#include "game/minigames/LockPassword.h"
 #include "game/player/CamPlayer.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/PlayerHud.h"
@@ -332,6 +334,34 @@ bool Pilot::PressInteract(std::string& error) {
                      "the interact button is not showing: nothing is aimed at", error);
 }
 
+// A number lock: the code as its clues show it (the code itself when it has fewer clues than
+// digits), each digit's keypad button aimed at and pressed, then "PASS" waited for.
+bool Pilot::EnterCode(LockPassword* lock, std::string& error) {
+    std::string code;
+    for (const auto& clue : lock->lstTextNumber)
+        if (engine::TextLabel* label = clue.get()) code += label->text;
+    if (static_cast<int>(code.size()) < lock->numberPress) code = lock->textCode;
+    for (char c : code) {
+        const size_t digit = static_cast<size_t>(c - '0');
+        if (c < '0' || c > '9' || digit >= lock->lstNumberPass.size() || !lock->lstNumberPass[digit]) {
+            error = lock->gameObject()->name + " has no button for " + std::string(1, c);
+            return false;
+        }
+        if (!AimAt(lock->lstNumberPass[digit]->gameObject(), error)) return false;
+        // The interact button takes one press per half second.
+        for (int f = 0; f < kFramesPerSecond && AimControls() && AimControls()->canDrop; ++f) Frame();
+        if (!PressInteract(error)) return false;
+    }
+    // The display says how it went, as a player reads it.
+    auto shows = [lock](const char* text) { return lock->textMeshCode && lock->textMeshCode->text == text; };
+    for (long f = 0; f < 3 * kFramesPerSecond && !shows(LockPassword::kPass); ++f) Frame();
+    if (!shows(LockPassword::kPass)) {
+        error = lock->gameObject()->name + " did not take the code " + code;
+        return false;
+    }
+    return true;
+}
+
 bool Pilot::Grounded() {
     GameController* game = Game();
     return game && game->PlayerMovement && game->PlayerMovement->isGrounded;
@@ -447,7 +477,11 @@ Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
         if (w.interact.empty()) continue;
         engine::GameObject* target = engine::ObjectPath::Find(w.interact);
         if (!target) return fail("no " + w.interact + " to interact with");
-        if (!AimAt(target, error) || !PressInteract(error)) return fail(error);
+        if (auto* lock = target->GetComponent<LockPassword>()) {
+            if (!EnterCode(lock, error)) return fail(error);
+        } else if (!AimAt(target, error) || !PressInteract(error)) {
+            return fail(error);
+        }
         for (long f = std::lround(w.settle * kFramesPerSecond); f > 0; --f) Frame();
         if (trace)
             *trace << "  step " << i + 1 << ": used " << w.interact << "; carrying " << Carried() << "\n";

@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 }  // namespace engine
 class FixedTouchField;
+class LockPassword;
 class RaycastHitItems;
 
 namespace app {
@@ -46,6 +47,9 @@ class Pilot {
     bool Turn(float yaw, float pitch, std::string& error);
     bool AimAt(engine::GameObject* target, std::string& error);
     bool PressInteract(std::string& error);
+    // A number lock: reads the code its clues show, aims at and presses each digit's keypad
+    // button in turn, and waits for the lock to open.
+    bool EnterCode(LockPassword* lock, std::string& error);
     // Taps the HUD's jump button.
     bool PressJump(std::string& error);
     bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);

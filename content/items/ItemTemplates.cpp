@@ -2,6 +2,7 @@
 
 #include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
+#include "content/items/LockTemplates.h"
 #include "content/ui/ItemStripTemplates.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
@@ -201,6 +202,7 @@ MagicDoor* PlaceExitDoor(Transform* parent, const ExitDoorDef& def) {
 void RegisterItemTemplates() {
     RegisterItemIcons();
     RegisterItemStripTemplates();
+    RegisterLockTemplates();
     engine::Templates::Register("Door", [](Transform* parent) {
         return PlaceDoor(parent, {.name = "Door", .type = Door::TypeDoor::None})
             ->transform()

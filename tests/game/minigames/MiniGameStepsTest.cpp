@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "ShiverProcess.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "content/kit/MapKit.h"
@@ -14,18 +13,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
 #include "game/data/GameManager.h"
+#include "game/minigames/RoomSession.h"
 #include "game/minigames/TestPuzzle.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/UIManager.h"
 
-using Json = app::Scenario::Json;
+using Json = RoomSession::Json;
 
 namespace {
-constexpr const char* kMap = "Map9";
-
 // A room: a puzzle 8 ahead of the player, a floor tile to the right, a sign above the tile.
 void BuildPuzzleRoom() {
-    engine::GameObject* root = engine::GameObject::Create(kMap);
+    engine::GameObject* root = engine::GameObject::Create(RoomSession::kMap);
     auto* map = root->AddComponent<MapController>();
     engine::Transform* r = root->transform();
     content::kit::Floor(r, {.name = "Floor", .width = 40, .depth = 40});
@@ -53,20 +51,7 @@ void BuildPuzzleRoom() {
 
 class MiniGameStepsTest : public ::testing::Test {
   protected:
-    MiniGameStepsTest() : dir("minigamesteps") {
-        engine::Log::SetEcho(false);
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (dir.path / "data").string();
-        session = std::make_unique<app::Session>(options, false);
-        engine::SceneManager::Register(kMap, BuildPuzzleRoom);
-        auto started = [] { return GameController::Instance() && GameController::Instance()->MapController; };
-        for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
-        GameManager::Instance()->SetTutorials(true);
-        GameController::Instance()->ChooseChapter(8);
-        session->Advance(3);
-        for (int i = 0; i < 60 * 30 && engine::sdk::AdMediation::Get().AdOnScreen(); ++i) session->Frame();
-    }
+    MiniGameStepsTest() : room("minigamesteps", BuildPuzzleRoom) {}
 
     // The HUD the puzzle looks up, as a map holding such puzzles lists it.
     void AddPuzzleHud() {
@@ -77,26 +62,14 @@ class MiniGameStepsTest : public ::testing::Test {
             ui->SetActive(false);
         });
     }
+    int Run(const std::string& steps, std::vector<Json>& lines) { return room.Run(steps, lines); }
 
-    int Run(const std::string& steps, std::vector<Json>& lines) {
-        std::string error;
-        auto scenario = app::Scenario::Parse(R"({"steps": )" + steps + "}", error);
-        EXPECT_TRUE(scenario) << error;
-        if (!scenario) return -1;
-        std::ostringstream out;
-        int code = scenario->Execute(*session, out);
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-        return code;
-    }
-
-    ScratchDir dir;
-    std::unique_ptr<app::Session> session;
+    RoomSession room;
 };
 }  // namespace
 
 TEST_F(MiniGameStepsTest, StandReadTheSignAndFollowAPuzzleThroughItsRound) {
-    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), kMap);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), RoomSession::kMap);
     AddPuzzleHud();
     std::vector<Json> lines;
     int code = Run(R"([

@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShiverProcess.h"
+#include "app/Scenario.h"
+#include "app/Session.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdk/AdMediation.h"
+#include "game/data/GameManager.h"
+#include "game/flow/GameController.h"
+
+// The game as the app runs it, headless, for a player past the tutorial, playing a test room
+// registered as chapter 9 ("Map9") and built by `build`.
+class RoomSession {
+  public:
+    using Json = app::Scenario::Json;
+    static constexpr const char* kMap = "Map9";
+
+    RoomSession(const std::string& name, std::function<void()> build) : dir(name) {
+        engine::Log::SetEcho(false);
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (dir.path / "data").string();
+        session = std::make_unique<app::Session>(options, false);
+        engine::SceneManager::Register(kMap, std::move(build));
+        auto started = [] { return GameController::Instance() && GameController::Instance()->MapController; };
+        for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
+        GameManager::Instance()->SetTutorials(true);
+        GameController::Instance()->ChooseChapter(8);
+        session->Advance(3);
+        for (int i = 0; i < 60 * 30 && engine::sdk::AdMediation::Get().AdOnScreen(); ++i) session->Frame();
+    }
+
+    int Run(const std::string& steps, std::vector<Json>& lines) {
+        std::string error;
+        auto scenario = app::Scenario::Parse(R"({"steps": )" + steps + "}", error);
+        EXPECT_TRUE(scenario) << error;
+        if (!scenario) return -1;
+        std::ostringstream out;
+        int code = scenario->Execute(*session, out);
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+        return code;
+    }
+
+    ScratchDir dir;
+    std::unique_ptr<app::Session> session;
+};
