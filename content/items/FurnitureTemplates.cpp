@@ -97,13 +97,17 @@ Key* KeyIn(Transform* parent, const std::string& icon, Vector3 local, Vector3 bo
     collider->center = boxCenter;
     return key;
 }
-// A cut gem: a cube stood on a corner, glinting in its colour.
+// A cut gem: a cube stood on a corner and drawn out upwards into a crystal, glinting in its
+// colour.
 GameObject* GemShape(Transform* parent, const std::string& name, Vector3 at, float size, Color colour) {
-    GameObject* gem = Part(parent, name, at, {size, size, size}, colour);
-    gem->transform()->SetLocalRotation(Quaternion::Euler(45, 0, 35.26f));
-    auto* material = gem->GetComponent<engine::MeshRenderer>()->material.get();
-    material->emission = colour * 0.45f;
-    material->roughness = 0.15f;
+    GameObject* gem = GameObject::Create(name, parent);
+    gem->transform()->SetLocalPosition(at * m);
+    gem->transform()->SetLocalScale({1, 1.6f, 1});
+    GameObject* cut = Part(gem->transform(), "Facets", {}, {size, size, size}, colour);
+    cut->transform()->SetLocalRotation(Quaternion::Euler(45, 0, 35.26f));
+    auto* material = cut->GetComponent<engine::MeshRenderer>()->material.get();
+    material->emission = colour * 0.6f;
+    material->roughness = 0.1f;
     return gem;
 }
 

@@ -128,6 +128,16 @@ TEST_F(FurnitureLookTest, ChestsDrawersGemsCapsulesAndLampsReadAsWhatTheyAre) {
     Look({0, kEye, 25}, {-3, 1.2f, 30});
     ExpectSeen(machine, "gem-machine", 0.05f);
     ExpectSeen(gem, "gem-loose", 0.002f);
+    // Close up, empty and then full: the placed gems and the key behind the glass show.
+    Look({-1.8f, kEye, 30}, {-4.5f, 2.2f, 30});
+    Shot empty = Save("gem-machine-empty");
+    for (GameObject* placed : {machine->FindDescendant("Gem 0"), machine->FindDescendant("Gem 1"),
+                               machine->FindDescendant("Gem 2"), machine->FindDescendant("Key")})
+        placed->SetActive(true);
+    for (const char* socket : {"Socket 0", "Socket 1", "Socket 2"})
+        machine->FindDescendant(socket)->SetActive(false);
+    EXPECT_GT(Changed(empty, Save("gem-machine-full")), 0.005f)
+        << "the gems sit in the sockets, the key shows";
     Look({0.6f, kEye, 25.5f}, {0.6f, 0.3f, 27.5f});
     ExpectSeen(ball->gameObject(), "capsule-ball", 0.01f);
     Shot ballShut = Save("capsule-ball");
