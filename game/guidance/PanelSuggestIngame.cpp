@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameController.h"
 #include "game/data/GameManager.h"
+#include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSuggestController.h"
 #include "game/kernel/CalculationExtensions.h"
@@ -61,6 +61,9 @@ void PanelSuggestIngame::SetSuggestShow(const std::string& name, bool stateShow)
 
 void PanelSuggestIngame::ResetSuggest() {
     for (SuggestIngame& hint : lstSuggestIngame) hint.CanShow = false;
+    // The last chapter's prepared hint would open first in the new one, its reward button
+    // selling a puzzle this chapter does not have.
+    suggestedDisplayPreparation.clear();
 }
 
 const SuggestIngame* PanelSuggestIngame::Showing() const {

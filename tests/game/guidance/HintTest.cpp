@@ -169,6 +169,9 @@ TEST_F(HintTest, SwitchingHintsOnAndOffMovesThePreparedHintAsTheNamesSay) {
     panel->SetSuggestShow(kPipes, true);
     panel->ResetSuggest();
     for (const SuggestIngame& hint : panel->lstSuggestIngame) EXPECT_FALSE(hint.CanShow);
+    EXPECT_EQ(panel->suggestedDisplayPreparation, "") << "a new chapter starts with none prepared";
+    UntilHint();
+    EXPECT_FALSE(Open()) << "the last chapter's hint does not open in the next";
 }
 
 TEST_F(HintTest, WithNoRelevantHintThePanelClosesAtOnceAndTheTimerStartsAgain) {
