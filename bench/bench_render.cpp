@@ -12,6 +12,7 @@
 
 #include "RatioReporter.h"
 #include "content/Content.h"
+#include "content/kit/Scale.h"
 #include "content/look/Torch.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -29,10 +30,12 @@ namespace {
 // The player's eyes with the torch, at the map's spawn point looking down the hall.
 void AddViewer() {
     GameObject* spawn = FindGameObject("SpawnPlayer");
-    Vector3 at = spawn ? spawn->transform()->position() + Vector3(0, 0.6f, 0) : Vector3(0, 1.7f, 0);
+    const float lift = content::kit::kEyeHeight - content::kit::kStand;
+    Vector3 at = spawn ? spawn->transform()->position() + Vector3(0, lift, 0)
+                       : Vector3(0, content::kit::kEyeHeight, 0);
     auto* eyes = GameObject::Create("Main Camera");
     eyes->tag = "MainCamera";
-    eyes->AddComponent<Camera>();
+    eyes->AddComponent<Camera>()->fieldOfView = 65;
     eyes->transform()->SetPosition(at);
     content::look::AddTorch(eyes->transform());
 }

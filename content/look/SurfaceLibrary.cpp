@@ -116,9 +116,14 @@ Texel Boards(float u, float v, bool gaps) {
     auto piece = plank * 2 + (along < 0.5f ? 0 : 1);
     float tone = Rand(Wrap(piece, kPlanks * 2), 1, 32);
     float grain = Fbm(u + tone, v * 4, 2, 33, 4);
-    float streak = 0.5f + 0.5f * std::sin((v * kPlanks * 9 + grain * 8) * 6.2832f);
+    // Floorboards show fine grain and planks of every tone; furniture and doors, seen closer
+    // and from further off, a coarser grain that still reads at a screen's resolution and
+    // boards of one timber, so a leaf is not a patchwork.
+    const float streaks = gaps ? 9.0f : 3.0f, toneShare = gaps ? 0.7f : 0.25f;
+    float streak = 0.5f + 0.5f * std::sin((v * kPlanks * streaks + grain * 8) * 6.2832f);
     float knot = Smooth(0.78f, 0.9f, Fbm(u, v, 4, 34 + static_cast<uint32_t>(plank), 3));
-    Color c = Mix(Color::FromBytes(118, 82, 52), Color::FromBytes(74, 50, 32), tone * 0.7f + 0.3f * streak);
+    Color c = Mix(Color::FromBytes(118, 82, 52), Color::FromBytes(74, 50, 32),
+                  tone * toneShare + (1 - toneShare) * 0.6f * streak);
     c = Mix(c, Color::FromBytes(46, 30, 20), knot * 0.6f);
     float groove = 0;
     if (gaps) {

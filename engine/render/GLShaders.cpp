@@ -201,8 +201,14 @@ void main() {
         colour += uEmission;
     }
     float facing = max(dot(n, v), 0.0);
-    vec3 glow = uGlowColor * uGlow * (0.35 + 0.65 * (1.0 - facing) * (1.0 - facing));
-    colour += uPhysical == 1 ? Linear(glow) : glow;
+    float rim = (1.0 - facing) * (1.0 - facing);
+    if (uPhysical == 1) {
+        // In linear light the glow warms the surface as a lamp would, so a pulsing door keeps
+        // its grain, and burns brighter only at the silhouette.
+        colour += Linear(uGlowColor) * uGlow * (Linear(albedo.rgb) * 0.6 + 0.25 * rim);
+    } else {
+        colour += uGlowColor * uGlow * (0.35 + 0.65 * rim);
+    }
     float d = length(toEye);
     vec3 fog = uPhysical == 1 ? Linear(uFogColor) : uFogColor;
     colour = mix(fog, colour, Visibility(d) * HeightVisibility(d));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -19,7 +20,9 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "game/monsters/MonsterLook.h"
 
 using namespace engine;
@@ -112,20 +115,70 @@ TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
     }
 }
 
+// What a player sees on arriving: the hall from the spawn, and the gold door from a step or
+// two away, through the player's own field of view. A door's top stands a little over a
+// head above the eyes and its foot well below: the eye line crosses the leaf about three
+// quarters of the way up, as it does a real door.
+TEST_F(ChapterLookTest, TheHallFromTheSpawnAndADoorUpCloseAreAPersonsSize) {
+    using namespace content::map1;
+    Load("Map1");
+    Camera* cam = eyes->GetComponent<Camera>();
+    cam->fieldOfView = 65;
+    const float eyeY = kSpawn.y - content::kit::kStand + kEye;
+    Look({kSpawn.x, eyeY, kSpawn.z}, {kSpawn.x, eyeY, kHallEnd});
+    ExpectDarkButReadable(Save("map1-spawn"), "map1-spawn");
+
+    // The gold door's leaf as built: its middle and its height from the part's scale.
+    GameObject* door = FindGameObject("GoldDoor");
+    ASSERT_NE(door, nullptr);
+    Transform* leaf = nullptr;
+    for (Transform* t : door->GetComponentsInChildren<Transform>(true))
+        if (t->gameObject()->name == "Leaf") leaf = t;
+    ASSERT_NE(leaf, nullptr);
+    const Vector3 middle = leaf->position();
+    const float height = leaf->lossyScale().y;
+    EXPECT_NEAR(height * content::kit::kMetresPerUnit, 2.25f, 0.1f) << "a door in metres";
+
+    // Three metres in front of it, standing, looking level at it.
+    const Vector3 from{middle.x - 8, eyeY, middle.z};
+    Look(from, {middle.x, eyeY, middle.z});
+    Shot s = Save("map1-doorway");
+    ExpectDarkButReadable(s, "map1-doorway");
+    auto row = [&](float y) {
+        Vector3 v = cam->WorldToViewportPoint({middle.x, y, middle.z});
+        return (1 - v.y) * static_cast<float>(s.height);
+    };
+    const float top = row(middle.y + height / 2), foot = row(middle.y - height / 2), eye = row(eyeY);
+    ASSERT_GT(top, 0);
+    ASSERT_LT(foot, static_cast<float>(s.height)) << "the whole door is in view";
+    EXPECT_NEAR((foot - eye) / (foot - top), content::kit::kEyeHeight / 6, 0.04f)
+        << "the eye line crosses the door three quarters up";
+    EXPECT_GT((foot - top) / static_cast<float>(s.height), 0.55f) << "up close the door fills the view";
+    // In the picture: the leaf below its top differs from the papered wall over the lintel.
+    const int x0 = s.width / 2 - 20, x1 = s.width / 2 + 20;
+    const int t = static_cast<int>(top);
+    const float inside = MeanLuma(s, x0, t + 6, x1, t + 16);
+    const float above = MeanLuma(s, x0, std::max(0, t - 20), x1, std::max(1, t - 8));
+    EXPECT_GT(std::fabs(inside - above), 0.03f) << "the leaf " << inside << ", the wall above " << above;
+}
+
 TEST_F(ChapterLookTest, AMonsterInTheBeamIsLit) {
     using namespace content::map1;
     Load("Map1");
     // Before the locked door at the hall's end, in the torch's beam.
     GameObject* monster = GameObject::Create("Monster");
-    monster->AddComponent<MonsterLook>()->SetTrigger("Idle");
+    auto* look = monster->AddComponent<MonsterLook>();
+    look->SetTrigger("Idle");
+    // Vesper's height: a head taller than the player.
+    look->height = 5.6f;
     monster->transform()->SetPosition({0, 0, kHallEnd - 2.5f});
     monster->transform()->SetEulerAngles({0, 180, 0});
-    Look({0.5f, kEye, kHallEnd - 6.5f}, {0, 1.5f, kHallEnd});
+    Look({0.5f, kEye, kHallEnd - 9}, {0, 3, kHallEnd});
     Shot s = Save("map1-monster");
     ExpectDarkButReadable(s, "map1-monster");
     // Its face is lit by the beam, not a dark cut-out against the lit wall.
     Camera* cam = eyes->GetComponent<Camera>();
-    Vector3 head = cam->WorldToViewportPoint({0, 2.05f, kHallEnd - 2.5f});
+    Vector3 head = cam->WorldToViewportPoint({0, look->height * 0.85f, kHallEnd - 2.5f});
     int y = static_cast<int>((1 - head.y) * static_cast<float>(s.height));
     int x = static_cast<int>(head.x * static_cast<float>(s.width));
     EXPECT_GT(MeanLuma(s, x - 6, y - 6, x + 6, y + 6), 0.25f) << "its face in the torch";
