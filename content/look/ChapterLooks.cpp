@@ -39,7 +39,7 @@ const ChapterLookDef& Map1Look() {
         .fogDensity = 0.014f,
         .exposure = 1.3f,
         .heightFogBase = 0,
-        .heightFogDensity = 0.1f,
+        .heightFogDensity = 0.06f,
         .heightFogFalloff = 1.5f,
         .flickering = {"CellarLamp", "PitLamp"},
         .surfaces =
@@ -65,7 +65,8 @@ const ChapterLookDef& Map1Look() {
                 {"PitFloor", Concrete(Color(0.6f, 0.6f, 0.6f))},
                 {"FallenBeam", Timber()},
                 {"Crate", Timber()},
-                {"MovingPlatform", Rust()},
+                // A raft of boards on the flood.
+                {"MovingPlatform", Boards()},
                 {"Prop", Timber()},
             },
     };
@@ -80,7 +81,9 @@ const ChapterLookDef& Map2Look() {
         .fogDensity = 0.018f,
         .exposure = 1.3f,
         .heightFogBase = -1,
-        .heightFogDensity = 0.3f,
+        // Thin enough that the pit's walls and the beam's trestles are seen going down into
+        // the murk, and the cold lamps far below glow through it.
+        .heightFogDensity = 0.07f,
         .heightFogFalloff = 1.5f,
         .flickering = {"PitLamp"},
         .flicker = 0.8f,

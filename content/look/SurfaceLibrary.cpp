@@ -143,12 +143,14 @@ Texel Concrete(float u, float v) {
     float wet = Smooth(0.45f, 0.6f, Fbm(u, v, 2, 44, 4));
     Color c = Mix(Color::FromBytes(128, 128, 122), Color::FromBytes(96, 98, 96), base);
     c = Scale(c, 0.9f + 0.2f * fine - 0.35f * pits);
-    c = Mix(c, Scale(c, 0.55f), wet);
+    // Damp darkens without blotting: the patches stay a shade, their gloss tells them apart.
+    c = Mix(c, Scale(c, 0.72f), wet);
     return {c, 0.5f + 0.2f * base + 0.05f * fine - 0.3f * pits, 0.85f - 0.65f * wet, 0};
 }
 
 Texel Rust(float u, float v) {
-    float rust = Smooth(0.38f, 0.62f, Fbm(u, v, 3, 51));
+    // Mostly oxide, with bare metal showing through in worn patches.
+    float rust = Smooth(0.28f, 0.52f, Fbm(u, v, 3, 51));
     float flake = Noise(u, v, 96, 52);
     float streak = Fbm(u, v * 3, 1, 53, 3);
     Color metal = Mix(Color::FromBytes(120, 122, 124), Color::FromBytes(90, 92, 96), streak);
@@ -201,7 +203,7 @@ Texel Brick(float u, float v) {
     Color brick = Mix(Color::FromBytes(118, 62, 46), Color::FromBytes(82, 44, 36), tone);
     brick = Scale(brick, 0.85f + 0.25f * grit);
     Color c = Mix(brick, Color::FromBytes(90, 86, 78), mortar);
-    c = Mix(c, Scale(c, 0.5f), damp * 0.8f);
+    c = Mix(c, Scale(c, 0.6f), damp * 0.6f);
     return {c, 0.6f - 0.45f * mortar + 0.05f * grit, 0.85f - 0.5f * damp, 0};
 }
 

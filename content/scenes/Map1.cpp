@@ -239,10 +239,12 @@ void BuildMap1() {
                   .color = Color::FromBytes(140, 170, 255),
                   .intensity = 1.4f,
                   .range = 36});
+    // A cold light just over the flood, so the water's ripples and what floats on it show
+    // from the ledge above.
     kit::Lamp(r, {.name = "WaterLamp",
-                  .position = {32, kWaterLevel + 4, kLane},
+                  .position = {30, kWaterLevel + 5, kLane - 8},
                   .color = Color::FromBytes(110, 150, 220),
-                  .intensity = 1.2f,
+                  .intensity = 2.2f,
                   .range = 26});
     kit::Lamp(r, {.name = "LedgeLamp",
                   .position = {46, 7, 46},

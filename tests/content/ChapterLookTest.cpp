@@ -104,8 +104,11 @@ TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
         Vector3 from, at;
     } views[] = {
         {"map1-hall", {2, kEye, 4}, {-3, 2.5f, 16}},
+        // The landing inside the gold door: the fallen beam across it, the ledge beyond, the
+        // pit's lip and the lamps over the flood.
+        {"map1-landing", {8.5f, kEye, kGoldDoorZ}, {kPitFrom, 0.5f, kLane - 2}},
         {"map1-ledge", {16, kEye, kLane}, {32, -2, kLane}},
-        {"map1-cellar", {kPitFrom - 1.5f, kEye, 45}, {kPitFrom + 6, kWaterLevel, 50}},
+        {"map1-cellar", {kPitFrom - 2, kEye, 46}, {kPitFrom + 9, kWaterLevel, kLane}},
         {"map1-door", {1.4f, kEye, kHallEnd - 9}, {0, 3.6f, kHallEnd}},
     };
     for (const View& v : views) {
@@ -190,6 +193,10 @@ TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
     Look({0.4f, kEye, kPitStart - 6}, {0, -3, kPitStart + 12});
     Shot s = Save("map2-beam");
     ExpectDarkButReadable(s, "map2-beam");
+    // From the lip beside it, looking down: the trestles' legs and the walls going down into
+    // the murk, the cold lamps far below.
+    Look({-4, kEye, kPitStart - 1}, {0, -22, kPitStart + 12});
+    ExpectDarkButReadable(Save("map2-drop"), "map2-drop");
 }
 
 TEST_F(ChapterLookTest, Map3TheHuntsHall) {
