@@ -17,12 +17,15 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 }
 
 // The rule for a renderer: the first whose prefix names the renderer's object or one above
-// it, nearest first ("Mesh" children take their block's name).
+// it, nearest first ("Mesh" children take their block's name). At each level the chapter's
+// rules come before the ones every chapter shares, so a prop's "Cloth" piece is cloth even
+// where the chapter dresses whatever is left under "Prop" in timber.
 const SurfaceRule* RuleFor(const engine::GameObject* go, const engine::GameObject* root,
-                           const std::vector<SurfaceRule>& rules) {
+                           const std::vector<SurfaceRule>& chapter, const std::vector<SurfaceRule>& shared) {
     for (const engine::GameObject* g = go; g && g != root; g = g->parent())
-        for (const SurfaceRule& rule : rules)
-            if (StartsWith(g->name, rule.prefix)) return &rule;
+        for (const auto* rules : {&chapter, &shared})
+            for (const SurfaceRule& rule : *rules)
+                if (StartsWith(g->name, rule.prefix)) return &rule;
     return nullptr;
 }
 
@@ -44,6 +47,10 @@ const std::vector<SurfaceRule>& PropRules() {
         {.prefix = "Post", .look = {.surface = Surface::Wood, .metresPerRepeat = 2}, .tintFromPiece = true},
         {.prefix = "Lintel", .look = {.surface = Surface::Wood, .metresPerRepeat = 2}, .tintFromPiece = true},
         {.prefix = "Cloth", .look = {.surface = Surface::Cloth, .metresPerRepeat = 1}, .tintFromPiece = true},
+        // A painting's dark varnish over cracked ground.
+        {.prefix = "Canvas",
+         .look = {.surface = Surface::OldPlaster, .metresPerRepeat = 1.5f, .roughness = 0.5f},
+         .tintFromPiece = true},
         {.prefix = "Metal",
          .look = {.surface = Surface::RustyMetal, .metresPerRepeat = 1, .metallic = 1},
          .tintFromPiece = true},
@@ -81,8 +88,7 @@ void ApplyChapterLook(engine::GameObject* root, const ChapterLookDef& look) {
             r->material->roughness = 0.12f;
             continue;
         }
-        const SurfaceRule* rule = RuleFor(r->gameObject(), root, look.surfaces);
-        if (!rule) rule = RuleFor(r->gameObject(), root, PropRules());
+        const SurfaceRule* rule = RuleFor(r->gameObject(), root, look.surfaces, PropRules());
         if (!rule) continue;
         SurfaceLook surface = rule->look;
         if (rule->tintFromPiece && r->material) {

@@ -9,16 +9,20 @@
 #include "content/kit/Scale.h"
 #include "content/look/SurfaceLibrary.h"
 #include "content/look/Torch.h"
+#include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
@@ -110,6 +114,8 @@ TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
         {"map1-ledge", {16, kEye, kLane}, {32, -2, kLane}},
         {"map1-cellar", {kPitFrom - 2, kEye, 46}, {kPitFrom + 9, kWaterLevel, kLane}},
         {"map1-door", {1.4f, kEye, kHallEnd - 9}, {0, 3.6f, kHallEnd}},
+        // The bedroom behind the silver door: its bed, wardrobe and chair.
+        {"map1-bedroom", {kSilverDoorX - 3, kEye, kBackMin.y + 3}, {kBackMax.x - 4, 1, 86}},
     };
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
@@ -241,6 +247,28 @@ TEST_F(ChapterLookTest, ThePitsEdgeIsAVisibleStep) {
     const int x0 = s.width / 3, x1 = 2 * s.width / 3;
     float floor = MeanLuma(s, x0, row + 6, x1, row + 18), drop = MeanLuma(s, x0, row - 18, x1, row - 6);
     EXPECT_GT(floor, drop * 1.8f + 0.02f) << "floor " << floor << ", beyond the edge " << drop;
+}
+
+// Headless, a chapter is dressed in its surfaces' plain colours: no picture is generated and
+// nothing is drawn, so a run without a window pays nothing for the look.
+using HeadlessLookTest = EngineTest;
+TEST_F(HeadlessLookTest, AChapterIsDressedWithoutPicturesAndDrawsNothing) {
+    content::RegisterAll();
+    for (int n = 1; n <= content::kChapterCount; ++n) {
+        const std::string map = "Map" + std::to_string(n);
+        SCOPED_TRACE(map);
+        SceneManager::LoadScene(map);
+        Frames(30);
+        GameObject* root = FindGameObject(map);
+        ASSERT_NE(root, nullptr);
+        for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true)) {
+            ASSERT_NE(r->material, nullptr);
+            EXPECT_EQ(r->material->normalMap, nullptr) << r->gameObject()->name;
+            EXPECT_EQ(r->material->roughnessMap, nullptr) << r->gameObject()->name;
+        }
+        EXPECT_TRUE(RenderSettings::Current().physicallyBased) << "the look is on, only not drawn";
+        EXPECT_EQ(Renderer::Current().stats().drawCalls, 0);
+    }
 }
 
 TEST(SurfaceLibrary, SurfacesTileSeamlesslyAndDiffer) {
