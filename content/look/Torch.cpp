@@ -17,9 +17,7 @@ engine::Light* AddTorch(engine::Transform* eyes) {
     torch->type = engine::Light::Type::Spot;
     torch->color = engine::Color::FromBytes(255, 236, 210);
     torch->intensity = 2.2f;
-    // About 17 m: what is further off is left to the lamps and the fog, and the beam fades
-    // along a floor or down a wall instead of lighting it evenly.
-    torch->range = 45;
+    torch->range = 16 * kit::kPlayerHeight;
     torch->spotAngle = 52;
     torch->spotSoftness = 0.55f;
     torch->shadows = true;

@@ -5,6 +5,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Light.h"
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterAnimater.h"
 #include "game/monsters/MonsterController.h"
@@ -113,6 +114,18 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     capture->nameMonster = def.kind;
     capture->timeHideCam = def.timeHideCam;
     capture->nameSoundAttack = ScreamSound(def.kind);
+    // The player's torch goes dark with the player; the one still in the falling hand, low
+    // and to the right, catches the face that fills the view.
+    engine::GameObject* torch = engine::GameObject::Create("TorchInHand", cam->transform());
+    torch->transform()->SetLocalPosition({0.5f, -1.2f, 0});
+    torch->transform()->SetLocalRotation(engine::Quaternion::Euler(-6, -4, 0));
+    auto* beam = torch->AddComponent<engine::Light>();
+    beam->type = engine::Light::Type::Spot;
+    beam->color = engine::Color::FromBytes(255, 236, 210);
+    beam->intensity = 1.8f;
+    beam->range = 4 * build.height;
+    beam->spotAngle = 90;
+    beam->spotSoftness = 0.6f;
     cam->SetActive(false);
     engine::Ref<CamAttackPlayer> bound(capture);
     controller->eventAttackMonster.Add([bound] {

@@ -9,4 +9,5 @@ class Transform;
 namespace content {
 void FurnishMap1(engine::Transform* root);
 void FurnishMap2(engine::Transform* root);
+void FurnishMap3(engine::Transform* root);
 }  // namespace content

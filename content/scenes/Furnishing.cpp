@@ -18,6 +18,7 @@ bool InLampRow(const engine::GameObject* go, const engine::Transform* root) {
 void Furnish(const std::string& map, engine::Transform* root) {
     if (map == "Map1") FurnishMap1(root);
     if (map == "Map2") FurnishMap2(root);
+    if (map == "Map3") FurnishMap3(root);
     // Every lamp hangs from something a player can see; a row of lamps brings its own.
     for (engine::Light* l : root->gameObject()->GetComponentsInChildren<engine::Light>(true)) {
         if (l->type != engine::Light::Type::Point || InLampRow(l->gameObject(), root)) continue;

@@ -210,6 +210,11 @@ TEST_F(ChapterLookTest, Map3TheHuntsHall) {
     Load("Map3");
     Look({2, kEye, kStart + 4}, {-4, 2, kArch});
     ExpectDarkButReadable(Save("map3-hall"), "map3-hall");
+    // Down the long hall past its portraits and chairs, and the parlour's table.
+    Look({4, kEye, kArch + 6}, {-8, 2, kChaseDoor - 20});
+    ExpectDarkButReadable(Save("map3-long-hall"), "map3-long-hall");
+    Look({2, kEye, kChaseDoor + 6}, {-11, 1, 118});
+    ExpectDarkButReadable(Save("map3-parlour"), "map3-parlour");
 }
 
 TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
