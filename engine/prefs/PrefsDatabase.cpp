@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,9 @@
 namespace engine {
 namespace {
 using Value = PrefsDatabase::Value;
+
+// How long a store waits on another connection's lock before it gives up on the file.
+constexpr int kBusyMilliseconds = 2000;
 
 // The names in the type column, in the order of the alternatives of Value.
 constexpr const char* kTypeNames[] = {"int", "float", "string"};
@@ -70,12 +75,27 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file, Values& values) {
+    // The busy timeout does not cover every meeting of two connections: when waiting could
+    // deadlock (both reading, both wanting to write, as two openers of one fresh file do), SQLite
+    // answers "locked" at once. Each step of opening may be repeated, so the whole is tried again
+    // for as long as the busy timeout; a file locked for longer is in use elsewhere.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+    OpenResult result = OpenOnce(file, values);
+    while (result != OpenResult::Ok && busy_ && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        result = OpenOnce(file, values);
+    }
+    return result;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::OpenOnce(const std::filesystem::path& file, Values& values) {
     Close();
     error_.clear();
+    busy_ = false;
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return FailWithSqliteError();
     // Another instance of the game may hold the write lock for a moment.
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
     // Everything that only reads comes first: a file we end up moving aside stays as we found it.
     Values loaded, aside;
     OpenResult result = CheckIntegrity();
@@ -104,6 +124,7 @@ PrefsDatabase::OpenResult PrefsDatabase::Fail(OpenResult result) {
 PrefsDatabase::OpenResult PrefsDatabase::FailWithSqliteError() {
     int code = sqlite3_extended_errcode(db_);
     error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    busy_ = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
     return Fail(IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Unavailable);
 }
 

@@ -49,6 +49,7 @@ class PrefsDatabase {
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
+    OpenResult OpenOnce(const std::filesystem::path& file, Values& values);
     OpenResult Fail(OpenResult result);
     OpenResult FailWithSqliteError();
     bool Execute(const char* sql);
@@ -76,6 +77,7 @@ class PrefsDatabase {
     Statement delete_;
     Statement deleteAll_;
     std::string error_;
+    bool busy_ = false;  // the last failure was another connection's lock
 };
 
 }  // namespace engine

@@ -33,10 +33,16 @@ void GameManager::Awake() {
     }
     sensitivityCam_ = p.SensitivityCam;
     tutorials_ = p.Tutorials;
+    if (mapMaxKnown_) KeepLevelInsideTheChapters();
 }
 
 void GameManager::SetMapMax(int32_t mapMax) {
     MapMax = std::max<int32_t>(1, mapMax);
+    mapMaxKnown_ = true;
+    KeepLevelInsideTheChapters();
+}
+
+void GameManager::KeepLevelInsideTheChapters() {
     if (level_ >= 1 && level_ <= MapMax) return;
     const int32_t inside = std::clamp<int32_t>(level_, 1, MapMax);
     engine::Log::Error("GameManager: saved Level " + std::to_string(level_) + " is outside 1.." +

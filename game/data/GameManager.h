@@ -19,7 +19,9 @@ class GameManager : public Singleton<GameManager> {
     static constexpr float kSensitivityMin = 0.1f, kSensitivityMax = 3.0f;
 
     // Sets MapMax and brings a saved chapter outside 1..MapMax inside it, with an error line:
-    // the profiles load before the first scene knows how many chapters there are.
+    // the profiles load before the first scene knows how many chapters there are. The first
+    // scene sets it as it builds, before this manager wakes and reads the saved chapter, so
+    // waking does the same once MapMax is known.
     void SetMapMax(int32_t mapMax);
 
     int32_t Level() const { return level_; }
@@ -61,7 +63,9 @@ class GameManager : public Singleton<GameManager> {
     void SaveProgress();
     // Counters up to and including `index`, as the home screen would have made them.
     void EnsureCounter(int32_t index);
+    void KeepLevelInsideTheChapters();
 
+    bool mapMaxKnown_ = false;
     int32_t level_ = 1;
     bool music_ = true;
     bool sound_ = true;

@@ -8,11 +8,16 @@
 #include "ShiverProcess.h"
 #include "app/Pilot.h"
 #include "app/Session.h"
+#include "content/scenes/ChapterScenes.h"
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/data/GameManager.h"
 
 using Json = app::Scenario::Json;
 
@@ -72,6 +77,43 @@ TEST_F(PlayThroughTest, AFallIntoTheSecondChaptersPitIsRevivedThroughARewardedAd
     EXPECT_LT(falling["position"][1].get<double>(), -8) << falling.dump();
     EXPECT_FALSE(falling["grounded"].get<bool>());
     EXPECT_GT(lines[9]["waited"].get<double>(), 0) << lines[9].dump();
+}
+
+TEST_F(PlayThroughTest, SavedValuesOutsideTheirRangeStartTheNearestChapterAndAreRewrittenAtTheNextSave) {
+    // The chapter count is the game's, read rather than assumed: chapters are still being added.
+    const int last = content::kChapterCount;
+    struct Case {
+        const char* level;
+        const char* sensitivity;  // null is how a NaN is written
+        int chapter;
+        float expectedSensitivity;
+    } cases[] = {
+        {"0", "null", 1, 0.5f},
+        {"-1", "-100", 1, GameManager::kSensitivityMin},
+        {"2147483647", "3.4e38", last, GameManager::kSensitivityMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Save("player_data", std::string(R"({"Tutorials":true,"SensitivityCam":)") + c.sensitivity + "}");
+        Save("gameplay_data", std::string(R"({"Level":)") + c.level + R"(,"Music":true,"Sound":true})");
+        Start();
+        app::Pilot pilot(*session);
+        std::string error;
+        ASSERT_TRUE(pilot.WaitForChapter(60, error)) << error;
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Map" + std::to_string(c.chapter));
+        EXPECT_EQ(GameManager::Instance()->SensitivityCam(), c.expectedSensitivity);
+        session.reset();
+        engine::Preferences::Open(Data());
+        EXPECT_NE(engine::Preferences::GetString("gameplay_data")
+                      .find("\"Level\":" + std::to_string(c.chapter) + ","),
+                  std::string::npos)
+            << engine::Preferences::GetString("gameplay_data");
+        EXPECT_NE(engine::Preferences::GetString("player_data")
+                      .find("\"SensitivityCam\":" + engine::Json::FormatFloat(c.expectedSensitivity) + "}"),
+                  std::string::npos)
+            << engine::Preferences::GetString("player_data");
+        engine::Preferences::Close();
+    }
 }
 
 TEST_F(PlayThroughTest, UntilWaitsForItsExpectationAndFailsWithTheLastReadingWhenTimeRunsOut) {

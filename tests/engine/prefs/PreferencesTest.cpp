@@ -4,14 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/TempDirectory.h"
 
 using engine::Log;
@@ -228,6 +231,32 @@ TEST_F(PreferencesTest, AnUnreadableRowCostsOnlyItsOwnValueWhichIsKeptAside) {
     EXPECT_FALSE(Preferences::HasKey("nothing"));
     EXPECT_FALSE(Preferences::HasKey("nothing.corrupt"));
     EXPECT_TRUE(AsideFiles(temp.path()).empty());
+}
+
+TEST_F(PreferencesTest, TwoStoresOpeningOneFreshFileAtOnceBothEndUpOnItsOneTable) {
+    // Another program opening the file just as the game makes it: whichever makes the table,
+    // neither may fall back to memory. Each round makes the file afresh; the two start together.
+    using engine::PrefsDatabase;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& entry : fs::directory_iterator(temp.path())) fs::remove_all(entry.path());
+        PrefsDatabase stores[2];
+        PrefsDatabase::OpenResult results[2]{};
+        std::atomic<int> ready = 0;
+        auto open = [&](int i) {
+            PrefsDatabase::Values values;
+            for (++ready; ready < 2;) {
+            }
+            results[i] = stores[i].Open(File(), values);
+        };
+        std::thread first(open, 0), second(open, 1);
+        first.join();
+        second.join();
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(results[i], PrefsDatabase::OpenResult::Ok) << stores[i].LastError();
+            ASSERT_TRUE(stores[i].Write("from " + std::to_string(i), i));
+        }
+    }
 }
 
 // What each getter answers for a value stored as an int, a float or a string.

@@ -145,16 +145,21 @@ TEST_F(ProfileSavingTest, AWriteTheStoreRefusesIsTriedAgainAtTheNextTrigger) {
               R"({"Level":2,"Music":true,"Sound":true,"CountRewardsUnlockMap":[]})");
 }
 
-TEST_F(ProfileSavingTest, AStoredValueThatIsNoTextIsKeptAsideNotLost) {
+TEST_F(ProfileSavingTest, AStoredValueThatIsNoRecordIsKeptAsideByteForByteNotLost) {
+    // 100,000 members took seconds to parse at every start before records were bounded.
+    std::string wide = "{";
+    for (int i = 0; i < 100000; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    wide += "}";
     struct Case {
         const char* what;
-        const char* row;  // the value column, as SQL
+        std::string row;  // the value column, as SQL
         const char* type;
         std::string kept;
     } cases[] = {
         {"bytes that are no record", "X'00FF1234'", "string", std::string("\x00\xff\x12\x34", 4)},
         {"an int", "7", "int", "7"},
         {"a float", "2.5", "float", "2.5"},
+        {"a record of 100,000 members", "'" + wide + "'", "string", wide},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
