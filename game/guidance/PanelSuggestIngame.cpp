@@ -13,6 +13,8 @@
 #include "game/kernel/TimeExtensions.h"
 #include "game/kernel/TransformExtensions.h"
 #include "game/services/AdManager.h"
+#include "game/ui/PanelGamePlay.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 std::string Upper(std::string text) {
@@ -97,6 +99,15 @@ engine::Sequence PanelSuggestIngame::Open() {
         }
     }
     co_await engine::WaitForSeconds{kDotWait};
+
+    // A capture or a result screen took the HUD away while the dots came in: no window over
+    // it, and, as when the timer runs out there, no restart.
+    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
+    if (hud && !hud->gameObject()->activeSelf()) {
+        if (rectNotification) rectNotification->gameObject()->SetActive(false);
+        OnHide();
+        co_return;
+    }
 
     ObjectExtensions::ActiveObj(bgSuggest, true);
     if (popup) {

@@ -121,6 +121,21 @@ TEST_F(HintTest, WithTheHudHiddenTheTimerEndsWithoutAHintAndWaitsForTheNextStart
     EXPECT_EQ(OnScreen(), kKeyHint);
 }
 
+TEST_F(HintTest, TheHudGoingWhileTheNotificationComesInOpensNoWindowOverTheLoseScreen) {
+    panel->SetSuggestShow(kKeyHint, true);
+    timer->ShowSuggest();
+    Seconds(kSeconds + 0.3);
+    ASSERT_TRUE(Open()) << "the dots are coming in";
+    UIManager::HidePanel<PanelGamePlay>();
+    Seconds(kNotification);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the lose screen is not paused under a hint";
+    EXPECT_FALSE(timer->Running()) << "nor does the timer start again";
+    ShowHud();
+    UntilHint();
+    EXPECT_EQ(OnScreen(), kKeyHint) << "the hint is still there for the next opening";
+}
+
 TEST_F(HintTest, APreparedHintMissingFromTheListGivesWayToARandomRelevantOne) {
     panel->SetSuggestShow(kPipes, true);
     panel->SetSuggestShow(kObstacles, true);
