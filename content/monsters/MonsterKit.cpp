@@ -23,19 +23,21 @@ struct Build {
     engine::Color eyes;
     // The voice: Quillon is small and shrill, Ferrow big and deep.
     float pitch;
+    // Where its face is at the height of the lunge, in heights up: the capture view looks there.
+    float face;
 };
 Build BuildOf(Name kind) {
     switch (kind) {
         case Name::Vesper:
-            return {5.6f, {0.06f, 0.05f, 0.06f, 1}, {1, 0.12f, 0.05f, 1}, 1};
+            return {5.6f, {0.06f, 0.05f, 0.06f, 1}, {1, 0.12f, 0.05f, 1}, 1, 0.72f};
         case Name::Quillon:
-            return {4.6f, {0.12f, 0.1f, 0.07f, 1}, {0.95f, 0.85f, 0.2f, 1}, 1.3f};
+            return {4.6f, {0.12f, 0.1f, 0.07f, 1}, {0.95f, 0.85f, 0.2f, 1}, 1.3f, 0.5f};
         case Name::Ferrow:
-            return {6.2f, {0.05f, 0.07f, 0.08f, 1}, {0.3f, 0.85f, 1, 1}, 0.75f};
+            return {6.2f, {0.05f, 0.07f, 0.08f, 1}, {0.3f, 0.85f, 1, 1}, 0.75f, 0.85f};
         case Name::None:
             break;
     }
-    return {5.0f, {0.08f, 0.08f, 0.08f, 1}, {1, 1, 1, 1}, 1};
+    return {5.0f, {0.08f, 0.08f, 0.08f, 1}, {1, 1, 1, 1}, 1, 0.72f};
 }
 }  // namespace
 
@@ -107,7 +109,7 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     // The attack view: where the player's eyes were, facing the monster, which lunges at it
     // (its head comes well forward) and fills the frame.
     engine::GameObject* cam = engine::GameObject::Create("CamAttack", go->transform());
-    cam->transform()->SetLocalPosition({0, build.height * 0.72f, build.height * 1.15f});
+    cam->transform()->SetLocalPosition({0, build.height * build.face, build.height * 1.15f});
     cam->transform()->SetLocalRotation(engine::Quaternion::Euler(2, 180, 0));
     cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 60;
     auto* capture = cam->AddComponent<CamAttackPlayer>();

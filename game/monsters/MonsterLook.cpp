@@ -29,6 +29,9 @@ Matrix4x4 At(Vector3 at, Vector3 euler, Vector3 size) {
 float Wave(float hz, float t) {
     return std::sin(2 * engine::Mathf::PI * hz * t);
 }
+float Cosine(float hz, float t) {
+    return std::cos(2 * engine::Mathf::PI * hz * t);
+}
 float Smooth(float t) {
     return engine::Mathf::SmoothStep(0, 1, engine::Mathf::Clamp01(t));
 }
@@ -85,7 +88,8 @@ std::shared_ptr<const engine::AnimationClip> MakeClip(MonsterLook::Build build, 
         {"Rig/Root", Channel::Position},         {"Rig/Root", Channel::Euler},
         {"Rig/Root/Upper", Channel::Euler},      {"Rig/Root/Upper/Head", Channel::Euler},
         {"Rig/Root/Upper/ArmL", Channel::Euler}, {"Rig/Root/Upper/ArmR", Channel::Euler},
-        {"Rig/Root/LegL", Channel::Euler},       {"Rig/Root/LegR", Channel::Euler}};
+        {"Rig/Root/LegL", Channel::Euler},       {"Rig/Root/LegR", Channel::Euler},
+        {"Rig/Root/LegL/Shin", Channel::Euler},  {"Rig/Root/LegR/Shin", Channel::Euler}};
     if (plan.fourArms) {
         paths.push_back({"Rig/Root/Upper/ArmL2", Channel::Euler});
         paths.push_back({"Rig/Root/Upper/ArmR2", Channel::Euler});
@@ -95,7 +99,8 @@ std::shared_ptr<const engine::AnimationClip> MakeClip(MonsterLook::Build build, 
         const float t = clip->length * static_cast<float>(k) / static_cast<float>(keys);
         // A loop's last key is its first, so it closes without a jump.
         const MonsterLook::Shape s = MonsterLook::ShapeOf(pose, clip->loop && k == keys ? 0 : t);
-        const float lean = s.lean + plan.hunch;
+        // A hunched build leans in no further than a lunge can keep its face up.
+        const float lean = std::min(s.lean + plan.hunch, 50.0f);
         // Hanging arms and the face keep to the world, not the hunch.
         const float arms = -s.armRaise - plan.hunch * 0.8f;
         const Vector3 values[] = {{0, s.bob, s.lunge},
@@ -106,6 +111,8 @@ std::shared_ptr<const engine::AnimationClip> MakeClip(MonsterLook::Build build, 
                                   {arms + s.armSwing, 0, 6},
                                   {-s.stride, 0, 0},
                                   {s.stride, 0, 0},
+                                  {std::max(0.0f, s.knee), 0, 0},
+                                  {std::max(0.0f, -s.knee), 0, 0},
                                   {0.7f * arms + s.armSwing, 0, -16},
                                   {0.7f * arms - s.armSwing, 0, 16}};
         for (size_t c = 0; c < paths.size(); ++c) curves[c].push_back({t, values[c]});
@@ -185,6 +192,8 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
             // An upright, unhurried stride: the legs swing a little, the arms against them.
             const float step = Wave(1 / kWalkCycle, since);
             s.stride = 20 * step;
+            // Each knee bends as its leg swings through.
+            s.knee = 25 * Cosine(1 / kWalkCycle, since);
             s.armSwing = -14 * step;
             s.bob = 0.05f * std::fabs(step);
             s.lean = 8;
@@ -196,6 +205,7 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
             // Leaning in, long quick strides, the arms pumping high, the head up on the prey.
             const float step = Wave(1 / kRunCycle, since);
             s.stride = 48 * step;
+            s.knee = 85 * Cosine(1 / kRunCycle, since);
             s.armSwing = -40 * step;
             s.bob = 0.12f * std::fabs(step);
             s.lean = 26;
@@ -277,8 +287,13 @@ void MonsterLook::BuildRig() {
         const float legWidth = 0.13f * plan.width;
         engine::Transform* leg =
             bone(root, side < 0 ? "LegL" : "LegR", {0.11f * plan.width * side, plan.hip, 0});
-        add(leg, PrimitiveType::Capsule,
-            At({0, -plan.hip * 0.5f, 0}, {}, {legWidth, plan.hip * 0.5f, legWidth}), Paint::Body);
+        // Thigh and shin, the knee between.
+        const float half = plan.hip * 0.5f;
+        add(leg, PrimitiveType::Capsule, At({0, -half * 0.5f, 0}, {}, {legWidth, half * 0.55f, legWidth}),
+            Paint::Body);
+        engine::Transform* shin = bone(leg, "Shin", {0, -half, 0});
+        add(shin, PrimitiveType::Capsule,
+            At({0, -half * 0.5f, 0}, {}, {legWidth * 0.85f, half * 0.55f, legWidth * 0.85f}), Paint::Body);
     }
     // Arms, each ending in claws.
     auto arm = [&](const char* name, float side, float y, float length, float thickness) {

@@ -26,7 +26,8 @@ class Animator;
 // - Quillon: short and hunched, a fan of quills down its back, long clawed arms, four yellow eyes;
 // - Ferrow: the tallest, gaunt, four arms, a long neck and a horned skull with pale blue eyes.
 // It stands on its object's origin, facing its forward. Idle sways; walking is a slow, upright
-// stride; running leans in with long, quick strides and pumping arms; an attack rears back with
+// stride; running leans in with long, quick strides, the feet kicking up behind and the arms
+// pumping; an attack rears back with
 // the arms up before it lunges, so it is seen coming; smashing paper brings both arms down
 // from over the head.
 class MonsterLook : public engine::RenderComponent {
@@ -43,6 +44,7 @@ class MonsterLook : public engine::RenderComponent {
         float stride = 0;    // the legs' swing, the left one forward
         float armSwing = 0;  // the arms' swing against each other
         float headTilt = 0;  // the head's nod, down
+        float knee = 0;      // the knees' bend: the left one's while positive, the right one's while negative
     };
     using Build = CamAttackPlayer::NameMonster;
 

@@ -94,7 +94,8 @@ TEST_F(MonsterLookTest, TheThreeMonstersAreRigsOfPartsEachOfItsOwnShape) {
         SCOPED_TRACE(static_cast<int>(c.build));
         Rigged m = Rig(c.build);
         for (const char* part : {"Rig/Root", "Rig/Root/Upper", "Rig/Root/Upper/Head", "Rig/Root/Upper/ArmL",
-                                 "Rig/Root/Upper/ArmR", "Rig/Root/LegL", "Rig/Root/LegR"})
+                                 "Rig/Root/Upper/ArmR", "Rig/Root/LegL", "Rig/Root/LegR",
+                                 "Rig/Root/LegL/Shin", "Rig/Root/LegR/Shin"})
             EXPECT_NE(m.look->Part(part), nullptr) << part;
         EXPECT_EQ(m.look->Part("Rig/Root/Upper/ArmL2") != nullptr, c.fourArms);
         EXPECT_EQ(m.go->transform()->Find("Rig") != nullptr, true);
@@ -117,9 +118,10 @@ TEST_F(MonsterLookTest, RunningIsALongerQuickerStrideThanWalkingAndEachClipBlend
     const Transform* upper = m.look->Part("Rig/Root/Upper");
     // The legs' widest swing and how often the left one passes the vertical, over two seconds.
     struct Gait {
-        float swing = 0, lean = 0;
+        float swing = 0, lean = 0, knee = 0;
         int crossings = 0;
     };
+    const Transform* shin = m.look->Part("Rig/Root/LegL/Shin");
     auto watch = [&](const char* trigger) {
         m.animator->SetTrigger(trigger);
         Seconds(m.animator->crossFade);
@@ -129,6 +131,7 @@ TEST_F(MonsterLookTest, RunningIsALongerQuickerStrideThanWalkingAndEachClipBlend
             Frames(1);
             g.swing = std::max(g.swing, Angle(leg));
             g.lean = std::max(g.lean, Angle(upper));
+            g.knee = std::max(g.knee, Angle(shin));
             const float now = leg->localRotation().x;
             g.crossings += (now > 0) != (last > 0);
             last = now;
@@ -140,6 +143,8 @@ TEST_F(MonsterLookTest, RunningIsALongerQuickerStrideThanWalkingAndEachClipBlend
     EXPECT_GT(run.swing, 2 * walk.swing) << "longer strides";
     EXPECT_GE(run.crossings, walk.crossings * 3 / 2) << "quicker";
     EXPECT_GT(run.lean, walk.lean + 10) << "leaning in";
+    EXPECT_GT(walk.knee, 15);
+    EXPECT_GT(run.knee, walk.knee + 40) << "the feet kicking up behind";
 
     // From a run to idle the legs come back over the cross-fade, not at once.
     const float before = Angle(leg);
@@ -167,6 +172,11 @@ TEST_F(MonsterLookTest, AnAttackRearsBackWithTheArmsUpBeforeItLunges) {
         EXPECT_GT(Angle(arm), hanging + 90) << "the arms raised";
         Seconds(0.2);
         EXPECT_GT(root->localPosition().z, 0.5f) << "then the lunge";
+        // The capture view looks on from a step in front (1.15 heights) at eye height: the
+        // lunging head comes close but stays in front of it and up in it.
+        const Vector3 head = m.look->Part("Rig/Root/Upper/Head")->position();
+        EXPECT_LT(head.z, 0.9f * MonsterLook::kDesignHeight) << head.z;
+        EXPECT_GT(head.y, 0.45f * MonsterLook::kDesignHeight) << head.y;
         m.go->SetActive(false);
     }
 }
