@@ -469,7 +469,8 @@ Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
             while (Vector3::Distance(thing->transform()->position(), w.waitNear) > w.waitWithin) {
                 Frame();
                 if (Lost()) return fail("lost while waiting for " + w.waitFor);
-                if (++frames > kMoveSeconds * kFramesPerSecond) return fail(w.waitFor + " never came near");
+                if (static_cast<double>(++frames) > kMoveSeconds * kFramesPerSecond)
+                    return fail(w.waitFor + " never came near");
             }
         }
         if (!WalkTo(w, error)) return fail(error);

@@ -146,7 +146,7 @@ BENCHMARK(BM_SolutionMovingTarget);
 // Worst relative root error over a table, the same in units of u·κ (what the rounding of the
 // coefficients alone allows), and how many polynomials lost a root, of which how many were well
 // posed enough for that to be a fault.
-template <int N, class Solve>
+template <size_t N, class Solve>
 void PrintAccuracy(const char* what, const std::vector<roots::Case<N>>& table, Solve solve) {
     double worst = 0.0, worstUnits = 0.0;
     int missed = 0, missedWellPosed = 0;

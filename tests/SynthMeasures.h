@@ -14,7 +14,7 @@ using Buffer = engine::Synth::Buffer;
 inline float Rms(const Buffer& b) {
     double sum = 0;
     for (float s : b) sum += static_cast<double>(s) * s;
-    return b.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / b.size()));
+    return b.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(b.size())));
 }
 
 // The loudest 50 ms: a click in a long clip is as audible as a drone.
@@ -22,7 +22,7 @@ inline float LoudestRms(const std::vector<float>& d) {
     const size_t window = engine::Synth::kSampleRate / 20;
     float best = 0;
     for (size_t at = 0; at + window <= d.size(); at += window / 2)
-        best = std::max(best, Rms(Buffer(d.begin() + at, d.begin() + at + window)));
+        best = std::max(best, Rms(Buffer(d.data() + at, d.data() + at + window)));
     return best;
 }
 

@@ -74,7 +74,7 @@ Buffer Strike(Synth& s, float hz, float seconds) {
     Buffer b = s.Silence(seconds);
     constexpr std::array<float, 4> ratios{1, 2.76f, 5.40f, 8.93f}, levels{1, 0.5f, 0.3f, 0.15f};
     for (size_t k = 0; k < ratios.size(); ++k) {
-        float life = seconds * (1 - 0.2f * k);
+        float life = seconds * (1 - 0.2f * static_cast<float>(k));
         Synth::Mix(b, Shaped(s, Wave::Sine, life, hz * ratios[k], 0, {0.001f, life}, levels[k]));
     }
     return b;
@@ -138,44 +138,45 @@ void Pad(Synth& s, Buffer& out, const Chord& c, int key, float at, float bar, fl
 void Bass(Synth& s, Buffer& out, const Chord& c, int key, float at, float beat, int pattern) {
     float hz = Synth::Note(static_cast<float>(key + c.root));
     int hits = pattern == 2 ? 8 : 2;
-    float gap = beat * 4 / hits, length = gap * 0.9f;
+    float gap = beat * 4 / static_cast<float>(hits), length = gap * 0.9f;
     Wave wave = pattern == 2 ? Wave::Saw : Wave::Triangle;
     for (int i = 0; i < hits; ++i) {
         Buffer note = Shaped(s, wave, length, hz, 0, {0.004f, length * 0.8f, 0.3f, 0.02f});
         Synth::LowPass(note, pattern == 2 ? 600 : 400);
-        Synth::Mix(out, note, at + i * gap, pattern == 2 ? 0.5f : 0.8f);
+        Synth::Mix(out, note, at + static_cast<float>(i) * gap, pattern == 2 ? 0.5f : 0.8f);
     }
 }
 
 void Bells(Synth& s, Buffer& out, const Chord& c, int key, float at, float beat, int pattern) {
     std::array<int, 4> tones{0, c.minor ? 3 : 4, 7, 12};
     int steps = pattern == 2 ? 8 : 4;
-    for (int i = 0; i < steps; ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(steps); ++i) {
         // The sparse melody leaves about a third of its beats silent.
         if (pattern == 1 && s.Random(0, 1) < 0.35f) continue;
         int pick = pattern == 2 ? tones[i % 4] : tones[static_cast<size_t>(s.Random(0, 3.999f))];
         float hz = Synth::Note(static_cast<float>(key + 24 + c.root + pick));
         Buffer note = Shaped(s, Wave::Sine, 1.2f, hz, 0, {0.002f, 1.2f}, 0.8f);
         Synth::Mix(note, Shaped(s, Wave::Sine, 0.4f, hz * 3, 0, {0.001f, 0.4f}, 0.15f));
-        Synth::Mix(out, note, at + i * beat * 4 / steps, 0.3f);
+        Synth::Mix(out, note, at + static_cast<float>(i) * beat * 4 / static_cast<float>(steps), 0.3f);
     }
 }
 
 void Drums(Synth& s, Buffer& out, float at, float beat) {
     for (int i = 0; i < 4; ++i) {
-        Synth::Mix(out, Shaped(s, Wave::Sine, 0.2f, 120, 45, {0.001f, 0.19f}), at + i * beat, 0.9f);
-        Synth::Mix(out, Band(s, 0.03f, 6000, 0, {0.0005f, 0.03f}), at + (i + 0.5f) * beat, 0.25f);
+        float step = static_cast<float>(i);
+        Synth::Mix(out, Shaped(s, Wave::Sine, 0.2f, 120, 45, {0.001f, 0.19f}), at + step * beat, 0.9f);
+        Synth::Mix(out, Band(s, 0.03f, 6000, 0, {0.0005f, 0.03f}), at + (step + 0.5f) * beat, 0.25f);
     }
 }
 
 std::shared_ptr<AudioClip> Music(const std::string& name, float seconds, const MusicStyle& style) {
     int bars = Fit(seconds, style.barSeconds);
-    float bar = seconds / bars, beat = bar / 4;
+    float bar = seconds / static_cast<float>(bars), beat = bar / 4;
     return EventLoop(name, seconds, bar * 0.6f + 2.5f, 0.6f, [&](Synth& s, Buffer& out) {
         Buffer bells(out.size(), 0.0f);
         for (int i = 0; i < bars; ++i) {
             const Chord& c = style.progression[static_cast<size_t>(i) % style.progression.size()];
-            float at = i * bar;
+            float at = static_cast<float>(i) * bar;
             if (style.padLevel > 0) Pad(s, out, c, style.key, at, bar, style.padLevel);
             if (style.bass) Bass(s, out, c, style.key, at, beat, style.bass);
             if (style.bells) Bells(s, bells, c, style.key, at, beat, style.bells);
@@ -193,7 +194,8 @@ std::shared_ptr<AudioClip> SynthRecipes::Footstep(const std::string& name, float
     return EventLoop(name, seconds, 0.3f, 0.7f, [&](Synth& s, Buffer& b) {
         for (int i = 0; i < steps; ++i) {
             // No two steps quite alike.
-            float at = i * seconds / steps, pitch = s.Random(0.9f, 1.1f), level = s.Random(0.85f, 1.0f);
+            float at = static_cast<float>(i) * seconds / static_cast<float>(steps),
+                  pitch = s.Random(0.9f, 1.1f), level = s.Random(0.85f, 1.0f);
             Synth::Mix(b, Thud(s, 0.12f, 110 * pitch), at, level);
             Synth::Mix(b, Band(s, 0.09f, 200, 1800 * pitch, {0.001f, 0.08f}), at, 0.6f * level);
             Synth::Mix(b, Band(s, 0.06f, 400, 2500, {0.001f, 0.05f}), at + 0.05f, 0.35f * level);
@@ -305,10 +307,11 @@ std::shared_ptr<AudioClip> SynthRecipes::Stinger(const std::string& name, float 
 std::shared_ptr<AudioClip> SynthRecipes::Heartbeat(const std::string& name, float seconds) {
     int beats = Fit(seconds, 60.0f / 72.0f);
     return EventLoop(name, seconds, 0.3f, 0.85f, [&](Synth& s, Buffer& b) {
-        float interval = seconds / beats, dub = std::min(0.3f, interval * 0.3f);
+        float interval = seconds / static_cast<float>(beats), dub = std::min(0.3f, interval * 0.3f);
         for (int i = 0; i < beats; ++i) {
-            Synth::Mix(b, Thud(s, 0.18f, 62), i * interval);
-            Synth::Mix(b, Thud(s, 0.16f, 70), i * interval + dub, 0.7f);
+            float at = static_cast<float>(i) * interval;
+            Synth::Mix(b, Thud(s, 0.18f, 62), at);
+            Synth::Mix(b, Thud(s, 0.16f, 70), at + dub, 0.7f);
         }
     });
 }
@@ -316,7 +319,7 @@ std::shared_ptr<AudioClip> SynthRecipes::Heartbeat(const std::string& name, floa
 std::shared_ptr<AudioClip> SynthRecipes::Chime(const std::string& name, float seconds) {
     return OneShot(name, seconds, 0.8f, [&](Synth& s, Buffer& b) {
         float gap = std::min(0.09f, seconds / 6);
-        int i = 0;
+        float i = 0;
         for (int midi : {72, 76, 79, 84}) {
             float hz = Synth::Note(static_cast<float>(midi)), ring = std::max(0.05f, seconds - gap * i);
             Buffer note = Shaped(s, Wave::Sine, ring, hz, 0, {0.002f, ring});
@@ -345,7 +348,7 @@ std::shared_ptr<AudioClip> SynthRecipes::Countdown(const std::string& name, floa
         int beeps = std::max(1, static_cast<int>(std::ceil(seconds - 1e-3f)));
         for (int i = 0; i < beeps; ++i) {
             bool last = i == beeps - 1;
-            float length = std::min(last ? 0.4f : 0.15f, seconds - i);
+            float length = std::min(last ? 0.4f : 0.15f, seconds - static_cast<float>(i));
             Synth::Mix(
                 b, Shaped(s, Wave::Sine, length, last ? 1320.0f : 880.0f, 0, {0.003f, 0.02f, 0.8f, 0.05f}),
                 static_cast<float>(i));
@@ -356,10 +359,11 @@ std::shared_ptr<AudioClip> SynthRecipes::Countdown(const std::string& name, floa
 std::shared_ptr<AudioClip> SynthRecipes::TickTock(const std::string& name, float seconds) {
     int periods = Fit(seconds, 1.0f);
     return EventLoop(name, seconds, 0.1f, 0.7f, [&](Synth& s, Buffer& b) {
-        float period = seconds / periods;
+        float period = seconds / static_cast<float>(periods);
         for (int i = 0; i < periods; ++i) {
-            Synth::Mix(b, Click(s, 2000), i * period);
-            Synth::Mix(b, Click(s, 1500), (i + 0.5f) * period, 0.8f);
+            float at = static_cast<float>(i) * period;
+            Synth::Mix(b, Click(s, 2000), at);
+            Synth::Mix(b, Click(s, 1500), (static_cast<float>(i) + 0.5f) * period, 0.8f);
         }
     });
 }

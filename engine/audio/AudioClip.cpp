@@ -11,7 +11,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
       frequency_(std::max(1, frequency)) {
     // A trailing partial frame cannot be played; it is dropped rather than read past.
     frames_ = static_cast<int>(samples_.size()) / channels_;
-    samples_.resize(static_cast<size_t>(frames_) * channels_);
+    samples_.resize(static_cast<size_t>(frames_) * static_cast<size_t>(channels_));
     length_ = static_cast<float>(static_cast<double>(frames_) / frequency_);
 }
 

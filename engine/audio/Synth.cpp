@@ -15,12 +15,13 @@ float SineAt(double phase) {
     constexpr int kSize = 4096;
     static const std::array<float, kSize + 1> table = [] {
         std::array<float, kSize + 1> t{};
-        for (int i = 0; i <= kSize; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = static_cast<float>(std::sin(kTwoPi * static_cast<double>(i) / kSize));
         return t;
     }();
     double x = phase * kSize;
-    int i = static_cast<int>(x);
-    float f = static_cast<float>(x - i);
+    auto i = static_cast<size_t>(x);
+    float f = static_cast<float>(x - static_cast<double>(i));
     return table[i] + (table[i + 1] - table[i]) * f;
 }
 
@@ -68,7 +69,7 @@ Synth::Synth(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
 Synth::Synth(std::string_view name)
     : Synth([name] {
           uint32_t h = 2166136261u;  // FNV-1a: stable across builds and machines, unlike std::hash
-          for (unsigned char c : name) h = (h ^ c) * 16777619u;
+          for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
           return h;
       }()) {}
 
@@ -101,7 +102,7 @@ Synth::Buffer Synth::Oscillate(Wave wave, int n, float amplitude, NextHz nextHz)
         double phase = 0;
         for (int i = 0; i < n; ++i) {
             double dt = std::clamp(static_cast<double>(nextHz(i)) * (1.0 / kSampleRate), 0.0, 0.5);
-            b[i] = sample(phase, dt) * amplitude;
+            b[static_cast<size_t>(i)] = sample(phase, dt) * amplitude;
             phase += dt;
             if (phase >= 1.0) phase -= 1.0;
         }
@@ -240,8 +241,9 @@ std::shared_ptr<AudioClip> Synth::Finish(std::string name, Buffer b, bool loops,
     if (!loops) {
         size_t in = std::min(b.size() / 4, static_cast<size_t>(kSampleRate / 500));
         size_t out = std::min(b.size() / 4, static_cast<size_t>(kSampleRate / 100));
-        for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / in;
-        for (size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / out;
+        for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / static_cast<float>(in);
+        for (size_t i = 0; i < out; ++i)
+            b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
     }
     return AudioClip::Create(std::move(name), std::move(b), 1, kSampleRate);
 }

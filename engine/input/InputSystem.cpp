@@ -89,7 +89,7 @@ bool InputSystem::Apply(const InputEvent& e) {
         case K::MouseDown:
         case K::MouseUp:
             if (!ValidButton(e.button)) return true;
-            return Press(buttons_[e.button], e.kind == K::MouseDown);
+            return Press(buttons_[static_cast<size_t>(e.button)], e.kind == K::MouseDown);
         case K::MouseMove:
             // A press is seen where it happened: movement after it waits for the next frame.
             if (std::any_of(buttons_.begin(), buttons_.end(), [](const Switch& s) { return s.changed; }))

@@ -40,9 +40,9 @@ class InputSystem {
     bool GetKeyUp(KeyCode key) const { return keys_[Index(key)].up; }
     bool anyKey() const;
 
-    bool GetMouseButton(int button) const { return ValidButton(button) && buttons_[button].held; }
-    bool GetMouseButtonDown(int button) const { return ValidButton(button) && buttons_[button].down; }
-    bool GetMouseButtonUp(int button) const { return ValidButton(button) && buttons_[button].up; }
+    bool GetMouseButton(int button) const { return ValidButton(button) && Button(button).held; }
+    bool GetMouseButtonDown(int button) const { return ValidButton(button) && Button(button).down; }
+    bool GetMouseButtonUp(int button) const { return ValidButton(button) && Button(button).up; }
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
 
@@ -111,6 +111,8 @@ class InputSystem {
     bool ApplyGamepad(const InputEvent& e);
     // The left stick's reading for a keyboard axis, 0 inside the dead zone.
     float StickValue(const Axis& axis) const;
+    // Only after ValidButton.
+    const Switch& Button(int b) const { return buttons_[static_cast<size_t>(b)]; }
     // False when the event must wait for the next frame.
     bool Apply(const InputEvent& e);
     static bool Press(Switch& s, bool pressed);

@@ -27,7 +27,8 @@ struct Color {
 
     // From 0-255 channels.
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
     // "#RRGGBB" or "#RRGGBBAA" (the '#' is optional, hex digits in either case); nothing for
     // any other text.

@@ -23,8 +23,8 @@ struct Matrix4x4 {
     // Vertical field of view in degrees; aspect is width / height.
     static Matrix4x4 Perspective(float fieldOfView, float aspect, float nearPlane, float farPlane);
 
-    float& operator()(int row, int column) { return m[column * 4 + row]; }
-    float operator()(int row, int column) const { return m[column * 4 + row]; }
+    float& operator()(int row, int column) { return m[static_cast<size_t>(column * 4 + row)]; }
+    float operator()(int row, int column) const { return m[static_cast<size_t>(column * 4 + row)]; }
     const float* data() const { return m.data(); }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;

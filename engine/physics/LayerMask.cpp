@@ -30,13 +30,13 @@ std::array<std::string, 32>& Names() {
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
     auto& names = Names();
-    for (int i = 0; i < 32; ++i)
-        if (names[i] == name) return i;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+    return layer >= 0 && layer < 32 ? Names()[static_cast<size_t>(layer)] : std::string();
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
@@ -44,7 +44,7 @@ void LayerMask::SetLayerName(int layer, std::string name) {
         Log::Error("LayerMask.SetLayerName: layer " + std::to_string(layer) + " is outside 0..31");
         return;
     }
-    Names()[layer] = std::move(name);
+    Names()[static_cast<size_t>(layer)] = std::move(name);
 }
 
 int LayerMask::MaskOf(std::string_view name) {

@@ -57,7 +57,8 @@ void BuildMesh(ColliderEntry& e, const ColliderShape& d, Vector3 scale) {
     auto valid = [&](int i) { return i >= 0 && i < static_cast<int>(v.size()); };
     for (size_t i = 0; i + 2 < t.size(); i += 3)
         if (valid(t[i]) && valid(t[i + 1]) && valid(t[i + 2]))
-            mesh->addTriangle(ToBt(v[t[i]]), ToBt(v[t[i + 1]]), ToBt(v[t[i + 2]]));
+            mesh->addTriangle(ToBt(v[static_cast<size_t>(t[i])]), ToBt(v[static_cast<size_t>(t[i + 1])]),
+                              ToBt(v[static_cast<size_t>(t[i + 2])]));
     if (mesh->getNumTriangles() == 0) return;
     e.mesh = std::move(mesh);
     e.unscaledMesh = std::make_unique<btBvhTriangleMeshShape>(e.mesh.get(), true);
@@ -198,10 +199,11 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         return;
     }
     auto set = [&](int row, int bit) {
+        auto& mask = impl_->matrix[static_cast<size_t>(row)];
         if (collide) {
-            impl_->matrix[row] |= 1u << bit;
+            mask |= 1u << bit;
         } else {
-            impl_->matrix[row] &= ~(1u << bit);
+            mask &= ~(1u << bit);
         }
     };
     set(a, b);
@@ -523,7 +525,8 @@ ColliderEntry* PhysicsWorld::Impl::EntryOf(const btCollisionObject* o, int child
     if (o->getUserIndex() != kBodyProxy) return nullptr;
     auto* b = static_cast<BodyEntry*>(o->getUserPointer());
     if (b->parts.empty()) return nullptr;
-    return child >= 0 && child < static_cast<int>(b->parts.size()) ? b->parts[child] : b->parts.front();
+    return child >= 0 && static_cast<size_t>(child) < b->parts.size() ? b->parts[static_cast<size_t>(child)]
+                                                                      : b->parts.front();
 }
 
 void PhysicsWorld::Impl::CollectTouches() {

@@ -17,7 +17,10 @@ float Sample(const AudioClip& clip, double frame, int channel, bool loop) {
     int j = i + 1;
     if (j >= n) j = loop ? 0 : n - 1;
     int c = std::min(channel, ch - 1);
-    float a = d[static_cast<size_t>(i) * ch + c], b = d[static_cast<size_t>(j) * ch + c];
+    auto at = [&](int frameIndex) {
+        return d[static_cast<size_t>(frameIndex) * static_cast<size_t>(ch) + static_cast<size_t>(c)];
+    };
+    float a = at(i), b = at(j);
     return a + (b - a) * t;
 }
 }  // namespace
@@ -39,7 +42,8 @@ void AudioMixer::Mix(const std::vector<AudioVoice>& voices, float* out, int fram
         // Counted in the clip's own sample frames, so equal rates step by exactly one.
         if (fresh) cur.frame = v.position * clip.frequency();
         double frameCount = clip.frames();
-        double step = std::max(0.0f, v.pitch) * clip.frequency() / frequency_;
+        double step =
+            std::max(0.0f, v.pitch) * static_cast<float>(clip.frequency()) / static_cast<float>(frequency_);
         // Equal loudness in the middle, all of it on one side at the ends.
         float left = v.gain * std::min(1.0f, 1 - v.pan), right = v.gain * std::min(1.0f, 1 + v.pan);
         for (int f = 0; f < frames; ++f) {

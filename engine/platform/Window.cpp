@@ -91,7 +91,8 @@ struct Window::Impl {
         int ww, wh, dw, dh;
         SDL_GetWindowSize(window, &ww, &wh);
         SDL_GL_GetDrawableSize(window, &dw, &dh);
-        float sx = ww > 0 ? static_cast<float>(dw) / ww : 1, sy = wh > 0 ? static_cast<float>(dh) / wh : 1;
+        float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
+        float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
         return {x * sx, static_cast<float>(dh) - y * sy};
     }
 };

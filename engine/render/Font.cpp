@@ -22,14 +22,15 @@ std::vector<int> CodePoints(std::string_view s) {
         auto c = static_cast<unsigned char>(s[i]);
         int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         int cp = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-        bool ok = length > 0 && i + length <= s.size();
-        for (int k = 1; ok && k < length; ++k) {
+        const auto bytes = static_cast<size_t>(length);
+        bool ok = length > 0 && i + bytes <= s.size();
+        for (size_t k = 1; ok && k < bytes; ++k) {
             auto next = static_cast<unsigned char>(s[i + k]);
             ok = (next & 0xC0) == 0x80;
             cp = (cp << 6) | (next & 0x3F);
         }
         out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? length : 1;
+        i += ok ? bytes : 1;
     }
     return out;
 }
@@ -67,13 +68,13 @@ const Font* Font::Default() {
 float Font::Ascent(float pixelHeight) const {
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
-    return ascent * impl_->Scale(pixelHeight);
+    return static_cast<float>(ascent) * impl_->Scale(pixelHeight);
 }
 
 float Font::Descent(float pixelHeight) const {
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
-    return descent * impl_->Scale(pixelHeight);
+    return static_cast<float>(descent) * impl_->Scale(pixelHeight);
 }
 
 float Font::Measure(std::string_view text, float pixelHeight) const {
@@ -88,7 +89,7 @@ float Font::Rasterize(std::string_view text, float pixelHeight, float penX,
     int previous = 0;
     std::vector<unsigned char> bitmap;
     for (int cp : CodePoints(text)) {
-        if (previous) x += scale * stbtt_GetCodepointKernAdvance(info, previous, cp);
+        if (previous) x += scale * static_cast<float>(stbtt_GetCodepointKernAdvance(info, previous, cp));
         int advance, bearing;
         stbtt_GetCodepointHMetrics(info, cp, &advance, &bearing);
         int whole = static_cast<int>(std::floor(x));
@@ -97,14 +98,14 @@ float Font::Rasterize(std::string_view text, float pixelHeight, float penX,
         stbtt_GetCodepointBitmapBoxSubpixel(info, cp, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
         int w = x1 - x0, h = y1 - y0;
         if (plot && w > 0 && h > 0) {
-            bitmap.assign(static_cast<size_t>(w) * h, 0);
+            bitmap.assign(static_cast<size_t>(w * h), 0);
             stbtt_MakeCodepointBitmapSubpixel(info, bitmap.data(), w, h, w, scale, scale, shift, 0, cp);
             for (int j = 0; j < h; ++j)
                 for (int i = 0; i < w; ++i)
-                    if (unsigned char v = bitmap[static_cast<size_t>(j) * w + i])
+                    if (unsigned char v = bitmap[static_cast<size_t>(j * w + i)])
                         plot(whole + x0 + i, y0 + j, v / 255.0f);
         }
-        x += scale * advance;
+        x += scale * static_cast<float>(advance);
         previous = cp;
     }
     return x - penX;

@@ -46,7 +46,7 @@ GlyphAtlas::GlyphAtlas(const Font* font)
 
 int GlyphAtlas::BakeSize(float pixels) {
     for (int s : kBakeSizes)
-        if (s >= pixels) return s;
+        if (static_cast<float>(s) >= pixels) return s;
     return kBakeSizes[std::size(kBakeSizes) - 1];
 }
 
@@ -116,7 +116,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::GetGlyph(char32_t c, int size) {
     }
     auto& px = picture_->pixels();
     for (auto& d : dots) {
-        uint8_t* p = &px[(static_cast<size_t>(ay + d.y - minY) * kAtlasSize + ax + d.x - minX) * 4];
+        uint8_t* p = &px[static_cast<size_t>(((ay + d.y - minY) * kAtlasSize + ax + d.x - minX) * 4)];
         p[0] = p[1] = p[2] = 255;
         p[3] = std::max(p[3], d.alpha);
     }

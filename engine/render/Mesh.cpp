@@ -29,8 +29,9 @@ struct Builder {
     // A triangle turned to face the way its vertices' normals point: the generators below
     // need not get every winding right by hand.
     void Triangle(int a, int b, int c) {
-        Vector3 face = Vector3::Cross(v[b] - v[a], v[c] - v[a]);
-        if (Vector3::Dot(face, n[a] + n[b] + n[c]) < 0) std::swap(b, c);
+        auto at = [](const std::vector<Vector3>& list, int i) { return list[static_cast<size_t>(i)]; };
+        Vector3 face = Vector3::Cross(at(v, b) - at(v, a), at(v, c) - at(v, a));
+        if (Vector3::Dot(face, at(n, a) + at(n, b) + at(n, c)) < 0) std::swap(b, c);
         t.insert(t.end(), {a, b, c});
     }
     void QuadFace(int a, int b, int c, int d) {
@@ -43,7 +44,8 @@ struct Builder {
         int base = static_cast<int>(v.size());
         for (int r = 0; r <= rows; ++r)
             for (int c = 0; c <= columns; ++c) {
-                Vector2 coord(static_cast<float>(c) / columns, static_cast<float>(r) / rows);
+                Vector2 coord(static_cast<float>(c) / static_cast<float>(columns),
+                              static_cast<float>(r) / static_cast<float>(rows));
                 auto [p, normal] = at(coord.x, coord.y);
                 Add(p, normal, coord);
             }
@@ -197,7 +199,8 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
 void Mesh::RecalculateNormals() {
     std::vector<Vector3> n(vertices_.size());
     for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-        int a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
+        auto a = static_cast<size_t>(triangles_[i]), b = static_cast<size_t>(triangles_[i + 1]),
+             c = static_cast<size_t>(triangles_[i + 2]);
         // Clockwise from the front: this cross product points out of the front face.
         Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
         n[a] += face;

@@ -19,7 +19,7 @@
 namespace engine {
 
 bool PngFile::Write(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    if (w <= 0 || h <= 0 || rgba.size() != static_cast<size_t>(w) * h * 4) return false;
+    if (w <= 0 || h <= 0 || rgba.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
     return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
 }
 
@@ -27,7 +27,7 @@ bool PngFile::Read(const std::string& path, int& w, int& h, std::vector<uint8_t>
     int channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) return false;
-    rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+    rgba.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(data);
     return true;
 }

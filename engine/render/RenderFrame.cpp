@@ -27,7 +27,7 @@ void FrameGeometry::AddQuad(const FrameTexture& texture, const std::array<Vector
                             const std::array<Vector2, 4>& uv, const std::array<Color, 4>& colors,
                             const std::optional<Rect>& clip) {
     FrameVertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {c[i], uv[i], colors[i]};
+    for (size_t i = 0; i < 4; ++i) v[i] = {c[i], uv[i], colors[i]};
     AddTriangle(texture, v[0], v[1], v[2], clip);
     AddTriangle(texture, v[0], v[2], v[3], clip);
 }

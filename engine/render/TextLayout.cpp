@@ -18,8 +18,8 @@ std::u32string TextLayout::Decode(const std::string& s) {
         auto b = static_cast<unsigned char>(s[i]);
         int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
         char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = extra >= 0 && i + extra < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
+        bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
+        for (size_t k = 1; ok && k <= static_cast<size_t>(extra); ++k) {
             auto n = static_cast<unsigned char>(s[i + k]);
             ok = (n & 0xC0) == 0x80;
             c = (c << 6) | (n & 0x3F);
@@ -81,7 +81,7 @@ TextLayout::TextLayout(GlyphAtlas& atlas, const std::vector<TextRun>& runs, floa
     }
     float box = std::max(boxWidth, width_);
     lines_ = static_cast<int>(lines.size());
-    height_ = lineHeight * k * lines_;
+    height_ = lineHeight * k * static_cast<float>(lines_);
     for (size_t l = 0; l < lines.size(); ++l) {
         float x = (box - widths[l]) * alignX;
         float baseline = -(ascent + lineHeight * static_cast<float>(l)) * k;

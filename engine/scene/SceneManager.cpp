@@ -42,7 +42,7 @@ int SceneManager::sceneCount() {
 }
 Scene* SceneManager::GetSceneAt(int index) {
     auto& s = Runtime::Current().loadedScenes();
-    return index >= 0 && index < static_cast<int>(s.size()) ? s[index].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(s.size()) ? s[static_cast<size_t>(index)].get() : nullptr;
 }
 Event<Scene&>& SceneManager::sceneLoaded() {
     return Runtime::Current().sceneLoaded();

@@ -112,7 +112,7 @@ int Transform::childCount() const {
 Transform* Transform::GetChild(int index) const {
     auto& c = gameObject()->children();
     if (index < 0 || index >= static_cast<int>(c.size())) return nullptr;
-    return c[index]->transform();
+    return c[static_cast<size_t>(index)]->transform();
 }
 
 int Transform::GetSiblingIndex() const {
@@ -127,7 +127,7 @@ void Transform::SetSiblingIndex(int index) {
     int from = GetSiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (from < 0 || from == index) return;
-    auto owned = std::move(sib[from]);
+    auto owned = std::move(sib[static_cast<size_t>(from)]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + index, std::move(owned));
 }

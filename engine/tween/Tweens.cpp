@@ -105,7 +105,7 @@ std::vector<Vector3> ShakePath(float duration, Vector3 strength, int vibrato, fl
             float turn = Random::Range(-randomness, randomness);
             dir = Within(Quaternion::AngleAxis(turn, axis) * -dir, strength);
         }
-        float size = fadeOut ? static_cast<float>(kicks - i) / kicks : 1.0f;
+        float size = fadeOut ? static_cast<float>(kicks - i) / static_cast<float>(kicks) : 1.0f;
         path.push_back(Vector3::Scale(dir, strength) * size);
     }
     path.push_back(Vector3::zero());

@@ -161,7 +161,7 @@ PictureKit::PictureKit(int width, int height, Color background)
 
 void PictureKit::Blend(int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
-    Color& dst = pixels_[static_cast<size_t>(y) * width_ + x];
+    Color& dst = pixels_[static_cast<size_t>(y * width_ + x)];
     float sa = Mathf::Clamp01(c.a * coverage);
     float da = dst.a * (1 - sa);
     float outA = sa + da;
@@ -181,7 +181,7 @@ void PictureKit::Cover(Vector2 min, Vector2 max, const Paint& paint, Coverage co
     int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(max.y)) + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            Vector2 centre(x + 0.5f, y + 0.5f);
+            Vector2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             float c = coverage(centre);
             if (c > 0) Blend(x, y, paint.At(centre), c);
         }
@@ -210,7 +210,7 @@ PictureKit& PictureKit::Text(std::string_view text, Vector2 position, float pixe
     int baseline = static_cast<int>(std::lround(top - ascent));
     font->Rasterize(text, pixelHeight, left, [&](int x, int down, float coverage) {
         int y = baseline - down - 1;
-        Blend(x, y, paint.At({x + 0.5f, y + 0.5f}), coverage);
+        Blend(x, y, paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), coverage);
     });
     return *this;
 }
@@ -224,7 +224,7 @@ std::shared_ptr<Picture> PictureKit::Finish(std::string name) const {
     auto picture = std::make_shared<Picture>(width_, height_, std::move(name));
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
-            picture->SetPixel(x, height_ - 1 - y, pixels_[static_cast<size_t>(y) * width_ + x]);
+            picture->SetPixel(x, height_ - 1 - y, pixels_[static_cast<size_t>(y * width_ + x)]);
     return picture;
 }
 

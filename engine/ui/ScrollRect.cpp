@@ -52,7 +52,7 @@ std::array<bool, 2> ScrollRect::MoveContent(Vector2 anchored) {
         } else if (hi < viewHi) {
             shift[axis] = viewHi - hi;
         }
-        hitLimit[axis] = std::fabs(shift[axis]) > 1e-4f;
+        hitLimit[static_cast<size_t>(axis)] = std::fabs(shift[axis]) > 1e-4f;
     }
     // The viewport's space and the content's parent space are the same (the content is its child).
     if (shift != Vector2::zero()) c->SetAnchoredPosition(c->anchoredPosition() + shift);
@@ -130,7 +130,7 @@ void ScrollRect::LateUpdate() {
             if (std::fabs(velocity_[axis]) < 1) velocity_[axis] = 0;
         auto hit = MoveContent(position + velocity_ * dt);
         for (int axis = 0; axis < 2; ++axis)
-            if (hit[axis]) velocity_[axis] = 0;
+            if (hit[static_cast<size_t>(axis)]) velocity_[axis] = 0;
     } else if (!inertia) {
         velocity_ = Vector2::zero();
     }

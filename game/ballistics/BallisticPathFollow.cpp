@@ -39,7 +39,7 @@ bool BallisticPathFollow::Lerp(float t) {
     float start = 0.0f;
     int count = static_cast<int>(path.size());
     for (int k = 0; k < count; ++k) {
-        const BallisticPath& segment = path[k];
+        const BallisticPath& segment = path[static_cast<size_t>(k)];
         if (t >= start + segment.flightTime) {
             start += segment.flightTime;
             continue;
@@ -60,14 +60,14 @@ bool BallisticPathFollow::Lerp(float t) {
     }
     // Past the end: the last segment that flew anywhere is where the flight stops.
     int last = count - 1;
-    while (last >= 0 && path[last].steps.empty()) --last;
+    while (last >= 0 && path[static_cast<size_t>(last)].steps.empty()) --last;
     if (last < 0) return true;
     Vector3 arrival;
     if (!DeliverEnded(last, arrival)) {
         EndOfPath(self->position(), arrival);
         return true;
     }
-    const BallisticPath& segment = path[last];
+    const BallisticPath& segment = path[static_cast<size_t>(last)];
     const PathEntry& end = segment.steps.back();
     bool changed =
         invokeOnCollisionEnter && segment.impact && SimulatePlannedCollsion(*segment.impact, end.velocity);
@@ -79,7 +79,7 @@ bool BallisticPathFollow::DeliverEnded(int segment, Vector3& arrival) {
     if (!invokeOnCollisionEnter) return true;
     // A long frame can pass more than one bounce; each is delivered, in order.
     while (previous < segment) {
-        const BallisticPath& ended = path[previous++];
+        const BallisticPath& ended = path[static_cast<size_t>(previous++)];
         if (!ended.impact || ended.steps.empty()) continue;
         arrival = ended.steps.back().velocity;
         if (SimulatePlannedCollsion(*ended.impact, arrival)) return false;

@@ -130,7 +130,8 @@ std::string EncryptDataExtensions::EncryptDataToHex(std::string_view data) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
     out.reserve(data.size() * 2);
-    for (unsigned char byte : data) {
+    for (char c : data) {
+        auto byte = static_cast<unsigned char>(c);
         out += kDigits[byte >> 4];
         out += kDigits[byte & 0x0f];
     }

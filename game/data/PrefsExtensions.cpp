@@ -68,8 +68,10 @@ std::optional<std::pair<int64_t, int64_t>> ParseDateTimeParts(std::string_view t
     auto hour = Field(text, 11, 2), minute = Field(text, 14, 2), second = Field(text, 17, 2);
     auto fraction = ParseFraction(text.substr(19));
     if (!year || !month || !day || !hour || !minute || !second || !fraction) return std::nullopt;
-    std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month),
-                                     std::chrono::day(*day)};
+    // Field reads digits only, so month and day are never negative.
+    std::chrono::year_month_day date{std::chrono::year(*year),
+                                     std::chrono::month(static_cast<unsigned>(*month)),
+                                     std::chrono::day(static_cast<unsigned>(*day))};
     if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
     int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
     return std::pair{days * 86400 + *hour * 3600 + *minute * 60 + *second, *fraction};

@@ -92,7 +92,7 @@ void ItemUIControl::ReleaseItem(const std::shared_ptr<engine::Picture>& sprite,
                                 const std::function<void()>& haveItem,
                                 const std::function<void()>& haventItem) {
     if (CheckHaveItemInInventory(sprite)) {
-        lstItemsPickUp[countRelease]->UpdateItemRelease();
+        lstItemsPickUp[static_cast<size_t>(countRelease)]->UpdateItemRelease();
         if (haveItem) haveItem();
         return;
     }

@@ -28,7 +28,7 @@ struct Recent {
             values[0] = values[1];
             values[1] = v;
         } else {
-            values[count++] = v;
+            values[static_cast<size_t>(count++)] = v;
         }
     }
 };

@@ -15,8 +15,8 @@ class ListExtensions {
     template <class T>
     static void Shuffle(std::vector<T>& list) {
         const int count = static_cast<int>(list.size());
-        for (int i = 0; i < count; ++i) {
-            int j = engine::Random::Range(0, count);
+        for (size_t i = 0; i < list.size(); ++i) {
+            auto j = static_cast<size_t>(engine::Random::Range(0, count));
             using std::swap;  // vector<bool> hands out proxies
             swap(list[i], list[j]);
         }

@@ -18,7 +18,7 @@ void Walk(const TickUpdateManager::TickArray& array, const int32_t& count, Hook 
     while (i < count) {
         try {
             for (; i < count; ++i) {
-                TickBehaviour* b = array[i];
+                TickBehaviour* b = array[static_cast<size_t>(i)];
                 if (b && b->enabled()) hook(b);
             }
         } catch (const std::exception& e) {

@@ -59,9 +59,9 @@ TEST_P(RecipeTest, MakesAnAudibleUnclippedClipOfTheAskedLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, RecipeTest, ::testing::ValuesIn(RecipeCases()),
-                         [](const ::testing::TestParamInfo<RecipeCase>& info) {
-                             return std::string(info.param.recipe.name) + "_" +
-                                    std::to_string(static_cast<int>(info.param.seconds * 10)) + "ds";
+                         [](const ::testing::TestParamInfo<RecipeCase>& row) {
+                             return std::string(row.param.recipe.name) + "_" +
+                                    std::to_string(static_cast<int>(row.param.seconds * 10)) + "ds";
                          });
 
 TEST(SynthRecipes, TheSameNameGivesTheSameSamples) {

@@ -36,8 +36,8 @@ TEST(Synth, TonesHaveTheirPitch) {
         EXPECT_NEAR(ZeroCrossings(b), 2 * c.hz, 3);
     }
     Buffer glide = s.Tone(Synth::Wave::Sine, 1.0f, 200, 800);
-    Buffer first(glide.begin(), glide.begin() + glide.size() / 2),
-        second(glide.begin() + glide.size() / 2, glide.end());
+    const auto half = static_cast<std::ptrdiff_t>(glide.size() / 2);
+    Buffer first(glide.begin(), glide.begin() + half), second(glide.begin() + half, glide.end());
     EXPECT_GT(ZeroCrossings(second), 1.5 * ZeroCrossings(first)) << "a rising glide rises";
 }
 

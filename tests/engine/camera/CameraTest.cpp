@@ -87,7 +87,7 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
         Screen::SetResolution(size.w, size.h);
         for (const Placement& p : kPlacements) {
             Camera* cam = MakeCamera(p);
-            EXPECT_FLOAT_EQ(cam->aspect(), static_cast<float>(size.w) / size.h);
+            EXPECT_FLOAT_EQ(cam->aspect(), static_cast<float>(size.w) / static_cast<float>(size.h));
             for (Vector3 s : screenPoints) {
                 Vector3 world = cam->ScreenToWorldPoint(s);
                 ExpectNear(cam->WorldToScreenPoint(world), s, 2e-3f * std::max(1.0f, s.z));

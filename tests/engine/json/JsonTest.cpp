@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NestedArrayElement", R"({"grid":[[1],[2,true]]})", "'grid[1][1]'"},
         BadCase{"ObjectForArray", R"({"players":{}})", "'players'"},
         BadCase{"NullForString", R"({"text":null})", "'text'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Json, BytesThatAreNotUtf8AreReplacedNotThrown) {
     Everything record;

@@ -64,7 +64,7 @@ TEST_F(PhysicsEventsTest, AMoverPassingThroughATriggerRaisesEnterStayExitOnBothO
         m.setUp(mover);
         std::vector<bool> overlapping;
         for (int k = 1; k <= 20; ++k) {
-            float z = 0.5f * k;
+            float z = 0.5f * static_cast<float>(k);
             m.moveTo(mover, {0, 0, z});
             Steps(1);
             overlapping.push_back(z > 3.75f && z < 6.25f);

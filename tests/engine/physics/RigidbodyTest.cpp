@@ -112,7 +112,7 @@ TEST_F(RigidbodyTest, AKinematicBodyIgnoresGravityAndPushesDynamicBodiesAside) {
     auto* ball = Body({0, 0.5f, 0});
     Steps(10);
     for (int i = 1; i <= 50; ++i) {
-        kinematic->MovePosition({-3 + 0.1f * i, 0.5f, 0});
+        kinematic->MovePosition({-3 + 0.1f * static_cast<float>(i), 0.5f, 0});
         Steps(1);
     }
     EXPECT_EQ(ram->transform()->position(), Vector3(2, 0.5f, 0)) << "exactly where it was sent, no sag";

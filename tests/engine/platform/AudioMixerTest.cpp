@@ -11,7 +11,7 @@ namespace {
 constexpr int kRate = 48000;
 
 std::shared_ptr<AudioClip> Constant(float value, int frames, int channels = 1) {
-    return AudioClip::Create("tone", std::vector<float>(static_cast<size_t>(frames) * channels, value),
+    return AudioClip::Create("tone", std::vector<float>(static_cast<size_t>(frames * channels), value),
                              channels, kRate);
 }
 

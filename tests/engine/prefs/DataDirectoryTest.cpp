@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"HomeWithoutXdg", nullptr, std::nullopt, "home/.local/share/shiver"},
                       Case{"EmptyXdgIsUnset", nullptr, "", "home/.local/share/shiver"},
                       Case{"RelativeXdgIsIgnored", nullptr, "relative/xdg", "home/.local/share/shiver"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DataDirectory, SettingEmptyGoesBackToTheDefault) {
     TempDirectory temp;

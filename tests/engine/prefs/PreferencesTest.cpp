@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferencesCorruptTest,
                                            CorruptCase{"WrongColumns", WrongColumns},
                                            CorruptCase{"SomeoneElsesDatabase", SomeoneElsesDatabase},
                                            CorruptCase{"DamagedPage", DamagedPage}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PreferencesTest, TwoCorruptFilesInTheSameSecondAreBothKept) {
     Garbage(File());
@@ -290,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                           TypeCase{"Float", [] { Preferences::SetFloat("key", 2.5f); }, -1, 2.5f, "default"},
                           TypeCase{"String", [] { Preferences::SetString("key", "12"); }, -1, -1.5f, "12"}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OnDisk" : "InMemory");
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param) ? "OnDisk" : "InMemory");
     });
 
 TEST_F(PreferencesTest, CloseForgetsTheValues) {

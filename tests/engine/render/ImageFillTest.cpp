@@ -19,7 +19,8 @@ Image* Disc() {
     auto picture = std::make_shared<Picture>(kSide, kSide, "disc");
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            float dx = x + 0.5f - kSide / 2.0f, dy = y + 0.5f - kSide / 2.0f;
+            float dx = static_cast<float>(x) + 0.5f - kSide / 2.0f,
+                  dy = static_cast<float>(y) + 0.5f - kSide / 2.0f;
             picture->SetPixel(x, y,
                               dx * dx + dy * dy < kSide * kSide / 4.0f ? Color::white() : Color::clear());
         }
@@ -83,7 +84,8 @@ TEST_F(RenderTest, FilledImagesShowTheirPartOfTheDisc) {
         int shown = 0, stray = 0, missing = 0;
         for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x) {
-                float cx = x + 0.5f - kWidth / 2.0f, cy = kHeight / 2.0f - (y + 0.5f);
+                float cx = static_cast<float>(x) + 0.5f - kWidth / 2.0f,
+                      cy = kHeight / 2.0f - (static_cast<float>(y) + 0.5f);
                 bool on = lit(s.At(x, y));
                 shown += on;
                 // One pixel of slack along the part's straight edges.
@@ -96,6 +98,6 @@ TEST_F(RenderTest, FilledImagesShowTheirPartOfTheDisc) {
             }
         EXPECT_EQ(stray, 0);
         EXPECT_EQ(missing, 0);
-        EXPECT_NEAR(static_cast<float>(shown) / whole, c.share, 0.02f);
+        EXPECT_NEAR(static_cast<float>(shown) / static_cast<float>(whole), c.share, 0.02f);
     }
 }

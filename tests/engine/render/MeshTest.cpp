@@ -14,8 +14,9 @@ float SignedVolume(const Mesh& m) {
     float v = 0;
     const auto& p = m.vertices();
     const auto& t = m.triangles();
+    auto corner = [&](size_t k) { return p[static_cast<size_t>(t[k])]; };
     for (size_t i = 0; i + 2 < t.size(); i += 3)
-        v += Vector3::Dot(p[t[i]], Vector3::Cross(p[t[i + 1]], p[t[i + 2]]));
+        v += Vector3::Dot(corner(i), Vector3::Cross(corner(i + 1), corner(i + 2)));
     return v / 6;
 }
 }  // namespace
@@ -47,9 +48,11 @@ TEST(Mesh, PrimitivesHaveTheirSizeFaceOutwardsAndEncloseTheirVolume) {
         const auto& n = m->normals();
         const auto& t = m->triangles();
         int against = 0;
+        auto at = [&](const std::vector<Vector3>& list, size_t k) { return list[static_cast<size_t>(t[k])]; };
         for (size_t i = 0; i < t.size(); i += 3) {
-            Vector3 face = Vector3::Cross(p[t[i + 1]] - p[t[i]], p[t[i + 2]] - p[t[i]]);
-            if (face.sqrMagnitude() > 1e-12f && Vector3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) <= 0)
+            Vector3 face = Vector3::Cross(at(p, i + 1) - at(p, i), at(p, i + 2) - at(p, i));
+            if (face.sqrMagnitude() > 1e-12f &&
+                Vector3::Dot(face, at(n, i) + at(n, i + 1) + at(n, i + 2)) <= 0)
                 ++against;
         }
         EXPECT_EQ(against, 0);

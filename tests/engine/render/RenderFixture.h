@@ -37,7 +37,7 @@ class RenderTest : public EngineTest {
         std::vector<uint8_t> rgba;
         // (x, y) from the top left, as in the file.
         engine::Color At(int x, int y) const {
-            const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            const uint8_t* p = &rgba[static_cast<size_t>((y * width + x) * 4)];
             return engine::Color::FromBytes(p[0], p[1], p[2], p[3]);
         }
     };

@@ -105,7 +105,7 @@ TEST_F(RendererTest, EachMeshGetsTheLightsThatReachItStrongestFirst) {
     const RenderFrame& f = Gather();
     const MeshDraw* d = DrawOf(f, cube);
     ASSERT_TRUE(d);
-    auto light = [&](int i) { return f.lights[d->lights[i]]; };
+    auto light = [&](size_t i) { return f.lights[d->lights[i]]; };
     ASSERT_EQ(d->lightCount, 3) << "the far lamp does not reach";
     EXPECT_EQ(light(0).type, Light::Type::Directional);
     EXPECT_EQ(light(1).position, strong->transform()->position());

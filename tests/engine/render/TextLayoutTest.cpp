@@ -38,7 +38,7 @@ TEST(TextLayout, WordsWrapAtTheWidthAndNewlinesAlwaysBreak) {
         if (c.wrap > 0) {
             EXPECT_LE(t.width(), c.wrap + 0.5f);
         }
-        EXPECT_NEAR(t.height(), c.lines * (atlas.Ascent(20) - atlas.Descent(20)), 0.01f);
+        EXPECT_NEAR(t.height(), static_cast<float>(c.lines) * (atlas.Ascent(20) - atlas.Descent(20)), 0.01f);
     }
 }
 

@@ -193,7 +193,7 @@ TEST_F(AdMediationTest, HeadlessRunsCloseAdsByThemselvesWhenTheScriptSaysSo) {
         a.LoadRewardedAd("reward");
         fresh.Step(1);
         a.ShowRewardedAd("reward");
-        for (int i = 0; i < 60 * (s.rewarded.length + 1); ++i) fresh.Step();
+        for (int i = 0; static_cast<float>(i) < 60 * (s.rewarded.length + 1); ++i) fresh.Step();
         EXPECT_TRUE(rewarded);
         EXPECT_EQ(hidden, c.closes);
     }

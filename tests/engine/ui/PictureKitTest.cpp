@@ -92,7 +92,7 @@ TEST(PictureKit, TextIsDrawnAroundItsAnchorAndMeasured) {
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
     ASSERT_GE(maxX, 0) << "some ink";
-    EXPECT_NEAR((minX + maxX) / 2.0f, 100, 4);
+    EXPECT_NEAR(static_cast<float>(minX + maxX) / 2.0f, 100, 4);
     EXPECT_NEAR(maxX - minX, Kit::MeasureText("HELLO", 32), 8);
     // Capitals sit on the baseline, a little below the box's middle, and reach up above it.
     EXPECT_LT(minY, 40);

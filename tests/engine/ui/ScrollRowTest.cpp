@@ -36,7 +36,7 @@ class ScrollRowTest : public UiTest {
         Journal().clear();
         rt.Step();
     }
-    float CardLeft(int i) const { return cards[i]->GetWorldCorners()[0].x; }
+    float CardLeft(size_t i) const { return cards[i]->GetWorldCorners()[0].x; }
     RectTransform* content = nullptr;
     HorizontalLayoutGroup* layout = nullptr;
     ScrollRect* scroll = nullptr;
@@ -46,11 +46,12 @@ class ScrollRowTest : public UiTest {
 
 TEST_F(ScrollRowTest, TheRowLinesUpItsCardsWithPaddingAndSpacingAndFitsItsWidthToThem) {
     EXPECT_EQ(content->rect().width, 10 + 5 * 200 + 4 * 40 + 30);
-    for (int i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         auto corners = cards[i]->GetWorldCorners();
-        EXPECT_EQ(Vector2(corners[0]), Vector2(100 + 10 + i * 240, 100 + 20));
-        EXPECT_EQ(Vector2(corners[2]), Vector2(100 + 10 + i * 240 + 200, 400 - 20));
+        const float left = 100.0f + 10.0f + 240.0f * static_cast<float>(i);
+        EXPECT_EQ(Vector2(corners[0]), Vector2(left, 100 + 20));
+        EXPECT_EQ(Vector2(corners[2]), Vector2(left + 200, 400 - 20));
     }
     cards[1]->gameObject()->SetActive(false);
     rt.Step();
@@ -77,7 +78,7 @@ TEST_F(ScrollRowTest, AFlickGlidesOnAndComesToRest) {
     int finger = script().TouchDown({600, 250});
     rt.Step();
     for (int i = 1; i <= 3; ++i) {
-        script().TouchMove(finger, {600 - 30.0f * i, 250});
+        script().TouchMove(finger, {600 - 30.0f * static_cast<float>(i), 250});
         rt.Step();
     }
     script().TouchUp(finger);
@@ -93,7 +94,7 @@ TEST_F(ScrollRowTest, AFlickGlidesOnAndComesToRest) {
 }
 
 TEST_F(ScrollRowTest, ARowThatFitsRestsAtItsStart) {
-    for (int i = 1; i < 5; ++i) cards[i]->gameObject()->SetActive(false);
+    for (size_t i = 1; i < 5; ++i) cards[i]->gameObject()->SetActive(false);
     rt.Step();
     Drag({300, 250}, {500, 250}, 5);
     EXPECT_EQ(CardLeft(0), 110);

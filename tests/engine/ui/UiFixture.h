@@ -57,7 +57,8 @@ class UiTest : public EngineTest {
         int finger = script().TouchDown(from);
         rt.Step();
         for (int i = 1; i <= steps; ++i) {
-            script().TouchMove(finger, engine::Vector2::Lerp(from, to, static_cast<float>(i) / steps));
+            script().TouchMove(
+                finger, engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
             rt.Step();
         }
         script().TouchUp(finger);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <random>
 #include <vector>
@@ -15,22 +16,22 @@
 namespace roots {
 
 // A polynomial of degree N, highest coefficient first, with the real roots it was built from.
-template <int N>
+template <size_t N>
 struct Case {
     std::array<double, N + 1> c{};
     std::array<double, N> roots{};
 };
 
 // lead·Π(x − rᵢ), expanded in long double so each coefficient is rounded once.
-template <int N>
+template <size_t N>
 Case<N> FromRoots(double lead, std::array<double, N> rootsIn) {
     std::array<long double, N + 1> acc{};
     acc[0] = lead;
-    for (int i = 0; i < N; ++i) {
-        for (int k = i + 1; k >= 1; --k) acc[k] -= acc[k - 1] * rootsIn[i];
+    for (size_t i = 0; i < N; ++i) {
+        for (size_t k = i + 1; k >= 1; --k) acc[k] -= acc[k - 1] * rootsIn[i];
     }
     Case<N> out;
-    for (int k = 0; k <= N; ++k) out.c[k] = static_cast<double>(acc[k]);
+    for (size_t k = 0; k <= N; ++k) out.c[k] = static_cast<double>(acc[k]);
     std::sort(rootsIn.begin(), rootsIn.end());
     out.roots = rootsIn;
     return out;
@@ -42,12 +43,12 @@ inline double RelativeError(double found, double known) {
 
 // Largest error over the roots, found and known paired in ascending order; infinite when the
 // number found differs.
-template <int N>
+template <size_t N>
 double MaxError(const Case<N>& p, std::vector<double> found) {
-    if (found.size() != static_cast<size_t>(N)) return std::numeric_limits<double>::infinity();
+    if (found.size() != N) return std::numeric_limits<double>::infinity();
     std::sort(found.begin(), found.end());
     double worst = 0.0;
-    for (int i = 0; i < N; ++i) worst = std::max(worst, RelativeError(found[i], p.roots[i]));
+    for (size_t i = 0; i < N; ++i) worst = std::max(worst, RelativeError(found[i], p.roots[i]));
     return worst;
 }
 
@@ -57,10 +58,10 @@ constexpr double kRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
 // Condition number of root r, relative to max(1, |r|): Σ|cₖ|·|r|^k / |p'(r)|. Rounding every
 // coefficient by at most u moves r by about u times this, so no solver working from the
 // coefficients can promise better.
-template <int N>
+template <size_t N>
 double Condition(const Case<N>& p, double r) {
     double size = 0.0, slope = 0.0, f = 0.0;
-    for (int k = 0; k <= N; ++k) {
+    for (size_t k = 0; k <= N; ++k) {
         slope = slope * r + f;
         f = f * r + p.c[k];
         size = size * std::fabs(r) + std::fabs(p.c[k]);
@@ -70,12 +71,12 @@ double Condition(const Case<N>& p, double r) {
 
 // Largest root error in units of u·κ (κ that root's condition number); infinite when the
 // number found differs.
-template <int N>
+template <size_t N>
 double ErrorInUnits(const Case<N>& p, std::vector<double> found) {
-    if (found.size() != static_cast<size_t>(N)) return std::numeric_limits<double>::infinity();
+    if (found.size() != N) return std::numeric_limits<double>::infinity();
     std::sort(found.begin(), found.end());
     double worst = 0.0;
-    for (int i = 0; i < N; ++i) {
+    for (size_t i = 0; i < N; ++i) {
         worst = std::max(worst, RelativeError(found[i], p.roots[i]) / (kRoundoff * Condition(p, p.roots[i])));
     }
     return worst;
@@ -84,9 +85,9 @@ double ErrorInUnits(const Case<N>& p, std::vector<double> found) {
 // Whether the double coefficients still pin the roots apart: every root's rounding
 // uncertainty u·κ is well inside the gap to its neighbours. Where it is not, the rounded
 // polynomial may have a complex pair instead, and no real-root count is wrong.
-template <int N>
+template <size_t N>
 bool WellPosed(const Case<N>& p) {
-    for (int i = 0; i < N; ++i) {
+    for (size_t i = 0; i < N; ++i) {
         double reach = 4.0 * kRoundoff * Condition(p, p.roots[i]) * std::max(1.0, std::fabs(p.roots[i]));
         if (i > 0 && p.roots[i] - p.roots[i - 1] <= reach) return false;
         if (i + 1 < N && p.roots[i + 1] - p.roots[i] <= reach) return false;
@@ -139,7 +140,7 @@ class GslQuartic {
 // Random tables for the benchmark: roots in [-10, 10], a third well separated, a third in a
 // cluster of width 0.1 and a third holding a pair 1e-4 apart, with a random leading
 // coefficient. Monic when asked (the cubic, to give GSL its own form for free).
-template <int N>
+template <size_t N>
 std::vector<Case<N>> RandomTable(int count, bool monic, unsigned seed) {
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> wide(-10.0, 10.0), unit(-1.0, 1.0), lead(0.5, 4.0);
@@ -147,7 +148,7 @@ std::vector<Case<N>> RandomTable(int count, bool monic, unsigned seed) {
     for (int i = 0; i < count; ++i) {
         std::array<double, N> r;
         double centre = wide(rng);
-        for (int k = 0; k < N; ++k) {
+        for (size_t k = 0; k < N; ++k) {
             switch (i % 3) {
                 case 0:
                     r[k] = wide(rng);

@@ -42,15 +42,16 @@ void ExpectOutputs(const Expected& e, bool ordered) {
     int n = -1;
     std::vector<double> s = Solve(e.c, n);
     ASSERT_EQ(n, static_cast<int>(e.roots.size()));
+    const size_t count = e.roots.size();
     std::vector<double> found(s.begin(), s.begin() + n);
     std::vector<double> want = e.roots;
     if (!ordered) {
         std::sort(found.begin(), found.end());
         std::sort(want.begin(), want.end());
     }
-    for (int i = 0; i < n; ++i)
+    for (size_t i = 0; i < count; ++i)
         EXPECT_NEAR(found[i], want[i], e.tolerance * std::max(1.0, std::fabs(want[i]))) << "root " << i;
-    for (size_t i = n; i < s.size(); ++i) EXPECT_TRUE(std::isnan(s[i])) << "unset output " << i;
+    for (size_t i = count; i < s.size(); ++i) EXPECT_TRUE(std::isnan(s[i])) << "unset output " << i;
 }
 
 TEST(SolveQuadric, RootsInTheDescribedOrder) {
@@ -128,17 +129,17 @@ TEST(GetCubicRoot, RealCubeRoot) {
 // of each coefficient (u·κ) plus the rounding of evaluating the polynomial at the root, at most
 // 2N·u·Σ|cₖ||x|^k, which limits any Newton-polished root. GSL's general solver (quartics) and its
 // cubic run on the same table and their errors are reported beside ours.
-template <int N>
+template <size_t N>
 struct RootRow {
     const char* name;
     double lead;
     std::array<double, N> roots;
 };
 
-template <int N, class Gsl>
+template <size_t N, class Gsl>
 void CheckAccuracy(const char* solverName, const std::vector<RootRow<N>>& rows, Gsl gsl) {
     gsl_set_error_handler_off();
-    const double bound = 2 * N + 1;
+    const double bound = 2.0 * N + 1.0;
     std::printf("%s accuracy: max relative root error, and in units of u*cond\n", solverName);
     std::printf("  %-34s %12s %10s %12s %10s\n", "case", "ours", "units", "gsl", "units");
     double worstOurs = 0, worstGsl = 0;
@@ -148,7 +149,7 @@ void CheckAccuracy(const char* solverName, const std::vector<RootRow<N>>& rows, 
         ASSERT_TRUE(roots::WellPosed(p))
             << "the table should only hold roots the coefficients can tell apart";
         auto ours = roots::Ours(p);
-        ASSERT_EQ(ours.size(), static_cast<size_t>(N));
+        ASSERT_EQ(ours.size(), N);
         double units = roots::ErrorInUnits(p, ours);
         EXPECT_LE(units, bound);
         auto theirs = gsl(p);

@@ -122,7 +122,7 @@ TEST_F(TrickShotTest, AFiredShotFliesItsPredictionToTheImpact) {
 
         Vector3 v = kBankShot.normalized() * 8;
         // On the parabola of the launch all the way to the wall.
-        for (size_t i = 0; (i + 1) * dt < ts->prediction[0].flightTime; ++i)
+        for (size_t i = 0; static_cast<float>(i + 1) * dt < ts->prediction[0].flightTime; ++i)
             EXPECT_NEAR(places[i].y, Height({0, 1, 0}, v, places[i].x), 5e-3f) << "at x " << places[i].x;
         ASSERT_EQ(ends.size(), 1u);
         const PathEntry& last = ts->prediction.back().steps.back();

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // the first block of the two of "exactly16bytes!!": its last byte is no padding
                       BadCipherCase{"BlockCutOff", "vySh1i6plfqwFBKXZlyeIg=="},
                       BadCipherCase{"PlainBase64", "Zm9vYmFy"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EncryptDataExtensions, TheEnvironmentOverridesTheBuildKey) {
     const char* before = std::getenv("SHIVER_AES_KEY");

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoolCase{"StringOne", [] { Preferences::SetString("b", "1"); }, false, false},
                       BoolCase{"SetTrue", [] { PrefsExtensions::SetBool("b", true); }, false, true},
                       BoolCase{"SetFalse", [] { PrefsExtensions::SetBool("b", false); }, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PrefsExtensionsTest, BoolIsStoredAsOneOrZero) {
     PrefsExtensions::SetBool("b", true);

@@ -59,7 +59,7 @@ TEST_F(ItemStripTest, AnEmptiedKindComesBackInTheFirstFreeSlot) {
     Release(items::kKeyGold);
     Pick(items::kKeyRed);
     Pick(items::kKeyGold);
-    auto icon = [&](int slot) { return strip->lstItemsPickUp[slot]->GetSpriteItem()->name(); };
+    auto icon = [&](size_t slot) { return strip->lstItemsPickUp[slot]->GetSpriteItem()->name(); };
     EXPECT_EQ(icon(0), items::kKeyRed);
     EXPECT_EQ(icon(1), items::kKeySilver);
     EXPECT_EQ(icon(2), items::kKeyGold) << "gold lost its first place";

@@ -99,7 +99,9 @@ TEST_F(KernelExtensionsTest, PopsEndWhereTheySayOnRealTime) {
         t->SetLocalPosition({2, 5, 0});
         int done = 0;
         c.pop(t, [&] { ++done; });
-        if (c.pop == &TransformExtensions::PopOpenMoveTop) EXPECT_EQ(t->localPosition().y, 1000.0f) << c.name;
+        if (c.pop == &TransformExtensions::PopOpenMoveTop) {
+            EXPECT_EQ(t->localPosition().y, 1000.0f) << c.name;
+        }
         Seconds(0.25);
         EXPECT_TRUE(t->localScale() == c.scale) << c.name;
         EXPECT_TRUE(t->localPosition() == c.position) << c.name;

@@ -41,12 +41,12 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
         std::vector<SpawnRevivePlayer*> checkpoints;
         for (int i = 0; i < 2; ++i) {
             auto* cp = content::kit::Volume<SpawnRevivePlayer>(
-                MapRoot(), {.name = "Checkpoint", .center = {20.0f + 8 * i, 2, 20}, .size = {4, 4, 4}});
+                MapRoot(), {.name = "Checkpoint", .center = {20.0f + static_cast<float>(8 * i), 2, 20}, .size = {4, 4, 4}});
             cp->locationRevive = i;
             checkpoints.push_back(cp);
         }
         Frames(1);
-        for (int i : c.order) Teleport({20.0f + 8 * i, kStand, 20});
+        for (int i : c.order) Teleport({20.0f + static_cast<float>(8 * i), kStand, 20});
         EXPECT_EQ(game->MapController->locationSpawnRevive, c.expected);
         for (int i : c.order) EXPECT_FALSE(checkpoints[static_cast<size_t>(i)]->gameObject()->activeSelf());
         for (auto* cp : checkpoints) engine::Destroy(cp->gameObject());

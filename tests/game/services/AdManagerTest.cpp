@@ -308,7 +308,9 @@ TEST_F(AdManagerTest, TheThirdClosedInterstitialAndTheThirdRewardAreReportedOnce
         EXPECT_EQ(Preferences::GetInt(c.key), 3);
         EXPECT_EQ(Count(c.event), 1);
         for (auto& e : Events())
-            if (e["event"] == c.event) EXPECT_EQ(e["params"], nlohmann::ordered_json({{"ImpdauPassed", 3}}));
+            if (e["event"] == c.event) {
+                EXPECT_EQ(e["params"], nlohmann::ordered_json({{"ImpdauPassed", 3}}));
+            }
     }
 }
 

@@ -55,7 +55,9 @@ TEST(RoundTripDate, ReadsTheRoundTripFormsAndRefusesAnythingElse) {
         SCOPED_TRACE(c.text);
         auto read = RoundTripDate::Parse(c.text);
         ASSERT_EQ(read.has_value(), c.ok);
-        if (c.ok) EXPECT_EQ(*read, time_point_cast<system_clock::duration>(noonUtc) + c.fromNoonUtc);
+        if (c.ok) {
+            EXPECT_EQ(*read, time_point_cast<system_clock::duration>(noonUtc) + c.fromNoonUtc);
+        }
     }
     EXPECT_TRUE(RoundTripDate::Parse("2024-05-01T12:00:00.0000000").has_value()) << "no zone: local time";
 }

@@ -27,7 +27,9 @@ class HomeTest : public FlowTest {
         rt.Step();
         return home;
     }
-    ChooseChapter* Card(PanelHome* home, int index) { return home->lstChooseChapter.at(index).get(); }
+    ChooseChapter* Card(PanelHome* home, int index) {
+        return home->lstChooseChapter.at(static_cast<size_t>(index)).get();
+    }
     void Tap(ChooseChapter* card) {
         auto* target = static_cast<engine::RectTransform*>(card->btnChooseLoadMap->transform());
         int finger = script().TouchDown(target->WorldCenter());
@@ -52,7 +54,7 @@ TEST_F(HomeTest, FiveChaptersMakeFiveCardsAndAClosingCardForTheSixth) {
         EXPECT_EQ(card->gameObject()->name, "ChooseChapter " + std::to_string(i));
         EXPECT_EQ(card->txtChapter->text, "CHAPTER " + std::to_string(i + 1));
         ASSERT_NE(card->imgBgChapter->sprite, nullptr);
-        EXPECT_EQ(card->imgBgChapter->sprite, home->lstSpBGChapter[i]);
+        EXPECT_EQ(card->imgBgChapter->sprite, home->lstSpBGChapter[static_cast<size_t>(i)]);
     }
     EXPECT_NE(home->lstSpBGChapter[0], home->lstSpBGChapter[1]) << "each chapter its own picture";
     auto* closing = row->GetChild(5)->gameObject()->GetComponent<ChooseChapter>();
