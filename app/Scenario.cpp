@@ -126,8 +126,8 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
     Scenario scenario;
     int index = 0;
     for (auto& step : Member(root, "steps")) {
-        auto fail = [&](const std::string& why) {
-            error = "step " + std::to_string(index) + ": " + why;
+        auto fail = [&](const std::string& reason) {
+            error = "step " + std::to_string(index) + ": " + reason;
             return std::nullopt;
         };
         if (!step.is_object() || step.empty()) return fail("a step is an object naming its kind");

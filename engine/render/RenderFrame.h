@@ -36,7 +36,7 @@ struct RenderView {
 // A picture as the GPU sees it: the revision changes when the pixels do (the glyph atlas
 // grows as texts need new characters; pictures made at start-up never change).
 struct FrameTexture {
-    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const Picture> picture{};
     uint64_t revision = 0;
     // A round soft speck over the quad's texture coordinates instead of a picture: particles.
     bool soft = false;

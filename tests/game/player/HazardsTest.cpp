@@ -41,7 +41,9 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
         std::vector<SpawnRevivePlayer*> checkpoints;
         for (int i = 0; i < 2; ++i) {
             auto* cp = content::kit::Volume<SpawnRevivePlayer>(
-                MapRoot(), {.name = "Checkpoint", .center = {20.0f + static_cast<float>(8 * i), 2, 20}, .size = {4, 4, 4}});
+                MapRoot(), {.name = "Checkpoint",
+                            .center = {20.0f + static_cast<float>(8 * i), 2, 20},
+                            .size = {4, 4, 4}});
             cp->locationRevive = i;
             checkpoints.push_back(cp);
         }
