@@ -25,8 +25,10 @@ LinkOpener& LinkOpener::Get() {
 
 bool LinkOpener::Allowed(const std::string& url) const {
     if (url.empty() || url.size() > 2048) return false;
-    for (unsigned char c : url)
+    for (char ch : url) {
+        auto c = static_cast<unsigned char>(ch);
         if (c <= ' ' || c == 0x7F) return false;
+    }
     const size_t colon = url.find(':');
     if (colon == std::string::npos || colon == 0) return false;
     const std::string scheme = Lower(url.substr(0, colon));

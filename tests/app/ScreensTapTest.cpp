@@ -128,4 +128,4 @@ TEST_P(ScreensTapTest, TheFirstTapOnPlayAfterTheHomeScreenOpensStartsTheChapter)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensTapTest,
                          ::testing::Values(std::make_pair(1920, 1080), std::make_pair(2400, 1080)),
-                         [](const auto& info) { return info.param.first == 1920 ? "At16by9" : "At20by9"; });
+                         [](const auto& row) { return row.param.first == 1920 ? "At16by9" : "At20by9"; });

@@ -108,7 +108,7 @@ TEST_F(ScrollRowTest, CardsScrolledOutOfTheViewportTakeNoTaps) {
 }
 
 TEST_F(ScrollRowTest, ARowThatFitsRestsAtItsStartOrInTheMiddleWhenAsked) {
-    for (int i = 2; i < 5; ++i) cards[i]->gameObject()->SetActive(false);
+    for (size_t i = 2; i < 5; ++i) cards[i]->gameObject()->SetActive(false);
     rt.Step();
     const float width = 10 + 2 * 200 + 40 + 30;
     EXPECT_EQ(content->GetWorldCorners()[0].x, 100) << "the start by default";
