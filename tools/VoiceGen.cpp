@@ -31,8 +31,8 @@ const std::vector<std::string> kVoice = {"-v",  "en-gb+croak", "-p", "28", "-s",
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : text) {
-        hash ^= c;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ull;
     }
     return hash;

@@ -35,8 +35,8 @@ TEST_F(EngineTest, EachChaptersCardShowsItsOwnPlace) {
                                picture->height(), picture->pixels());
         shapes.push_back(Shapes(*picture));
     }
-    for (int i = 0; i < kChapters; ++i)
-        for (int j = i + 1; j < kChapters; ++j) {
+    for (size_t i = 0; i < shapes.size(); ++i)
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
             size_t differ = 0;
             for (size_t k = 0; k < shapes[i].size(); ++k)
                 differ += std::fabs(shapes[i][k] - shapes[j][k]) > 0.08f;

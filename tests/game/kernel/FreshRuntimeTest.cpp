@@ -109,7 +109,9 @@ TEST_F(FreshRuntimeTest, TwoRuntimesOneAfterTheOtherEachStartFromNothing) {
         engine::Runtime rt;
         ExpectNothingOfAnyRun();
         if (run == 0) draws = FirstDraws();
-        if (run == 1) EXPECT_EQ(FirstDraws(), draws) << "each run draws from a fresh generator";
+        if (run == 1) {
+            EXPECT_EQ(FirstDraws(), draws) << "each run draws from a fresh generator";
+        }
         ExpectTheTrace(PlayARun(rt));
     }
 }
