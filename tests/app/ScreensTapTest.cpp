@@ -42,7 +42,8 @@ class ScreensTapTest : public ::testing::TestWithParam<std::pair<int, int>> {
         std::vector<Json> lines;
         const int code = RunScenarioText(*session, R"({"steps": [)" + steps + "]}", lines);
         EXPECT_EQ(code, 0) << (lines.empty() ? "" : lines.back().dump());
-        if (code) for (auto& l : lines) std::cerr << l.dump().substr(0, 300) << "\n";
+        if (code)
+            for (auto& l : lines) std::cerr << l.dump().substr(0, 300) << "\n";
     }
     // Drops the player into the map's first death volume, as a fall would.
     void Fall() {
