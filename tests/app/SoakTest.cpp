@@ -132,7 +132,9 @@ TEST_P(SoakTest, RandomPlayNeitherCrashesNorLeavesAnUnreadableProfile) {
         ASSERT_TRUE(pilot.WaitForChapter(60, error)) << error;
         engine::Scene* scene = engine::SceneManager::GetActiveScene();
         ASSERT_TRUE(scene);
-        if (GetParam().chapter) EXPECT_EQ(scene->name(), "Map" + std::to_string(GetParam().chapter));
+        if (GetParam().chapter) {
+            EXPECT_EQ(scene->name(), "Map" + std::to_string(GetParam().chapter));
+        }
         Monkey monkey(session, 1234u + static_cast<uint32_t>(GetParam().chapter));
         for (int i = 0; i < kFramesPerChapter; ++i) monkey.Frame();
         session.Quit();
@@ -158,5 +160,5 @@ std::vector<Start> Starts() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapter, SoakTest, ::testing::ValuesIn(Starts()),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& row) { return std::string(row.param.what); });
 }  // namespace
