@@ -64,5 +64,10 @@ bench: deps
 format: deps
 	@scripts/format
 
+# clang-tidy over the whole tree with .clang-tidy; minutes, so not part of `make test`.
+lint: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@scripts/lint $(BUILD) $(JOBS)
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
