@@ -92,7 +92,7 @@ void RegisterUntil() {
 }  // namespace
 
 void Scenario::RegisterStep(const std::string& kind, Check check, Run run) {
-    Steps()[kind] = {std::move(check), std::move(run)};
+    Steps()[kind] = {std::move(check), std::move(run), {}};
 }
 
 bool Scenario::FindStep(const std::string& kind, Check& check, Run& run) {

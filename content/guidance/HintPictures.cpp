@@ -350,8 +350,9 @@ void Paintings(Kit& k) {
     k.Fill(Shape::Rect(frame.x - 20, frame.y - 20, 2 * piece * 1.3f + 40, 2 * piece * 1.3f + 40, 8),
            Solid(kGold));
     for (int q = 0; q < 4; ++q)
-        PictureQuarter(k, q, {frame.x + (q % 2) * piece * 1.3f, frame.y + (q < 2 ? piece * 1.3f : 0)},
-                       piece * 1.3f);
+        PictureQuarter(
+            k, q, {frame.x + static_cast<float>(q % 2) * piece * 1.3f, frame.y + (q < 2 ? piece * 1.3f : 0)},
+            piece * 1.3f);
     Tick(k, {880, 450});
 }
 

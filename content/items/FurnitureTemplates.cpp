@@ -230,7 +230,7 @@ GameObject* PlaceDrawers(Transform* parent, const DrawersDef& def) {
     GameObject* root = Root(parent, def.name, def.position, def.yaw);
     Transform* t = root->transform();
     const int count = std::max(1, def.drawers);
-    const float w = kUnitW, d = kUnitD, h = kPlinth + count * kDrawerH + 0.03f;
+    const float w = kUnitW, d = kUnitD, h = kPlinth + static_cast<float>(count) * kDrawerH + 0.03f;
     for (float x : {-1.0f, 1.0f})
         SolidPart(t, "Wood Side", {x * (w / 2 - kSide / 2), h / 2, 0}, {kSide, h, d}, kOak);
     SolidPart(t, "Wood Top", {0, h - 0.015f, 0}, {w + 0.03f, 0.03f, d + 0.02f}, kOak);

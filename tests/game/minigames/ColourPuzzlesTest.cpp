@@ -104,7 +104,7 @@ TEST_F(ColourPuzzlesTest, TheColourStepsDecideTenSecondsAfterTheColourShows) {
 
     // Round 1: the colour shows, then the count, then the decision.
     const int first = steps->idCheckCurrent;
-    EXPECT_EQ(steps->ScreenColor(), steps->lstColor[first]);
+    EXPECT_EQ(steps->ScreenColor(), steps->lstColor[static_cast<size_t>(first)]);
     EXPECT_EQ(steps->txtRound->text, "Round: 1/2");
     EXPECT_EQ(Result(steps), "");
     EXPECT_EQ(steps->lstTextWrongCorrect[1]->color.a, 0) << "result labels clear";
