@@ -250,12 +250,13 @@ MonsterLook::Shape MonsterLook::ShapeOf(Pose pose, float since) {
 }
 
 std::shared_ptr<const engine::AnimationClip> MonsterLook::ClipOf(Build build, Pose pose) {
-    constexpr int kBuilds = 4, kPoses = 7;
+    constexpr size_t kBuilds = 4, kPoses = 7;
     static const auto table = [] {
         // Clips never change, so one set serves every run of the process.
         std::array<std::array<std::shared_ptr<const engine::AnimationClip>, kPoses>, kBuilds> t;
-        for (int b = 0; b < kBuilds; ++b)
-            for (int p = 0; p < kPoses; ++p) t[b][p] = MakeClip(static_cast<Build>(b), static_cast<Pose>(p));
+        for (size_t b = 0; b < kBuilds; ++b)
+            for (size_t p = 0; p < kPoses; ++p)
+                t[b][p] = MakeClip(static_cast<Build>(b), static_cast<Pose>(p));
         return t;
     }();
     return table[static_cast<size_t>(build)][static_cast<size_t>(pose)];

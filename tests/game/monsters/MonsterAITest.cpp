@@ -314,7 +314,8 @@ TEST_F(MonsterAITest, TheTryingOutBehaviourGoesRoundItsWaypointsAndToWhereTheCli
     EXPECT_EQ(visited, (std::vector<int>{1, 2, 0, 1}));
     // A click sends it to the floor under the pointer: the middle of the view, (10, 0, 10).
     test->waypoints.clear();
-    engine::Input::scripted().MoveMouse({eyes->pixelWidth() / 2.0f, eyes->pixelHeight() / 2.0f});
+    engine::Input::scripted().MoveMouse(
+        {static_cast<float>(eyes->pixelWidth()) / 2.0f, static_cast<float>(eyes->pixelHeight()) / 2.0f});
     engine::Input::scripted().PressMouse();
     Frames(2);
     engine::Input::scripted().ReleaseMouse();
