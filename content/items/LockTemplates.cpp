@@ -56,8 +56,8 @@ engine::TextLabel* Label(const std::string& name, Transform* parent, Vector3 loc
 // The place of digit `d` on a phone keypad, from the keypad's middle: 1 2 3 on top, 0 alone
 // under 8.
 Vector3 KeyPlace(int d) {
-    const int row = d == 0 ? 3 : (d - 1) / 3;
-    const int column = d == 0 ? 1 : (d - 1) % 3;
+    const float row = d == 0 ? 3.0f : static_cast<float>((d - 1) / 3);
+    const float column = d == 0 ? 1.0f : static_cast<float>((d - 1) % 3);
     return {(column - 1) * kPitch, (1.5f - row) * kPitch, 0};
 }
 

@@ -77,7 +77,8 @@ TEST_F(LockLookTest, TheKeypadItsDisplayAndItsCluesAreSeen) {
         clues = GameObject::Create("TestClues", root);
         for (int i = 0; i < 4; ++i)
             items::PlaceClue(clues->transform(), lock,
-                             {.name = "Clue " + std::to_string(i), .position = {-4.5f + 1.5f * i, 6.5f, 22}});
+                             {.name = "Clue " + std::to_string(i),
+                              .position = {-4.5f + 1.5f * static_cast<float>(i), 6.5f, 22}});
     });
     Frames(1);
     Look({2, kEye, 16}, {2, kEye - 0.3f, 20});

@@ -34,7 +34,8 @@ class LockPasswordTest : public MiniGameTest {
             lock->lstSuggestHide = {Preconsts::SuggestFindTheCorrectPasswordToUnlock};
             for (int i = 0; i < clues; ++i)
                 items::PlaceClue(map->transform(), lock,
-                                 {.name = "Clue " + std::to_string(i), .position = {-6.0f + 2 * i, 4, 10}});
+                                 {.name = "Clue " + std::to_string(i),
+                                  .position = {-6.0f + 2 * static_cast<float>(i), 4, 10}});
         });
         Step();
         return lock;

@@ -28,8 +28,10 @@ void BuildLockRoom() {
     LockPassword* lock = items::PlaceNumberLock(
         r, {.name = "NumberLock", .position = {5, 0, 9.6f}, .code = "7315", .door = door->transform()});
     for (int i = 0; i < 4; ++i)
-        items::PlaceClue(
-            r, lock, {.name = "Clue " + std::to_string(i), .position = {-8, 4, 2.0f + 2 * i}, .yaw = -90});
+        items::PlaceClue(r, lock,
+                         {.name = "Clue " + std::to_string(i),
+                          .position = {-8, 4, 2.0f + 2 * static_cast<float>(i)},
+                          .yaw = -90});
 }
 
 class NumberLockRoomTest : public ::testing::Test {
