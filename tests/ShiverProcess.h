@@ -73,9 +73,10 @@ bool WaitFor(F done, double seconds) {
     return true;
 }
 
-// Tests of whole processes (kills, signals, repeats, the data-folder lock) check the store and
-// the exits, not memory errors; the plain tree runs them and the sanitizer tree, several
-// times slower, leaves them to it. The soak and the fuzz replays run in both.
+// Tests of whole processes (kills, signals, repeats, the data-folder lock) and of whole game
+// starts that check where values land check the store and the exits, not memory errors; the plain tree runs
+// them and the sanitizer tree, several times slower, leaves them to it. The soak and the fuzz replays run in
+// both.
 #ifdef SHIVER_SANITIZED
 #define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "run in the plain test tree"
 #else

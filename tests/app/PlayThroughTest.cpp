@@ -80,6 +80,9 @@ TEST_F(PlayThroughTest, AFallIntoTheSecondChaptersPitIsRevivedThroughARewardedAd
 }
 
 TEST_F(PlayThroughTest, SavedValuesOutsideTheirRangeStartTheNearestChapterAndAreRewrittenAtTheNextSave) {
+    // Three starts of the game check where values land, not memory: the soak starts chapters
+    // under the sanitizers.
+    SKIP_UNDER_SANITIZERS();
     // The chapter count is the game's, read rather than assumed: chapters are still being added.
     const int last = content::kChapterCount;
     struct Case {
