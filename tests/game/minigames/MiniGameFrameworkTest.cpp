@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/MiniGameFixture.h"
+#include "game/player/CameraShake.h"
 
 namespace {
 const std::string kKeyHint = Preconsts::SuggestFindTheKeyThatMatchesTheDoor;
@@ -170,5 +171,22 @@ TEST_F(MiniGameTest, SettingUpTheHudHidesEveryMiniGameHud) {
     puzzleUI->gameObject()->SetActive(true);
     hud->SetInfo();
     EXPECT_FALSE(HudUp());
+}
+}  // namespace
+
+namespace {
+TEST_F(MiniGameTest, ShakingThePuzzlesCameraShakesItsViewAndCallsBackWhenDone) {
+    TestPuzzle* puzzle = Place("Puzzle", 1);
+    RT().Build([&] { puzzle->cam->AddComponent<CameraShake>()->shake = puzzle->cam->transform(); });
+    ASSERT_TRUE(AimAndPress(puzzle));
+    Seconds(0.6);
+    const engine::Quaternion rest = puzzle->cam->transform()->localRotation();
+    int done = 0;
+    puzzle->ShakeCam(false, 0.5f, 5, [&] { ++done; });
+    Seconds(0.2);
+    EXPECT_GT(engine::Quaternion::Angle(rest, puzzle->cam->transform()->localRotation()), 0.1f);
+    EXPECT_EQ(done, 0);
+    Seconds(0.4);
+    EXPECT_EQ(done, 1);
 }
 }  // namespace
