@@ -190,3 +190,21 @@ TEST_F(MiniGameTest, ShakingThePuzzlesCameraShakesItsViewAndCallsBackWhenDone) {
     EXPECT_EQ(done, 1);
 }
 }  // namespace
+
+namespace {
+TEST_F(MiniGameTest, AHintBoughtDuringTheEntryBlendWinsAndTheBlendsEndOpensNothing) {
+    const std::string kHint = Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb;
+    TestPuzzle* puzzle = Place("Puzzle", 1);
+    map->lstSuggestInMap.push_back({kHint, puzzle});
+    ASSERT_TRUE(AimAndPress(puzzle));
+    Seconds(0.2);
+    ASSERT_STREQ(StateOf(puzzle), "entering");
+    map->ReceiveReward(kHint);
+    EXPECT_STREQ(StateOf(puzzle), "leaving");
+    Seconds(0.6);
+    EXPECT_FALSE(HudUp()) << "the overtaken entry does not open the HUD";
+    EXPECT_FALSE(puzzle->canPlayMinigame());
+    EXPECT_TRUE(PlayerCanMove());
+    EXPECT_STREQ(StateOf(puzzle), "finished");
+}
+}  // namespace
