@@ -53,6 +53,10 @@ const std::map<int, std::vector<std::string>> kChapterLines = {
      {Preconsts::Speech38Hahaha, Preconsts::Speech39You, Preconsts::Speech40Walk, Preconsts::Speech41Come,
       Preconsts::Speech42I}},
     {3, {Preconsts::Speech8It, Preconsts::Speech9Exciting}},
+    {4,
+     {Preconsts::Speech21The, Preconsts::Speech22These, Preconsts::Speech23Find, Preconsts::Speech24Just,
+      Preconsts::Speech25Do, Preconsts::Speech26Use, Preconsts::Speech27It, Preconsts::Speech28The,
+      Preconsts::Speech36These, Preconsts::Speech37Please, Preconsts::Speech45Hey, Preconsts::Speech46Go}},
 };
 
 // Each chapter started as the app starts it, headless, for a player past the tutorial.
@@ -115,6 +119,7 @@ TEST_F(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
             EXPECT_NE(speech->camLookSpeech->GetComponent<engine::VirtualCamera>(), nullptr);
             EXPECT_FALSE(speech->camLookSpeech->activeSelf()) << "the view waits for its line";
         }
+        // Chapters not built yet are not walked; each one built is held to its plan.
         if (auto expected = kChapterLines.find(chapter); expected != kChapterLines.end()) {
             for (const std::string& line : expected->second) EXPECT_TRUE(spoken.count(line)) << line;
         }
