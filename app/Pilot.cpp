@@ -29,6 +29,8 @@
 #include "game/guidance/PanelSuggestIngame.h"
 #include "game/items/ItemUIControl.h"
 #include "game/items/RaycastHitItems.h"
+#include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
+#include "game/minigames/ColourSteps/GroundColor.h"
 #include "game/minigames/LockPassword.h"
 #include "game/player/CamPlayer.h"
 #include "game/player/FixedTouchField.h"
@@ -123,6 +125,23 @@ std::string Carried() {
 
 bool PanelUp(BaseUI* panel) {
     return panel && panel->gameObject()->activeInHierarchy();
+}
+
+// The tile showing `colour`, as a player matches the screen to the floor; none while no tile
+// shows it (the screen still dark).
+GroundColor* TileShowing(const ChooseTheRightSteps& steps, engine::Color colour) {
+    for (const auto& tile : steps.lstGroundColor) {
+        if (!tile || !tile->meshRenderer || !tile->meshRenderer->material) continue;
+        const engine::Color c = tile->meshRenderer->material->color;
+        if (std::fabs(c.r - colour.r) + std::fabs(c.g - colour.g) + std::fabs(c.b - colour.b) < 0.05f)
+            return tile.get();
+    }
+    return nullptr;
+}
+
+bool StepsWon(const ChooseTheRightSteps& steps) {
+    return !steps.lstTextWrongCorrect.empty() && steps.lstTextWrongCorrect[0] &&
+           steps.lstTextWrongCorrect[0]->text == "Win";
 }
 }  // namespace
 
@@ -450,6 +469,49 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
     return false;
 }
 
+bool Pilot::PlayColourSteps(const std::string& path, std::string& error) {
+    engine::GameObject* lever = engine::ObjectPath::Find(path);
+    ChooseTheRightSteps* steps = lever ? lever->GetComponent<ChooseTheRightSteps>() : nullptr;
+    if (!steps) {
+        error = "no colour steps at " + path;
+        return false;
+    }
+    constexpr int kGames = 3;
+    const long limit = std::lround((ChooseTheRightSteps::kIntroSeconds + 2 +
+                                    ChooseTheRightSteps::kDecision * static_cast<float>(steps->roundMax)) *
+                                   kFramesPerSecond);
+    for (int game = 0; game < kGames; ++game) {
+        if (game > 0) {
+            // Lost: the lever comes back up, and is pulled again.
+            for (int f = 0; f < kFramesPerSecond && !lever->CompareTag("Items"); ++f) Frame();
+            if (!AimAt(lever, error) || !PressInteract(error)) return false;
+        }
+        for (long i = 0; i < limit && steps->isStartGame; ++i) {
+            if (Lost()) {
+                error = "lost on the colour steps";
+                return false;
+            }
+            GroundColor* tile = TileShowing(*steps, steps->ScreenColor());
+            MapSolution::Waypoint w;
+            if (tile) w.position = tile->transform()->position();
+            w.within = 1;
+            if (tile && StickShowing() && Flat(Body()->position(), w.position) > w.within) {
+                if (!WalkTo(w, error)) return false;
+                continue;
+            }
+            Frame();
+        }
+        if (StepsWon(*steps)) return true;
+        if (steps->isStartGame) {
+            error = "the colour steps did not end in " + std::to_string(limit / kFramesPerSecond) + " s";
+            return false;
+        }
+        if (trace) *trace << "  the colour steps were lost; pulling the lever again\n";
+    }
+    error = "the colour steps were lost " + std::to_string(kGames) + " times";
+    return false;
+}
+
 Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
     Result result;
     to = std::min(to, solution.waypoints.size());
@@ -480,10 +542,14 @@ Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
         if (!target) return fail("no " + w.interact + " to interact with");
         if (auto* lock = target->GetComponent<LockPassword>()) {
             if (!EnterCode(lock, error)) return fail(error);
-        } else if (!AimAt(target, error) || !PressInteract(error)) {
-            return fail(error);
+            for (long f = std::lround(w.settle * kFramesPerSecond); f > 0; --f) Frame();
+        } else {
+            for (int press = 0; press < w.presses; ++press) {
+                if (!AimAt(target, error) || !PressInteract(error)) return fail(error);
+                for (long f = std::lround(w.settle * kFramesPerSecond); f > 0; --f) Frame();
+            }
         }
-        for (long f = std::lround(w.settle * kFramesPerSecond); f > 0; --f) Frame();
+        if (w.colourSteps && !PlayColourSteps(w.interact, error)) return fail(error);
         if (trace)
             *trace << "  step " << i + 1 << ": used " << w.interact << "; carrying " << Carried() << "\n";
     }

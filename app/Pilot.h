@@ -53,6 +53,10 @@ class Pilot {
     // Taps the HUD's jump button.
     bool PressJump(std::string& error);
     bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);
+    // Plays the colour steps whose lever (at `path`) was just pulled, as a player does: each
+    // round it matches the colour on the screen to the tile showing it and stands there until
+    // the round is decided. A lost game pulls the lever again, up to three games in all.
+    bool PlayColourSteps(const std::string& path, std::string& error);
     // Taps a full-screen ad's close button once it may be closed.
     void DismissAds();
     // Taps Continue on the hint window when it is open; every frame does.

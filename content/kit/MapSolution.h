@@ -32,6 +32,12 @@ struct MapSolution {
         bool jump = false;
         // Whether arriving at another height than `position.y` fails the walk.
         bool checkHeight = true;
+        // How many times `interact` is pressed (a colour button moved on to its colour), the
+        // settle waited after each.
+        int presses = 1;
+        // The interaction pulled the colour steps' lever: play them to the win, stepping onto
+        // the tile of each colour the screen shows.
+        bool colourSteps = false;
     };
     std::string map;
     std::vector<Waypoint> waypoints;
@@ -55,6 +61,18 @@ struct MapSolution {
         Walk(to);
         waypoints.back().waitFor = path;
         waypoints.back().waitNear = near;
+        return *this;
+    }
+    // Walks to `from` and presses `path` `times` times from there, `settle` after each.
+    MapSolution& Press(engine::Vector3 from, const std::string& path, int times, float settle = 0.6f) {
+        Use(from, path, settle);
+        waypoints.back().presses = times;
+        return *this;
+    }
+    // Walks to `from`, pulls the colour steps' lever `path` and plays them to the win.
+    MapSolution& PlayColourSteps(engine::Vector3 from, const std::string& path) {
+        Use(from, path, 0.6f);
+        waypoints.back().colourSteps = true;
         return *this;
     }
     // Walks to `from` and interacts with `path` from there.

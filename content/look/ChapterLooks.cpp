@@ -4,7 +4,8 @@
 
 // Each chapter's palette and surfaces. Map1, the house: tungsten light, papered and plastered
 // rooms over boards, a flooded cellar of wet concrete. Map2, the cellar run: cold blue-green
-// light on brick and wet concrete, a timber beam over the drop. Map3, the hunt: further down.
+// light on brick and wet concrete, a timber beam over the drop. Map3, the hunt, and Map4, the gallery:
+// further down.
 namespace content::look {
 namespace {
 using engine::Color;
@@ -133,12 +134,45 @@ const ChapterLookDef& Map3Look() {
     };
     return look;
 }
+// Map4, the gallery: papered rooms over parquet under warm lamps, the picture hall in cold
+// violet, the machine and switch rooms bare concrete and brick, their lamps unsteady.
+const ChapterLookDef& Map4Look() {
+    static const ChapterLookDef look{
+        .map = "Map4",
+        .ambient = Color(0.045f, 0.038f, 0.036f),
+        .fog = Color(0.022f, 0.018f, 0.018f),
+        .fogDensity = 0.018f,
+        .exposure = 1.3f,
+        .heightFog = false,
+        .flickering = {"MachineLamp", "BoardLamp"},
+        .flicker = 0.5f,
+        .surfaces =
+            {
+                {"FoyerFloor", Boards()},
+                {"StepsFloor", Boards()},
+                {"PictureFloor", Boards()},
+                {"MachineFloor", Concrete(Color(0.7f, 0.7f, 0.7f))},
+                {"BoardFloor", Concrete(Color(0.7f, 0.7f, 0.7f))},
+                {"ExitFloor", Concrete(Color(0.7f, 0.7f, 0.7f))},
+                {"ColourWall", Paper()},
+                {"StepsWall", Paper()},
+                {"PictureWall", Plaster(Color(0.8f, 0.78f, 0.85f))},
+                {"MachineWall", Concrete()},
+                {"BoardWall", Bricks()},
+                {"ExitWall", Bricks()},
+                {"Pillar", Plaster()},
+                {"Wall", Paper()},
+            },
+    };
+    return look;
+}
 }  // namespace
 
 const ChapterLookDef* LookOf(const std::string& map) {
     if (map == "Map1") return &Map1Look();
     if (map == "Map2") return &Map2Look();
     if (map == "Map3") return &Map3Look();
+    if (map == "Map4") return &Map4Look();
     return nullptr;
 }
 

@@ -2,12 +2,14 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "content/kit/MapSolution.h"
 #include "content/look/ChapterDressing.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
+#include "content/scenes/Map4Layout.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -76,6 +78,36 @@ MapSolution Map3Solution() {
     return s;
 }
 
+MapSolution Map4Solution() {
+    using namespace map4;
+    MapSolution s;
+    const float y = kStand;
+    // The foyer: each button pressed on to the colour the picture beside them shows.
+    for (int i = 0; i < kButtonCount; ++i)
+        s.Press({ButtonX(i), y, kColourWall - 5}, "Map4/ColourButtons/Button " + std::to_string(i),
+                kButtonPresses[i]);
+    s.Walk({kColourDoorX, y, kColourWall - 4}, 0.3f)  // before the colour door, swung open
+        .Walk({kColourDoorX, y, kColourWall + 4})     // into the steps room, through checkpoint 1
+        .PlayColourSteps({kLeverStand.x, y, kLeverStand.z}, "Map4/ColourSteps/LeverPost/Lever")
+        .Use({kChest.x, y, kChest.z - 3}, "Map4/RedKey", 1)                  // the chest's key
+        .Use({kStepsDoorX, y, kStepsWall - 3}, "Map4/StepsDoor/Door", 2.5f)  // the red door
+        .Walk({kStepsDoorX, y, kStepsWall + 4})                              // the picture hall, the dash
+        .Use({8, y, 107}, "Map4/BlueKey", 1)
+        .Use({kPictureDoorX, y, kPictureWall - 3}, "Map4/PictureDoor/Door", 2.5f)
+        .Walk({kPictureDoorX, y, kPictureWall + 4})  // the machine room
+        .Use({-8, y, 147}, "Map4/GreenKey", 1)
+        .Use({kMachineDoorX, y, kMachineWall - 3}, "Map4/MachineDoor/Door", 2.5f)
+        .Walk({kMachineDoorX, y, kMachineWall + 4});  // the switch room
+    // The board on the west wall: its switches in their order.
+    for (int k = 0; k < kSwitchCount; ++k)
+        s.Use({kBoard.x + 6, y, SwitchZ(kSwitchSlots[k])}, "Map4/SwitchBoard/Switch " + std::to_string(k),
+              0.6f);
+    s.Walk({kBoardDoorX, y, kBoardWall - 4}, 0.3f)          // before the board's door, swung open
+        .Walk({kBoardDoorX, y, kBoardWall + 3})             // through
+        .Use({0, y, kExitDoor - 3}, "Map4/ExitDoor/Door");  // out
+    return s;
+}
+
 struct Chapter {
     const char* name;
     void (*build)();
@@ -85,6 +117,7 @@ constexpr Chapter kChapters[] = {
     {"Map1", BuildMap1, Map1Solution},
     {"Map2", BuildMap2, Map2Solution},
     {"Map3", BuildMap3, Map3Solution},
+    {"Map4", BuildMap4, Map4Solution},
 };
 static_assert(std::size(kChapters) == kChapterCount, "every counted chapter is listed");
 }  // namespace

@@ -4,7 +4,7 @@ namespace content {
 
 // How many chapter scenes ("Map1" .. "Map<n>") are built; the first scene's GameManager
 // gets it as MapMax.
-constexpr int kChapterCount = 3;
+constexpr int kChapterCount = 4;
 
 // Registers the chapter scenes and their solutions.
 void RegisterChapterScenes();
@@ -13,5 +13,6 @@ void RegisterChapterScenes();
 void BuildMap1();
 void BuildMap2();
 void BuildMap3();
+void BuildMap4();
 
 }  // namespace content

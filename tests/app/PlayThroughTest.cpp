@@ -171,19 +171,36 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
     ProcessResult r = RunShiver("--headless --autoplay --data-dir " + Data());
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const size_t one = r.out.find("autoplay: Map1 done"), two = r.out.find("autoplay: Map2 done"),
-                 three = r.out.find("autoplay: Map3 done"),
-                 win = r.out.find("autoplay: the win screen is up after 3 chapters");
+                 three = r.out.find("autoplay: Map3 done"), four = r.out.find("autoplay: Map4 done"),
+                 win = r.out.find("autoplay: the win screen is up after 4 chapters");
     ASSERT_NE(one, std::string::npos) << r.out;
     ASSERT_NE(two, std::string::npos) << r.out;
     ASSERT_NE(three, std::string::npos) << r.out;
+    ASSERT_NE(four, std::string::npos) << r.out;
     ASSERT_NE(win, std::string::npos) << r.out;
     EXPECT_LT(one, two);
     EXPECT_LT(two, three);
-    EXPECT_LT(three, win);
+    EXPECT_LT(three, four);
+    EXPECT_LT(four, win);
     // The first chapter taught the controls on the way and stored it.
     engine::Preferences::Open(Data());
     EXPECT_NE(engine::Preferences::GetString("player_data").find("\"Tutorials\":true"), std::string::npos);
     engine::Preferences::Close();
+}
+
+// The gallery's colour steps ask random colours: the autoplay reads each off the screen and
+// wins them, and the chapter, whatever the seed.
+TEST_F(PlayThroughTest, TheAutoplayWinsTheGalleryWithEverySeed) {
+    PastTheTutorial();
+    Save("gameplay_data", R"({"Level":4,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1,1]})");
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        ProcessResult r =
+            RunShiver("--headless --autoplay --seed " + std::to_string(seed) + " --data-dir " + Data());
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("autoplay: Map4 done"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("autoplay: the win screen is up after 1 chapters"), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(PlayThroughTest, MakePlayWithoutADisplaySaysSoAndAutoplaysToTheWin) {

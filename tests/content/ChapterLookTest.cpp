@@ -13,6 +13,7 @@
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
+#include "content/scenes/Map4Layout.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
@@ -215,6 +216,26 @@ TEST_F(ChapterLookTest, Map3TheHuntsHall) {
     ExpectDarkButReadable(Save("map3-long-hall"), "map3-long-hall");
     Look({2, kEye, kChaseDoor + 6}, {-11, 1, 118});
     ExpectDarkButReadable(Save("map3-parlour"), "map3-parlour");
+}
+
+// The gallery's puzzles as the player comes up to them: the colour buttons beside their
+// picture, the tiles with the lever and the screen, the switch board with its plates.
+TEST_F(ChapterLookTest, Map4ThePuzzlesReadAsWhatTheyAre) {
+    using namespace content::map4;
+    Load("Map4");
+    struct View {
+        const char* name;
+        Vector3 from, at;
+    } views[] = {
+        {"map4-buttons", {-6, kEye, kColourWall - 9}, {-7, 4, kColourWall}},
+        {"map4-steps", {-3, kEye, kColourWall + 2}, {-7, 2.5f, kSteps.z + 2}},
+        {"map4-board", {kBoard.x + 8, kEye, kBoard.z}, {kBoard.x, 5, kBoard.z}},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        Look(v.from, v.at);
+        ExpectDarkButReadable(Save(v.name), v.name);
+    }
 }
 
 TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {

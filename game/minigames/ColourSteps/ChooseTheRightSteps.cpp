@@ -56,6 +56,7 @@ void ChooseTheRightSteps::InteractItem() {
 }
 
 void ChooseTheRightSteps::CamTutorialMinigame() {
+    if (won_) return;
     if (firstPlayGame) {
         ActiveMinigame();
         return;
@@ -68,9 +69,11 @@ void ChooseTheRightSteps::CamTutorialMinigame() {
     engine::Ref<ChooseTheRightSteps> self(this);
     MotionExtensions::DelayTime(kIntroSeconds, [self] {
         if (!self) return;
-        ChangeCam(true);
         ObjectExtensions::ActiveObj(self->objCountDown, true);
         self->ActiveTiviNoiseAndCam(false);
+        // Won by a paid hint meanwhile: the win's own view hands back to the player.
+        if (self->won_) return;
+        ChangeCam(true);
         self->ActiveMinigame();
     });
 }
@@ -153,6 +156,7 @@ void ChooseTheRightSteps::LoseGame() {
 }
 
 void ChooseTheRightSteps::Wingame() {
+    won_ = true;
     ActivePopupFindKey(true);
     OnChangedTextWrongCorrect("Win", kGreen);
     HideSuggest();
@@ -168,6 +172,15 @@ void ChooseTheRightSteps::Wingame() {
         ObjectExtensions::ActiveObj(self->camLookKey, false);
         ChangeCam(true);
     });
+}
+
+void ChooseTheRightSteps::WinAtOnce() {
+    if (won_) return;
+    round_.Stop();
+    ObjectExtensions::SetTagObject(gameObject(), "Untagged");
+    ActiveArrowTutorials(false);
+    if (switcher) engine::Tweens::LocalRotate(switcher.get(), engine::Vector3(kLeverDown, 0, 0), kLeverTime);
+    Wingame();
 }
 
 void ChooseTheRightSteps::CheckCorrect(int idGround) {

@@ -77,6 +77,8 @@ class ChooseTheRightSteps : public Items {
     // The player left the tile of colour `idGround`.
     void OutGround(int idGround);
     void OnChangedTextCountDownAndNameColor(const std::string& content);
+    // A paid hint: whatever the game is doing, it is won now (once).
+    void WinAtOnce();
 
     // "Round: 2/3".
     static std::string RoundText(int round, int roundMax);
@@ -89,4 +91,5 @@ class ChooseTheRightSteps : public Items {
 
   private:
     engine::SequenceHandle round_;
+    bool won_ = false;
 };

@@ -12,6 +12,7 @@
 #include "game/minigames/ColourButtons/ChangeColorAsPictures.h"
 #include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
 #include "game/minigames/ColourSteps/GroundColor.h"
+#include "game/minigames/ColourSteps/SkipColourSteps.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -279,4 +280,26 @@ TEST_F(ColourButtonsTest, EveryButtonRightOpensTheDoorAndFixesTheButtonsInTheSol
     Seconds(ChangeColorAsPictures::kDoorTime + 0.05);
     EXPECT_NEAR(other->door->localEulerAngles().y, 90, 0.5f);
     EXPECT_EQ(other->lstBtnChangeColor[0]->meshRenderer->material->color, kFour.back());
+}
+
+// The colour steps' paid hint wins them at once, even mid-introduction, and only once.
+TEST_F(ColourPuzzlesTest, APaidHintWinsTheColourStepsFromAnyMoment) {
+    Steps* steps = BuildSteps(3);
+    steps->ClickItems();
+    Seconds(Steps::kLeverTime + 1);
+    ASSERT_TRUE(steps->tvInterference->activeSelf()) << "in the first play's introduction";
+    SkipColourSteps* skip = nullptr;
+    RT().Build([&] { skip = GameObject::Create("Skip")->AddComponent<SkipColourSteps>(); });
+    skip->chooseTheRightSteps = steps;
+    skip->ReceiveReward();
+    EXPECT_EQ(Result(steps), "Win");
+    EXPECT_FALSE(Tagged(steps));
+    Seconds(Steps::kIntroSeconds + Steps::kDecision);
+    EXPECT_EQ(Result(steps), "Win") << "no round starts after the introduction";
+    EXPECT_EQ(steps->txtRound->text, "Start");
+    EXPECT_FALSE(steps->tvInterference->activeSelf());
+    EXPECT_TRUE(game->PlayerMovement->canMove) << "the view is the player's again";
+    const size_t hints = switched.size();
+    skip->ReceiveReward();
+    EXPECT_EQ(switched.size(), hints) << "a second reward changes nothing";
 }

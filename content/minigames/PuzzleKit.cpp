@@ -1,0 +1,344 @@
+#include "content/minigames/PuzzleKit.h"
+
+#include <memory>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Picture.h"
+#include "engine/render/TextLabel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Templates.h"
+#include "game/minigames/ColourButtons/BtnChangeColor.h"
+#include "game/minigames/ColourButtons/ChangeColorAsPictures.h"
+#include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
+#include "game/minigames/ColourSteps/GroundColor.h"
+#include "game/minigames/ElectricalConnection/ElectricalConnection.h"
+
+namespace content::minigames {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Transform;
+using engine::Vector3;
+
+const Color kIron = Color::FromBytes(52, 52, 56);
+const Color kDarkIron = Color::FromBytes(26, 26, 30);
+const Color kBrass = Color::FromBytes(196, 160, 70);
+const Color kGilt = Color::FromBytes(170, 130, 60);
+const Color kCanvas = Color::FromBytes(220, 210, 190);
+const Color kBone = Color::FromBytes(236, 226, 206);
+const Color kCopper = Color::FromBytes(184, 106, 56);
+// A tile's colour also glows a little, so the floor reads in a dark room.
+constexpr float kTileGlow = 0.35f;
+
+GameObject* Root(const std::string& name, Transform* parent, Vector3 position, float yaw) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(position);
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    return go;
+}
+
+engine::MeshRenderer* Part(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color,
+                           PrimitiveType type = PrimitiveType::Cube) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(size);
+    return engine::MeshRenderer::AddPrimitive(go, type, color);
+}
+
+// A part that is also solid: the player walks round it, the aim stops on it.
+engine::MeshRenderer* SolidPart(const std::string& name, Transform* parent, Vector3 at, Vector3 size,
+                                Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    go->AddComponent<engine::BoxCollider>()->size = size;
+    engine::MeshRenderer* mesh = Part("Mesh", go->transform(), {}, size, color);
+    return mesh;
+}
+
+engine::MeshRenderer* Glowing(engine::MeshRenderer* mesh, float glow = 1) {
+    mesh->material->emission = mesh->material->color * glow;
+    return mesh;
+}
+
+engine::TextLabel* Label(const std::string& name, Transform* parent, Vector3 at, float size, Color color,
+                         const std::string& text = "") {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    auto* label = go->AddComponent<engine::TextLabel>();
+    label->text = text;
+    label->color = color;
+    label->characterSize = size;
+    return label;
+}
+
+void Highlight(GameObject* go) {
+    auto* highlight = go->AddComponent<engine::HighlightEffect>();
+    highlight->outlineWidth = kit::kOutlineWidth;
+    highlight->glowPulseSpeed = 0;
+}
+
+// A scripted view at `from` looking at `target`, both local to `parent`; off until used.
+GameObject* View(const std::string& name, Transform* parent, Vector3 from, Vector3 target) {
+    GameObject* cam = GameObject::Create(name, parent);
+    cam->transform()->SetLocalPosition(from);
+    cam->transform()->SetLocalRotation(engine::Quaternion::LookRotation((target - from).normalized()));
+    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 55;
+    cam->SetActive(false);
+    return cam;
+}
+
+// The snow of a television without a signal: grey specks and a few dark bands.
+std::shared_ptr<engine::Picture> Static() {
+    const char* name = "ColourStepsStatic";
+    if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
+    auto picture = std::make_shared<engine::Picture>(128, 96, name);
+    uint32_t seed = 2166136261u;
+    for (int y = 0; y < picture->height(); ++y) {
+        const float band = (y / 6) % 5 == 0 ? 0.55f : 1.0f;
+        for (int x = 0; x < picture->width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const float v = static_cast<float>(seed >> 24) / 255.0f * band;
+            picture->SetPixel(x, y, Color(v, v, v, 1));
+        }
+    }
+    engine::Resources::Register(name, picture);
+    return picture;
+}
+
+// The lever on its post: the handle on a pivot that tips forward when pulled.
+Transform* Lever(Transform* parent, Vector3 at) {
+    GameObject* post = GameObject::Create("LeverPost", parent);
+    post->transform()->SetLocalPosition(at);
+    SolidPart("Post", post->transform(), {0, 1.6f, 0}, {0.9f, 3.2f, 0.9f}, kIron);
+    Part("Plate", post->transform(), {0, 3.25f, 0}, {1.3f, 0.15f, 1.3f}, kDarkIron);
+    // Hazard stripes, so the post reads as a machine's, not a bollard.
+    Glowing(Part("Stripe", post->transform(), {0, 2.6f, -0.47f}, {0.92f, 0.25f, 0.05f},
+                 Color::FromBytes(220, 170, 30)),
+            0.3f);
+    GameObject* pivot = GameObject::Create("Lever", post->transform());
+    pivot->transform()->SetLocalPosition({0, 3.3f, 0});
+    Part("Handle", pivot->transform(), {0, 0.8f, 0}, {0.18f, 0.8f, 0.18f}, Color::FromBytes(150, 150, 156),
+         PrimitiveType::Cylinder);
+    Glowing(Part("Knob", pivot->transform(), {0, 1.65f, 0}, {0.5f, 0.5f, 0.5f}, Color::FromBytes(200, 30, 24),
+                 PrimitiveType::Sphere),
+            0.4f);
+    auto* box = pivot->AddComponent<engine::BoxCollider>();
+    box->center = {0, 1.0f, 0};
+    box->size = {0.9f, 2.0f, 0.9f};
+    pivot->tag = "Items";
+    return pivot->transform();
+}
+}  // namespace
+
+Vector3 LeverAt(const ColourStepsDef& def) {
+    const float pitch = def.tile + def.gap;
+    const float half = pitch * static_cast<float>(StepColours().size() - 1) / 2;
+    return {-half - def.tile / 2 - kLeverBeyond, 0, -def.tile / 2 - kLeverNearer};
+}
+
+const std::vector<Color>& StepColours() {
+    static const std::vector<Color> colours = {
+        {1, 0, 0, 1}, {1, 0, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+    return colours;
+}
+
+ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& def) {
+    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    Transform* r = root->transform();
+    const std::vector<Color>& colours = StepColours();
+    const int count = static_cast<int>(colours.size());
+    const float pitch = def.tile + def.gap;
+    const float half = pitch * static_cast<float>(count - 1) / 2;
+
+    Transform* lever = Lever(r, LeverAt(def));
+    Highlight(lever->gameObject());
+    auto* game = lever->gameObject()->AddComponent<ChooseTheRightSteps>();
+    game->typeItem = TypeItem::Interact;
+    game->switcher = lever;
+    game->roundMax = def.roundMax;
+    game->lstColor = StepColours();
+    game->OnValidate();
+
+    for (int i = 0; i < count; ++i) {
+        const float x = -half + pitch * static_cast<float>(i);
+        GameObject* tile = GameObject::Create("Tile " + std::to_string(i), r);
+        tile->transform()->SetLocalPosition({x, 0.06f, 0});
+        tile->AddComponent<engine::BoxCollider>()->size = {def.tile, 0.12f, def.tile};
+        Glowing(Part("Mesh", tile->transform(), {}, {def.tile, 0.12f, def.tile}, colours[i]), kTileGlow);
+        // The trigger the standing player is inside, a body's height over the tile.
+        GameObject* zone = GameObject::Create("Ground " + std::to_string(i), tile->transform());
+        zone->transform()->SetLocalPosition({0, 2.5f, 0});
+        auto* box = zone->AddComponent<engine::BoxCollider>();
+        box->size = {def.tile - 0.4f, 5, def.tile - 0.4f};
+        box->isTrigger = true;
+        auto* ground = zone->AddComponent<GroundColor>();
+        ground->IdGround = i;
+        ground->chooseTheRightSteps = game;
+        ground->meshRenderer =
+            tile->transform()->Find("Mesh")->gameObject()->GetComponent<engine::MeshRenderer>();
+        game->lstGroundColor.push_back(ground);
+    }
+
+    // The screen on the far wall, its labels round it.
+    const Vector3 screen{0, 5.6f, def.screenDistance};
+    GameObject* tv = GameObject::Create("Television", r);
+    tv->transform()->SetLocalPosition(screen);
+    Transform* t = tv->transform();
+    SolidPart("Cabinet", t, {0, 0, 0.45f}, {6.4f, 4.2f, 0.8f}, kDarkIron);
+    engine::MeshRenderer* face =
+        Part("Screen", t, {0, 0, -0.01f}, {5.6f, 3.5f, 1}, Color::FromBytes(16, 18, 20), PrimitiveType::Quad);
+    face->material->unlit = true;
+    game->spriteColorChange = face;
+    engine::MeshRenderer* noise =
+        Part("Static", t, {0, 0, -0.03f}, {5.6f, 3.5f, 1}, Color::white(), PrimitiveType::Quad);
+    noise->material->mainTexture = Static();
+    noise->material->unlit = true;
+    noise->gameObject()->SetActive(false);
+    game->tvInterference = noise->gameObject();
+    game->txtRound = Label("Round", t, {0, 2.8f, -0.1f}, 1.0f, kBone);
+    game->lstTextWrongCorrect.push_back(Label("Result", t, {0, -2.75f, -0.1f}, 0.9f, Color::clear()));
+
+    GameObject* board = GameObject::Create("CountDown", r);
+    board->transform()->SetLocalPosition({screen.x + 5.6f, screen.y + 0.6f, screen.z});
+    SolidPart("Board", board->transform(), {0, 0, 0.3f}, {3, 2.2f, 0.5f}, kDarkIron);
+    game->txtCountDown =
+        Label("Seconds", board->transform(), {0, 0, -0.05f}, 1.3f, Color::FromBytes(255, 80, 60));
+    game->lstTextWrongCorrect.push_back(
+        Label("Result", board->transform(), {0, -1.6f, -0.05f}, 0.6f, Color::clear()));
+    game->objCountDown = board;
+
+    const float eye = kit::kEyeHeight;
+    game->camLookCountDown = View("CamScreen", r, {0, eye, screen.z - 9}, screen);
+    game->camLookKey = View("CamPrize", r, def.prizeAt + Vector3(0, eye, -7), def.prizeAt + Vector3(0, 1, 0));
+    return game;
+}
+
+ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtonsDef& def) {
+    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    Transform* r = root->transform();
+    auto* game = root->AddComponent<ChangeColorAsPictures>();
+    const int count = static_cast<int>(def.correct.size());
+    constexpr float kPitch = kButtonPitch, kHeight = 3.8f;
+    const float width = kPitch * static_cast<float>(count) + 0.6f;
+
+    // The panel the buttons stand out of.
+    SolidPart("Panel", r, {0, kHeight, 0.2f}, {width, 1.8f, 0.3f}, kIron);
+    for (int i = 0; i < count; ++i) {
+        const float x = -kPitch * static_cast<float>(count - 1) / 2 + kPitch * static_cast<float>(i);
+        GameObject* go = GameObject::Create("Button " + std::to_string(i), r);
+        go->transform()->SetLocalPosition({x, kHeight, -0.15f});
+        go->tag = "Items";
+        go->AddComponent<engine::BoxCollider>()->size = {1.1f, 1.1f, 0.5f};
+        engine::MeshRenderer* face =
+            engine::MeshRenderer::AddPrimitive(go, PrimitiveType::Cube, def.cycle.at(0));
+        go->transform()->SetLocalScale({1, 1, 1});
+        Part("Rim", r, {x, kHeight, 0.02f}, {1.3f, 1.3f, 0.1f}, kDarkIron);
+        Highlight(go);
+        auto* button = go->AddComponent<BtnChangeColor>();
+        button->typeItem = TypeItem::Interact;
+        button->changeColorAsPictures = game;
+        button->color = def.cycle;
+        button->color.push_back(def.solved);
+        button->idBtnCorrect = def.correct[static_cast<size_t>(i)];
+        button->meshRenderer = face;
+        button->OnValidate();
+        game->lstBtnChangeColor.push_back(button);
+    }
+
+    // The picture to their left: the colours to set, one square per button, left to right.
+    const float side = width / 2 + 2.6f;
+    GameObject* picture = GameObject::Create("Picture", r);
+    picture->transform()->SetLocalPosition({-side, 4.6f, 0.25f});
+    Transform* p = picture->transform();
+    const float canvas = 1.2f * static_cast<float>(count) + 0.6f;
+    Part("Frame", p, {0, 0, 0.05f}, {canvas + 0.5f, 2.3f, 0.15f}, kGilt);
+    Part("Canvas", p, {0, 0, -0.04f}, {canvas, 1.8f, 0.05f}, kCanvas);
+    for (int i = 0; i < count; ++i) {
+        const float x = -1.2f * static_cast<float>(count - 1) / 2 + 1.2f * static_cast<float>(i);
+        Glowing(Part("Square " + std::to_string(i), p, {x, 0, -0.08f}, {0.9f, 0.9f, 0.04f},
+                     def.cycle.at(static_cast<size_t>(def.correct[static_cast<size_t>(i)]))),
+                0.15f);
+    }
+    return game;
+}
+
+ElectricalConnection* PlaceSwitchBoard(Transform* parent, const SwitchBoardDef& def) {
+    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    Transform* r = root->transform();
+    auto* board = root->AddComponent<ElectricalConnection>();
+    const int count = static_cast<int>(def.order.size());
+    constexpr float kPitch = kSwitchPitch, kSwitchY = 3.6f, kLampY = 4.7f, kPlateY = 5.8f, kDisplayY = 7.1f;
+    const float width = kPitch * static_cast<float>(count) + 1;
+
+    SolidPart("Board", r, {0, 4.9f, 0.25f}, {width, 5.4f, 0.3f}, Color::FromBytes(30, 56, 40));
+    Part("Frame", r, {0, 4.9f, 0.32f}, {width + 0.3f, 5.7f, 0.2f}, kDarkIron);
+    GameObject* display = GameObject::Create("Display", r);
+    display->transform()->SetLocalPosition({0, kDisplayY, 0});
+    Part("Glass", display->transform(), {0, 0, 0.03f}, {3.4f, 0.9f, 0.1f}, Color::FromBytes(8, 10, 8));
+    board->txtCheckWrondAndPass = Label("Text", display->transform(), {0, 0, -0.05f}, 0.7f, Color::white());
+
+    auto slotX = [&](int slot) {
+        return -kPitch * static_cast<float>(count - 1) / 2 + kPitch * static_cast<float>(slot);
+    };
+    for (int k = 0; k < count; ++k) {
+        const float x = slotX(def.order[static_cast<size_t>(k)]);
+        // The copper trace from the switch up to the display.
+        Part("Trace " + std::to_string(k), r, {x, (kSwitchY + kDisplayY) / 2, 0.08f},
+             {0.08f, kDisplayY - kSwitchY, 0.02f}, kCopper);
+
+        GameObject* plate = GameObject::Create("Plate " + std::to_string(k), r);
+        plate->transform()->SetLocalPosition({x, kPlateY, -0.02f});
+        auto* table = plate->AddComponent<TableNumberElectric>();
+        engine::MeshRenderer* face = Part("Face", plate->transform(), {}, {1.1f, 0.8f, 0.08f}, kBone);
+        face->material->emission = Color(0.2f, 0.2f, 0.2f);
+        table->meshRenderer = face;
+        table->txtNumber =
+            Label("Number", plate->transform(), {0, 0, -0.08f}, 0.6f, Color::FromBytes(20, 16, 12));
+        board->lstTableNumberElectric.push_back(table);
+        board->lstColorTableElectric.push_back(
+            k < static_cast<int>(def.plateColours.size()) ? def.plateColours[static_cast<size_t>(k)] : kBone);
+
+        GameObject* go = GameObject::Create("Switch " + std::to_string(k), r);
+        go->transform()->SetLocalPosition({x, kSwitchY, 0});
+        go->tag = "Items";
+        go->AddComponent<engine::BoxCollider>()->size = {1.0f, 1.3f, 0.6f};
+        Part("Base", go->transform(), {0, 0, 0.05f}, {0.8f, 1.1f, 0.15f}, kIron);
+        Part("Toggle", go->transform(), {0, 0.15f, -0.2f}, {0.25f, 0.5f, 0.35f},
+             Color::FromBytes(220, 220, 214));
+        engine::MeshRenderer* lamp =
+            Part(ElectricalRepair::kLampName, go->transform(), {0, kLampY - kSwitchY, -0.1f},
+                 {0.45f, 0.45f, 0.45f}, ElectricalConnection::kUnlit, PrimitiveType::Sphere);
+        lamp->material->emission = ElectricalConnection::kUnlit * 0.8f;
+        Highlight(go);
+        auto* repair = go->AddComponent<ElectricalRepair>();
+        repair->typeItem = TypeItem::Interact;
+        repair->electricalConnection = board;
+        repair->tableElectric = plate;
+        repair->meshRenderer = lamp;
+        repair->OnValidate();
+        board->lstElectricalRepair.push_back(repair);
+    }
+    return board;
+}
+
+void RegisterPuzzleTemplates() {
+    engine::Templates::Register("ColourSteps", [](Transform* parent) {
+        return PlaceColourSteps(parent, {})->transform()->parent()->parent()->gameObject();
+    });
+    engine::Templates::Register("ColourButtons", [](Transform* parent) {
+        return PlaceColourButtons(parent,
+                                  {.cycle = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}, .correct = {1, 2, 0}})
+            ->gameObject();
+    });
+    engine::Templates::Register("SwitchBoard", [](Transform* parent) {
+        return PlaceSwitchBoard(parent, {.order = {2, 0, 3, 1}})->gameObject();
+    });
+}
+
+}  // namespace content::minigames

@@ -1,0 +1,259 @@
+#include "content/items/ItemIcons.h"
+#include "content/items/ItemTemplates.h"
+#include "content/kit/MapKit.h"
+#include "content/minigames/PuzzleKit.h"
+#include "content/monsters/MonsterKit.h"
+#include "content/scenes/ChapterScenes.h"
+#include "content/scenes/Map4Layout.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "game/flow/MapController.h"
+#include "game/guidance/ShowSpeech.h"
+#include "game/guidance/ShowSuggest.h"
+#include "game/items/Door.h"
+#include "game/kernel/Preconsts.h"
+#include "game/minigames/ColourButtons/ChangeColorAsPictures.h"
+#include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
+#include "game/minigames/ColourSteps/SkipColourSteps.h"
+#include "game/minigames/ElectricalConnection/ElectricalConnection.h"
+#include "game/monsters/MonsterAIBehavior.h"
+#include "game/monsters/MonsterJumpscare.h"
+#include "game/player/SpawnRevivePlayer.h"
+
+// Chapter 4, the gallery: five rooms, each shut by a door its puzzle opens. The foyer's colour
+// buttons must be set to the colours of the picture beside them; the colour steps' chest
+// holds the key to the picture hall, where a figure dashes across the far end; the pictures'
+// numbers are the number lock's code; the machine room's gems reveal the key to the switch
+// room, whose board, pressed in its order, opens the way out.
+namespace content {
+namespace {
+using engine::Color;
+using engine::Vector3;
+using namespace map4;
+using Name = CamAttackPlayer::NameMonster;
+using Kind = MonsterJumpscare::StateMonsterJumpscare;
+
+const Color kGalleryWall = Color::FromBytes(96, 70, 62);
+const Color kParquet = Color::FromBytes(74, 52, 38);
+const Color kMachineWallColour = Color::FromBytes(70, 72, 76);
+constexpr float kWidth = 2 * kHalfWidth;
+
+// A trigger across the whole width at `z`.
+template <class T>
+T* Across(engine::Transform* r, const std::string& name, float z) {
+    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
+}
+
+ShowSpeech* Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
+    auto* speech = Across<ShowSpeech>(r, name, z);
+    speech->lstSpeech = std::move(lines);
+    return speech;
+}
+
+void Hint(engine::Transform* r, const std::string& name, float z, const char* hint) {
+    auto* on = Across<ShowSuggest>(r, name, z);
+    on->nameSuggest = hint;
+    on->stateSuggest = true;
+}
+
+// A wall across the map at `z` with one doorway at `x`.
+void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
+    kit::Wall(r, {.name = name,
+                  .from = {-kHalfWidth, 0, z},
+                  .to = {kHalfWidth, 0, z},
+                  .height = kWallTop,
+                  .color = color,
+                  .doorways = {{.at = x + kHalfWidth}}});
+}
+
+// A door a puzzle swings open: no key, no aim of its own.
+Door* PuzzleDoor(engine::Transform* r, const std::string& name, float x, float z) {
+    return items::PlaceDoor(r, {.name = name, .position = {x, 0, z}, .type = Door::TypeDoor::None});
+}
+
+void BuildRooms(const kit::MapRoot& m) {
+    engine::Transform* r = m.transform;
+    struct Room {
+        const char* floor;
+        float from, to;
+    } rooms[] = {{"FoyerFloor", kStart, kColourWall},        {"StepsFloor", kColourWall, kStepsWall},
+                 {"PictureFloor", kStepsWall, kPictureWall}, {"MachineFloor", kPictureWall, kMachineWall},
+                 {"BoardFloor", kMachineWall, kBoardWall},   {"ExitFloor", kBoardWall, kExitDoor}};
+    for (const Room& room : rooms)
+        kit::Floor(r, {.name = room.floor,
+                       .top = {0, 0, (room.from + room.to) / 2},
+                       .width = kWidth,
+                       .depth = room.to - room.from,
+                       .color = kParquet});
+    kit::Enclosure(r, {.halfWidth = kHalfWidth,
+                       .zStart = kStart,
+                       .zEnd = kExitDoor,
+                       .height = kWallTop,
+                       .color = kGalleryWall});
+    CrossWall(r, "ColourWall", kColourWall, kColourDoorX, kGalleryWall);
+    CrossWall(r, "StepsWall", kStepsWall, kStepsDoorX, kGalleryWall);
+    CrossWall(r, "PictureWall", kPictureWall, kPictureDoorX, kMachineWallColour);
+    CrossWall(r, "MachineWall", kMachineWall, kMachineDoorX, kMachineWallColour);
+    CrossWall(r, "BoardWall", kBoardWall, kBoardDoorX, kMachineWallColour);
+    kit::Wall(r, {.name = "ExitWall",
+                  .from = {-kHalfWidth, 0, kExitDoor},
+                  .to = {kHalfWidth, 0, kExitDoor},
+                  .height = kWallTop,
+                  .color = kMachineWallColour,
+                  .doorways = {{.at = kHalfWidth}}});
+    // The dasher's hiding place in the picture hall.
+    kit::Block(r, {.name = "Pillar",
+                   .center = {kDasherHide.x, kWallTop / 2, kDasherHide.z + 3},
+                   .size = {3, kWallTop, 3},
+                   .color = kGalleryWall});
+}
+
+void BuildFoyer(MapController* map, engine::Transform* r) {
+    Door* door = PuzzleDoor(r, "ColourDoor", kColourDoorX, kColourWall);
+    const std::vector<Color> cycle = {Color::FromBytes(200, 40, 36), Color::FromBytes(40, 150, 60),
+                                      Color::FromBytes(40, 70, 200)};
+    auto* buttons = minigames::PlaceColourButtons(
+        r, {.name = "ColourButtons",
+            .position = kButtons,
+            .cycle = cycle,
+            .correct = {kButtonCorrect[0], kButtonCorrect[1], kButtonCorrect[2]}});
+    buttons->door = door->door;
+    buttons->rotY = items::kDoorOpenAngle;
+    buttons->lstSuggestHide = {Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage};
+    map->lstMiniGameInMap.push_back(buttons);
+    map->lstSuggestInMap.push_back({Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage, buttons});
+    Hint(r, "Suggest Buttons", kSpawn.z + 4, Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage);
+    Speech(r, "Speech Picture", kSpawn.z + 2, {Preconsts::Speech21The});
+    Speech(r, "Speech Buttons", kColourWall - 12, {Preconsts::Speech24Just, Preconsts::Speech26Use});
+}
+
+void BuildStepsRoom(MapController* map, engine::Transform* r) {
+    items::PlaceDoor(
+        r, {.name = "StepsDoor", .position = {kStepsDoorX, 0, kStepsWall}, .keyIcon = items::kKeyRed});
+    ChooseTheRightSteps* steps = minigames::PlaceColourSteps(r, {.name = "ColourSteps",
+                                                                 .position = kSteps,
+                                                                 .roundMax = kRounds,
+                                                                 .tile = kTile,
+                                                                 .gap = kTileGap,
+                                                                 .prizeAt = kChest - kSteps});
+    steps->lstSuggestHide = {Preconsts::SuggestMoveToTheCorrectColor};
+    // The chest's prize stands in for it until the chest is in.
+    items::PlaceKey(r, {.name = "RedKey", .position = kChest + Vector3(0, 0.3f, 0), .icon = items::kKeyRed});
+    auto* skip = engine::GameObject::Create("SkipColourSteps", r)->AddComponent<SkipColourSteps>();
+    skip->chooseTheRightSteps = steps;
+    map->lstMiniGameInMap.push_back(skip);
+    map->lstSuggestInMap.push_back({Preconsts::SuggestMoveToTheCorrectColor, skip});
+    Hint(r, "Suggest Steps", kColourWall + 3, Preconsts::SuggestMoveToTheCorrectColor);
+    Speech(r, "Speech Doors", kColourWall + 5, {Preconsts::Speech22These, Preconsts::Speech23Find});
+}
+
+void BuildPictureHall(MapController* map, engine::Transform* r, const monsters::PlacedMonster& dasher) {
+    items::PlaceDoor(
+        r, {.name = "PictureDoor", .position = {kPictureDoorX, 0, kPictureWall}, .keyIcon = items::kKeyBlue});
+    items::PlaceKey(r, {.name = "BlueKey", .position = {8, 0.3f, 110}, .icon = items::kKeyBlue});
+    map->lstSuggestInMap.push_back({Preconsts::SuggestFindTheCorrectPasswordToUnlock, nullptr});
+    Hint(r, "Suggest Password", kStepsWall + 3, Preconsts::SuggestFindTheCorrectPasswordToUnlock);
+    Speech(r, "Speech Pictures", kStepsWall + 5, {Preconsts::Speech25Do});
+    Speech(r, "Speech Password", kPictureWall - 10, {Preconsts::Speech27It, Preconsts::Speech28The});
+
+    auto* dash = Across<MonsterJumpscare>(r, "JumpscareDash", kDashTrigger);
+    dash->stateMonsterJumpscare = Kind::HideAfterAfewSeconds;
+    dash->monsterAIBehavior = dasher.ai;
+    dash->targetMove = kit::Point(r, {.name = "DasherHide", .position = kDasherHide, .yaw = 90});
+    dash->nameSoundJumpscare = Preconsts::AuVesperJumpscare;
+    dash->timeLookMonsterOrHide = 1.8f;
+}
+
+void BuildMachineRoom(MapController* map, engine::Transform* r) {
+    items::PlaceDoor(
+        r,
+        {.name = "MachineDoor", .position = {kMachineDoorX, 0, kMachineWall}, .keyIcon = items::kKeyGreen});
+    items::PlaceKey(r, {.name = "GreenKey", .position = {-8, 0.3f, 150}, .icon = items::kKeyGreen});
+    map->lstSuggestInMap.push_back({Preconsts::SuggestFindGemsToActivateTheMachine, nullptr});
+    Hint(r, "Suggest Gems", kPictureWall + 3, Preconsts::SuggestFindGemsToActivateTheMachine);
+    Speech(r, "Speech Machine", kPictureWall + 5, {Preconsts::Speech45Hey, Preconsts::Speech46Go});
+}
+
+void BuildBoardRoom(MapController* map, engine::Transform* r) {
+    Door* door = PuzzleDoor(r, "BoardDoor", kBoardDoorX, kBoardWall);
+    std::vector<int> slots(std::begin(kSwitchSlots), std::end(kSwitchSlots));
+    auto* board = minigames::PlaceSwitchBoard(
+        r, {.name = "SwitchBoard",
+            .position = kBoard,
+            .yaw = -90,
+            .order = slots,
+            .plateColours = {Color::FromBytes(230, 200, 90), Color::FromBytes(120, 200, 230),
+                             Color::FromBytes(230, 140, 200), Color::FromBytes(160, 230, 130)}});
+    board->door = door->door;
+    board->rotY = items::kDoorOpenAngle;
+    board->lstSuggestHide = {Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder};
+    map->lstMiniGameInMap.push_back(board);
+    map->lstSuggestInMap.push_back({Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder, board});
+    Hint(r, "Suggest Switches", kMachineWall + 3, Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder);
+    Speech(r, "Speech Circuits", kMachineWall + 5, {Preconsts::Speech36These, Preconsts::Speech37Please});
+    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, 0, kExitDoor}});
+}
+
+void PlaceCheckpoints(MapController* map, engine::Transform* r) {
+    map->SpawnPlayer = kit::Point(r, {.name = "SpawnPlayer", .position = kSpawn});
+    const Vector3 points[] = {kSpawn, kReviveSteps, kRevivePictures, kReviveMachine, kReviveBoard};
+    for (int i = 0; i < 5; ++i) {
+        map->spawnRevivePlayer.push_back(
+            kit::Point(r, {.name = "RevivePoint " + std::to_string(i), .position = points[i]}));
+        if (i == 0) continue;
+        kit::Volume<SpawnRevivePlayer>(r, {.name = "Checkpoint " + std::to_string(i),
+                                           .center = {0, 2.5f, points[i].z},
+                                           .size = {kWidth, 5, 2}})
+            ->locationRevive = i;
+    }
+    map->transTutorial =
+        kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
+}
+
+void Light(engine::Transform* r) {
+    struct L {
+        const char* name;
+        Vector3 at;
+        Color color;
+    } lamps[] = {
+        {"FoyerLamp", {0, 7, 18}, Color::FromBytes(255, 200, 150)},
+        {"StepsLamp", {0, 7, 58}, Color::FromBytes(255, 210, 170)},
+        {"PictureLamp", {0, 7, 104}, Color::FromBytes(200, 190, 255)},
+        {"MachineLamp", {0, 7, 144}, Color::FromBytes(170, 230, 200)},
+        {"BoardLamp", {0, 7, 182}, Color::FromBytes(255, 190, 130)},
+    };
+    for (const L& l : lamps)
+        kit::Lamp(r, {.name = l.name, .position = l.at, .color = l.color, .intensity = 0.9f, .range = 30});
+    kit::AmbientSound(
+        r,
+        {.name = "AmbientSound", .position = {0, 3, 100}, .clip = "Map4Hum", .recipe = "Wind", .seconds = 7});
+}
+}  // namespace
+
+void BuildMap4() {
+    const kit::MapRoot m = kit::BeginMap({.name = "Map4",
+                                          .ambient = {0.06f, 0.05f, 0.05f, 1},
+                                          .fog = {0.025f, 0.02f, 0.02f, 1},
+                                          .fogDensity = 0.016f});
+    MapController* map = m.map;
+    engine::Transform* r = m.transform;
+    auto* surface = m.root->AddComponent<engine::NavMeshSurface>();
+    surface->settings.agentRadius = kit::kPlayerRadius;
+    surface->settings.agentHeight = kit::kPlayerHeight;
+    surface->settings.agentClimb = kit::kPlayerHeight / 8;
+    surface->settings.cellSize = 0.3f;
+
+    BuildRooms(m);
+    engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
+    const auto dasher = monsters::PlaceMonster(
+        monsters->transform(),
+        {.name = "Ferrow", .kind = Name::Ferrow, .position = kDasherStart, .yaw = 90, .runSpeed = 18});
+    BuildFoyer(map, r);
+    BuildStepsRoom(map, r);
+    BuildPictureHall(map, r, dasher);
+    BuildMachineRoom(map, r);
+    BuildBoardRoom(map, r);
+    PlaceCheckpoints(map, r);
+    Light(r);
+}
+
+}  // namespace content
