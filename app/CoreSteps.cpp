@@ -20,6 +20,7 @@ void RegisterAudioScenarioSteps();
 void RegisterGuidanceScenarioSteps();
 // In app/ItemSteps.cpp.
 void RegisterItemScenarioSteps();
+void RegisterPuzzleScenarioSteps();
 // In app/PlayerSteps.cpp; after the UI steps, whose "dump" it widens.
 void RegisterPlayerScenarioSteps();
 // In app/DesktopSteps.cpp.
@@ -179,6 +180,7 @@ void RegisterCoreScenarioSteps() {
     RegisterDesktopScenarioSteps();
     RegisterMonsterScenarioSteps();
     RegisterMiniGameScenarioSteps();
+    RegisterPuzzleScenarioSteps();
 }
 
 }  // namespace app

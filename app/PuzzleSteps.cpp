@@ -1,0 +1,106 @@
+// Scenario steps of the chapters' puzzles played in the map:
+//   {"solution": N}                                  plays the first N waypoints of the loaded
+//                                                    chapter's solution, as the autoplay does
+//   {"colour": "asked" | "other", "steps": PATH}     walks onto the colour steps' tile of the
+//                                                    colour the screen shows, or onto one that
+//                                                    does not show it
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/Pilot.h"
+#include "app/Scenario.h"
+#include "app/Session.h"
+#include "content/kit/MapSolution.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
+#include "game/minigames/ColourSteps/GroundColor.h"
+
+namespace app {
+namespace {
+using Json = Scenario::Json;
+using Outcome = Scenario::Outcome;
+using content::kit::MapSolution;
+
+Outcome Fail(std::string error) {
+    Outcome o;
+    o.ok = false;
+    o.details["error"] = std::move(error);
+    return o;
+}
+
+Outcome RunSolution(Session& s, const Json& a) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const std::string map = scene ? scene->name() : "";
+    auto solution = engine::Resources::Load<MapSolution>(content::kit::SolutionName(map));
+    if (!solution) return Fail(map + " ships no solution");
+    const size_t to = a.get<size_t>();
+    if (to > solution->waypoints.size())
+        return Fail(map + "'s solution has " + std::to_string(solution->waypoints.size()) + " waypoints");
+    Pilot::Result r = Pilot(s).Play(*solution, 0, to);
+    if (!r.ok) return Fail("step " + std::to_string(r.step + 1) + ": " + r.error);
+    return {};
+}
+
+bool Shows(const GroundColor& tile, engine::Color c) {
+    if (!tile.meshRenderer || !tile.meshRenderer->material) return false;
+    const engine::Color t = tile.meshRenderer->material->color;
+    return std::fabs(t.r - c.r) + std::fabs(t.g - c.g) + std::fabs(t.b - c.b) < 0.05f;
+}
+
+Outcome RunColour(Session& s, const Json& a) {
+    const std::string path = Member(a, "steps").get<std::string>();
+    auto found = engine::ObjectPath::Resolve(path);
+    if (!found.object) return Fail(found.error);
+    auto* steps = found.object->GetComponent<ChooseTheRightSteps>();
+    if (!steps) return Fail(path + " holds no colour steps");
+    const bool asked = Member(a, "colour").get<std::string>() == "asked";
+    const engine::Color screen = steps->ScreenColor();
+    GroundColor* tile = nullptr;
+    for (const auto& t : steps->lstGroundColor)
+        if (t && Shows(*t, screen) == asked) {
+            tile = t.get();
+            break;
+        }
+    if (!tile)
+        return Fail(std::string("no tile ") + (asked ? "shows" : "differs from") + " the screen's colour");
+    MapSolution::Waypoint w;
+    w.position = tile->transform()->position();
+    w.within = 1;
+    std::string error;
+    if (!Pilot(s).WalkTo(w, error)) return Fail(error);
+    Outcome o;
+    o.details["tile"] = tile->transform()->parent()->gameObject()->name;
+    return o;
+}
+}  // namespace
+
+void RegisterPuzzleScenarioSteps() {
+    Scenario::RegisterStep(
+        "solution",
+        [](const Json& a) -> std::optional<std::string> {
+            if (!a.is_number_integer() || a.get<long long>() < 1)
+                return "\"solution\" needs a count of waypoints";
+            return std::nullopt;
+        },
+        RunSolution);
+    Scenario::RegisterStep(
+        "colour",
+        [](const Json& a) -> std::optional<std::string> {
+            if (!a.is_object()) return "\"colour\" needs \"steps\" beside it: the path of the colour steps' lever";
+            const Json& which = Member(a, "colour");
+            if (!which.is_string() || (which != "asked" && which != "other"))
+                return "\"colour\" needs \"asked\" or \"other\"";
+            const Json& steps = Member(a, "steps");
+            if (!steps.is_string() || steps.get<std::string>().empty())
+                return "\"colour\" needs \"steps\": the path of the colour steps' lever";
+            return std::nullopt;
+        },
+        RunColour);
+}
+
+}  // namespace app
