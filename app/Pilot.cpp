@@ -107,6 +107,23 @@ std::string Blocker(Vector3 from, Vector3 to) {
     return ", in front of " + path;
 }
 
+// What the centre ray meets first on its way to `target`, for the error line.
+std::string FirstMet(engine::GameObject* target) {
+    CamPlayer* look = Look();
+    if (!look || !look->camTarget) return "";
+    const Vector3 eye = look->camTarget->transform()->position();
+    const Vector3 way = Pilot::AimPoint(target) - eye;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(eye, way.normalized(), hit, way.magnitude() + 1,
+                                  RaycastHitItems::RaycastMask()) ||
+        !hit.transform)
+        return "; the ray meets nothing on the way";
+    std::string path = hit.transform->gameObject()->name;
+    for (engine::Transform* p = hit.transform->parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
+    return "; the ray meets " + path + " first";
+}
+
 // The strip's slots in use, as "icon x count, ...".
 std::string Carried() {
     PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
@@ -329,7 +346,7 @@ bool Pilot::AimAt(engine::GameObject* target, std::string& error) {
     engine::Transform* selected = aim ? aim->selection.get() : nullptr;
     if (selected && selected->gameObject() == target) return true;
     error = "aimed at " + target->name + " but the ray selects " +
-            (selected ? selected->gameObject()->name : std::string("nothing"));
+            (selected ? selected->gameObject()->name : std::string("nothing")) + FirstMet(target);
     return false;
 }
 

@@ -89,13 +89,19 @@ MapSolution Map4Solution() {
     s.Walk({kColourDoorX, y, kColourWall - 4}, 0.3f)  // before the colour door, swung open
         .Walk({kColourDoorX, y, kColourWall + 4})     // into the steps room, through checkpoint 1
         .PlayColourSteps({kLeverStand.x, y, kLeverStand.z}, "Map4/ColourSteps/LeverPost/Lever")
-        .Use({kChest.x, y, kChest.z - 3}, "Map4/RedKey", 1)                  // the chest's key
+        .Use({kChest.x - 1.9f, y, kChest.z}, "Map4/StepsChest/Key", 1)       // the chest's key
         .Use({kStepsDoorX, y, kStepsWall - 3}, "Map4/StepsDoor/Door", 2.5f)  // the red door
         .Walk({kStepsDoorX, y, kStepsWall + 4})                              // the picture hall, the dash
         .Use({8, y, 107}, "Map4/BlueKey", 1)
         .Use({kPictureDoorX, y, kPictureWall - 3}, "Map4/PictureDoor/Door", 2.5f)
-        .Walk({kPictureDoorX, y, kPictureWall + 4})  // the machine room
-        .Use({-8, y, 147}, "Map4/GreenKey", 1)
+        .Walk({kPictureDoorX, y, kPictureWall + 4})                      // the machine room
+        .Use({kGems[0].at.x + 2.5f, y, kGems[0].at.z}, "Map4/Gem 0", 1)  // the gems, picked up
+        .Use({kGems[1].at.x - 2.5f, y, kGems[1].at.z}, "Map4/Gem 1", 1)
+        .Use({kGems[2].at.x - 2.5f, y, kGems[2].at.z}, "Map4/Gem 2", 1)
+        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Socket 0", 0.6f)  // set in the machine
+        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Socket 1", 0.6f)
+        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Socket 2", 1)
+        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Key", 1)  // the key it gives up
         .Use({kMachineDoorX, y, kMachineWall - 3}, "Map4/MachineDoor/Door", 2.5f)
         .Walk({kMachineDoorX, y, kMachineWall + 4});  // the switch room
     // The board on the west wall: its switches in their order.

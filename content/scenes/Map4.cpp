@@ -1,3 +1,4 @@
+#include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
@@ -9,6 +10,7 @@
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
 #include "game/guidance/ShowSuggest.h"
+#include "game/items/Chest.h"
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ColourButtons/ChangeColorAsPictures.h"
@@ -136,8 +138,9 @@ void BuildStepsRoom(MapController* map, engine::Transform* r) {
                                                                  .gap = kTileGap,
                                                                  .prizeAt = kChest - kSteps});
     steps->lstSuggestHide = {Preconsts::SuggestMoveToTheCorrectColor};
-    // The chest's prize stands in for it until the chest is in.
-    items::PlaceKey(r, {.name = "RedKey", .position = kChest + Vector3(0, 0.3f, 0), .icon = items::kKeyRed});
+    // The prize: the red key in a chest facing the tiles, opened by the win.
+    steps->chest = items::PlaceChest(
+        r, {.name = "StepsChest", .position = kChest, .yaw = 90, .keyInside = items::kKeyRed});
     auto* skip = engine::GameObject::Create("SkipColourSteps", r)->AddComponent<SkipColourSteps>();
     skip->chooseTheRightSteps = steps;
     map->lstMiniGameInMap.push_back(skip);
@@ -167,7 +170,14 @@ void BuildMachineRoom(MapController* map, engine::Transform* r) {
     items::PlaceDoor(
         r,
         {.name = "MachineDoor", .position = {kMachineDoorX, 0, kMachineWall}, .keyIcon = items::kKeyGreen});
-    items::PlaceKey(r, {.name = "GreenKey", .position = {-8, 0.3f, 150}, .icon = items::kKeyGreen});
+    // Three gems lie about the room; the machine facing the door gives up the green key.
+    items::PlaceGemMachine(r, {.name = "GemMachine",
+                               .position = kMachine,
+                               .gems = {kGems[0].icon, kGems[1].icon, kGems[2].icon},
+                               .keyIcon = items::kKeyGreen});
+    for (int i = 0; i < 3; ++i)
+        items::PlaceGem(r,
+                        {.name = "Gem " + std::to_string(i), .position = kGems[i].at, .icon = kGems[i].icon});
     map->lstSuggestInMap.push_back({Preconsts::SuggestFindGemsToActivateTheMachine, nullptr});
     Hint(r, "Suggest Gems", kPictureWall + 3, Preconsts::SuggestFindGemsToActivateTheMachine);
     Speech(r, "Speech Machine", kPictureWall + 5, {Preconsts::Speech45Hey, Preconsts::Speech46Go});

@@ -51,6 +51,16 @@ inline constexpr engine::Vector3 kChest{14, 0, 62};
 // Where the player stands to pull the lever, east of it and nearer the foyer.
 inline constexpr engine::Vector3 kLeverStand{-13, 0, 45};
 
+// The machine room: the gem machine against the north wall west of the door, its three gems
+// lying about the room.
+inline constexpr engine::Vector3 kMachine{-9, 0, kMachineWall - 2};
+struct LooseGem {
+    const char* icon;
+    engine::Vector3 at;
+};
+inline constexpr LooseGem kGems[3] = {
+    {"IconGemRed", {-13, 0.3f, 132}}, {"IconGemBlue", {13, 0.3f, 140}}, {"IconGemGreen", {10, 0.3f, 156}}};
+
 // The switch board on the switch room's west wall, facing east; the slot of each switch in
 // press order (slot 0 is the southmost as the player faces the board).
 inline constexpr engine::Vector3 kBoard{-kHalfWidth + 0.6f, 0, 182};

@@ -7,10 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#if __has_include("game/items/Chest.h")
 #include "game/items/Chest.h"
-#define SHIVER_HAS_CHEST 1
-#endif
 #include "game/kernel/CalculationExtensions.h"
 #include "game/kernel/GameEvents.h"
 #include "game/kernel/MotionExtensions.h"
@@ -161,9 +158,7 @@ void ChooseTheRightSteps::Wingame() {
     OnChangedTextWrongCorrect("Win", kGreen);
     HideSuggest();
     isStartGame = false;
-#ifdef SHIVER_HAS_CHEST
     if (chest) chest->OpenChest();
-#endif
     ObjectExtensions::ActiveObj(camLookKey, true);
     ChangeCam(false);
     engine::Ref<ChooseTheRightSteps> self(this);
