@@ -1,6 +1,7 @@
 // Scenario steps of the chapters' puzzles played in the map:
-//   {"solution": N}                                  plays the first N waypoints of the loaded
-//                                                    chapter's solution, as the autoplay does
+//   {"solution": N | PATH}                           plays the loaded chapter's solution, as the
+//                                                    autoplay does: its first N waypoints, or
+//                                                    up to the first that uses PATH
 //   {"colour": "asked" | "other", "steps": PATH}     walks onto the colour steps' tile of the
 //                                                    colour the screen shows, or onto one that
 //                                                    does not show it
@@ -38,12 +39,21 @@ Outcome RunSolution(Session& s, const Json& a) {
     const std::string map = scene ? scene->name() : "";
     auto solution = engine::Resources::Load<MapSolution>(content::kit::SolutionName(map));
     if (!solution) return Fail(map + " ships no solution");
-    const size_t to = a.get<size_t>();
-    if (to > solution->waypoints.size())
-        return Fail(map + "'s solution has " + std::to_string(solution->waypoints.size()) + " waypoints");
+    size_t to = 0;
+    if (a.is_string()) {
+        const std::string path = a.get<std::string>();
+        while (to < solution->waypoints.size() && solution->waypoints[to].interact != path) ++to;
+        if (to == solution->waypoints.size()) return Fail(map + "'s solution never uses " + path);
+    } else {
+        to = a.get<size_t>();
+        if (to > solution->waypoints.size())
+            return Fail(map + "'s solution has " + std::to_string(solution->waypoints.size()) + " waypoints");
+    }
     Pilot::Result r = Pilot(s).Play(*solution, 0, to);
     if (!r.ok) return Fail("step " + std::to_string(r.step + 1) + ": " + r.error);
-    return {};
+    Outcome o;
+    o.details["played"] = to;
+    return o;
 }
 
 bool Shows(const GroundColor& tile, engine::Color c) {
@@ -83,15 +93,17 @@ void RegisterPuzzleScenarioSteps() {
     Scenario::RegisterStep(
         "solution",
         [](const Json& a) -> std::optional<std::string> {
+            if (a.is_string() && !a.get<std::string>().empty()) return std::nullopt;
             if (!a.is_number_integer() || a.get<long long>() < 1)
-                return "\"solution\" needs a count of waypoints";
+                return "\"solution\" needs a count of waypoints or the path of an object it uses";
             return std::nullopt;
         },
         RunSolution);
     Scenario::RegisterStep(
         "colour",
         [](const Json& a) -> std::optional<std::string> {
-            if (!a.is_object()) return "\"colour\" needs \"steps\" beside it: the path of the colour steps' lever";
+            if (!a.is_object())
+                return "\"colour\" needs \"steps\" beside it: the path of the colour steps' lever";
             const Json& which = Member(a, "colour");
             if (!which.is_string() || (which != "asked" && which != "other"))
                 return "\"colour\" needs \"asked\" or \"other\"";
