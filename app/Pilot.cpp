@@ -144,6 +144,10 @@ bool PanelUp(BaseUI* panel) {
     return panel && panel->gameObject()->activeInHierarchy();
 }
 
+bool HintOpen() {
+    return PanelUp(UIManager::Panel<PanelSuggestIngame>());
+}
+
 // The tile showing `colour`, as a player matches the screen to the floor; none while no tile
 // shows it (the screen still dark).
 GroundColor* TileShowing(const ChooseTheRightSteps& steps, engine::Color colour) {
@@ -365,9 +369,22 @@ bool Pilot::TapButton(engine::Button* button, const char* missing, std::string& 
 }
 
 bool Pilot::PressInteract(std::string& error) {
-    RaycastHitItems* aim = AimControls();
-    return TapButton(aim ? aim->btnInteractItems.get() : nullptr,
-                     "the interact button is not showing: nothing is aimed at", error);
+    constexpr int kTries = 3;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        RaycastHitItems* aim = AimControls();
+        // The button takes one press in half a second: the last one is waited out.
+        for (int f = 0; f < kFramesPerSecond && aim && aim->canDrop; ++f) Frame();
+        // A hint window opening is closed first; it takes the taps until it is gone.
+        for (int f = 0; f < 3 * kFramesPerSecond && HintOpen(); ++f) Frame();
+        if (!TapButton(aim ? aim->btnInteractItems.get() : nullptr,
+                       "the interact button is not showing: nothing is aimed at", error))
+            return false;
+        // A press taken starts the button's wait; one that a hint window opening over the
+        // button took instead is made again once the window is closed.
+        if (!aim || aim->canDrop) return true;
+    }
+    error = "the interact button did not take the press " + std::to_string(kTries) + " times";
+    return false;
 }
 
 // A number lock: the code as its clues show it (the code itself when it has fewer clues than

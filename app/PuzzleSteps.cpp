@@ -2,6 +2,10 @@
 //   {"solution": N | PATH}                           plays the loaded chapter's solution, as the
 //                                                    autoplay does: its first N waypoints, or
 //                                                    up to the first that uses PATH
+//   {"use": PATH}                                    takes the waypoint of the loaded chapter's
+//                                                    solution that uses PATH, as the autoplay
+//                                                    does: walks there and uses it (a number
+//                                                    lock: the code its clues show)
 //   {"colour": "asked" | "other", "steps": PATH}     walks onto the colour steps' tile of the
 //                                                    colour the screen shows, or onto one that
 //                                                    does not show it
@@ -56,6 +60,22 @@ Outcome RunSolution(Session& s, const Json& a) {
     return o;
 }
 
+Outcome RunUse(Session& s, const Json& a) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const std::string map = scene ? scene->name() : "";
+    auto solution = engine::Resources::Load<MapSolution>(content::kit::SolutionName(map));
+    if (!solution) return Fail(map + " ships no solution");
+    const std::string path = a.get<std::string>();
+    size_t at = 0;
+    while (at < solution->waypoints.size() && solution->waypoints[at].interact != path) ++at;
+    if (at == solution->waypoints.size()) return Fail(map + "'s solution never uses " + path);
+    Pilot::Result r = Pilot(s).Play(*solution, at, at + 1);
+    if (!r.ok) return Fail(r.error);
+    Outcome o;
+    o.details["waypoint"] = at + 1;
+    return o;
+}
+
 bool Shows(const GroundColor& tile, engine::Color c) {
     if (!tile.meshRenderer || !tile.meshRenderer->material) return false;
     const engine::Color t = tile.meshRenderer->material->color;
@@ -99,6 +119,13 @@ void RegisterPuzzleScenarioSteps() {
             return std::nullopt;
         },
         RunSolution);
+    Scenario::RegisterStep(
+        "use",
+        [](const Json& a) -> std::optional<std::string> {
+            if (!a.is_string() || a.get<std::string>().empty()) return "\"use\" needs a path";
+            return std::nullopt;
+        },
+        RunUse);
     Scenario::RegisterStep(
         "colour",
         [](const Json& a) -> std::optional<std::string> {

@@ -92,10 +92,10 @@ MapSolution Map4Solution() {
         .Use({kChest.x - 1.9f, y, kChest.z}, "Map4/StepsChest/Key", 1)       // the chest's key
         .Use({kStepsDoorX, y, kStepsWall - 3}, "Map4/StepsDoor/Door", 2.5f)  // the red door
         .Walk({kStepsDoorX, y, kStepsWall + 4})                              // the picture hall, the dash
-        .Use({8, y, 107}, "Map4/BlueKey", 1)
-        .Use({kPictureDoorX, y, kPictureWall - 3}, "Map4/PictureDoor/Door", 2.5f)
-        .Walk({kPictureDoorX, y, kPictureWall + 4})                      // the machine room
-        .Use({kGems[0].at.x + 2.5f, y, kGems[0].at.z}, "Map4/Gem 0", 1)  // the gems, picked up
+        .Use({kLockX, y, kPictureWall - 3.5f}, "Map4/PictureLock", 2.6f)     // the code the pictures give
+        .Walk({kPictureDoorX, y, kPictureWall - 3}, 0.3f)                    // before its door, swung open
+        .Walk({kPictureDoorX, y, kPictureWall + 4})                          // the machine room
+        .Use({kGems[0].at.x + 2.5f, y, kGems[0].at.z}, "Map4/Gem 0", 1)      // the gems, picked up
         .Use({kGems[1].at.x - 2.5f, y, kGems[1].at.z}, "Map4/Gem 1", 1)
         .Use({kGems[2].at.x - 2.5f, y, kGems[2].at.z}, "Map4/Gem 2", 1)
         .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Socket 0", 0.6f)  // set in the machine

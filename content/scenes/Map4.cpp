@@ -1,9 +1,11 @@
 #include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
+#include "content/items/LockTemplates.h"
 #include "content/kit/MapKit.h"
 #include "content/minigames/PuzzleKit.h"
 #include "content/monsters/MonsterKit.h"
+#include "content/props/PropKit.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map4Layout.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -17,6 +19,7 @@
 #include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
 #include "game/minigames/ColourSteps/SkipColourSteps.h"
 #include "game/minigames/ElectricalConnection/ElectricalConnection.h"
+#include "game/minigames/LockPassword.h"
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterJumpscare.h"
 #include "game/player/SpawnRevivePlayer.h"
@@ -150,9 +153,28 @@ void BuildStepsRoom(MapController* map, engine::Transform* r) {
 }
 
 void BuildPictureHall(MapController* map, engine::Transform* r, const monsters::PlacedMonster& dasher) {
-    items::PlaceDoor(
-        r, {.name = "PictureDoor", .position = {kPictureDoorX, 0, kPictureWall}, .keyIcon = items::kKeyBlue});
-    items::PlaceKey(r, {.name = "BlueKey", .position = {8, 0.3f, 110}, .icon = items::kKeyBlue});
+    // The number lock beside the door it opens, its code drawn afresh each visit; the pictures
+    // along the wall carry its digits, left to right.
+    Door* door = PuzzleDoor(r, "PictureDoor", kPictureDoorX, kPictureWall);
+    LockPassword* lock =
+        items::PlaceNumberLock(r, {.name = "PictureLock",
+                                   .position = {kLockX, 0, kPictureWall - kit::kWallThickness / 2},
+                                   .random = true,
+                                   .digits = kCodeDigits,
+                                   .door = door->door.get(),
+                                   .openYaw = items::kDoorOpenAngle});
+    lock->lstSuggestHide = {Preconsts::SuggestFindTheCorrectPasswordToUnlock};
+    map->lstMiniGameInMap.push_back(lock);
+    for (int i = 0; i < kCodeDigits; ++i) {
+        const Vector3 at{kPictureX[i], 4.6f, kPictureWall - kit::kWallThickness / 2};
+        props::PictureFrame(r, {.name = "Picture " + std::to_string(i),
+                                .position = at,
+                                .width = 0.8f,
+                                .height = 1.0f,
+                                .tilt = i == 2 ? 4.0f : 0.0f});
+        items::PlaceClue(r, lock,
+                         {.name = "Clue " + std::to_string(i), .position = at + Vector3(0, 0, -0.12f)});
+    }
     map->lstSuggestInMap.push_back({Preconsts::SuggestFindTheCorrectPasswordToUnlock, nullptr});
     Hint(r, "Suggest Password", kStepsWall + 3, Preconsts::SuggestFindTheCorrectPasswordToUnlock);
     Speech(r, "Speech Pictures", kStepsWall + 5, {Preconsts::Speech25Do});

@@ -71,6 +71,12 @@ inline constexpr float SwitchZ(int slot) {
     return kBoard.z + minigames::kSwitchPitch * (static_cast<float>(slot) - (kSwitchCount - 1) / 2.0f);
 }
 
+// The number lock on the picture hall's north wall, east of its door, and the pictures with
+// the code's digits further east, left to right as the player faces them.
+inline constexpr float kLockX = -4.5f;
+inline constexpr int kCodeDigits = 4;
+inline constexpr float kPictureX[kCodeDigits] = {1, 5, 9, 13};
+
 // The dash: a figure crosses the picture hall's far end and is gone behind a pillar.
 inline constexpr float kDashTrigger = kStepsWall + 8;
 inline constexpr engine::Vector3 kDasherStart{-15, 0, 116}, kDasherHide{15, 0, 116};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -20,16 +21,21 @@ std::string ReadScenario(const std::string& name) {
     return text.str();
 }
 
-// The game as the app runs it, headless, saved at the start of chapter 4, the gallery.
+// The game as the app runs it, headless, saved at the start of chapter 4, the gallery. The
+// hint window comes every `hintSeconds` of play, as the remote configuration says; the
+// scenarios that are not about hints keep it out of the way.
 class PuzzleScenarioTest : public ::testing::Test {
   protected:
-    PuzzleScenarioTest() : dir("puzzles") {
-        engine::Log::SetEcho(false);
+    PuzzleScenarioTest() : dir("puzzles") { engine::Log::SetEcho(false); }
+    void Start(int hintSeconds) {
         engine::Preferences::Open(Data());
         engine::Preferences::SetString("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
         engine::Preferences::SetString(
             "gameplay_data", R"({"Level":4,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1,1]})");
         engine::Preferences::Close();
+        std::filesystem::create_directories(dir.path / "data" / "sdk");
+        std::ofstream(dir.path / "data" / "sdk" / "remote.json")
+            << R"({"Time_Show_Suggest": )" << hintSeconds << "}";
         app::Options options;
         options.headless = true;
         options.dataDir = Data();
@@ -50,14 +56,17 @@ class PuzzleScenarioTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(PuzzleScenarioTest, StandingOnTheWrongColourLosesTheStepsAndTheRightColoursWinThem) {
+    Start(600);
     EXPECT_EQ(Run("colour-steps.json"), 0) << Dump(lines);
 }
 
 TEST_F(PuzzleScenarioTest, SwitchesPressedOutOfOrderResetAndInOrderOpenTheWay) {
+    Start(600);
     EXPECT_EQ(Run("switch-order.json"), 0) << Dump(lines);
 }
 
 TEST_F(PuzzleScenarioTest, TheSwitchBoardsBoughtHintSolvesIt) {
+    Start(60);
     EXPECT_EQ(Run("map4-hint-reward.json"), 0) << Dump(lines);
 }
 
@@ -76,4 +85,9 @@ TEST_F(PuzzleScenarioTest, PuzzleStepsSayWhatTheyNeed) {
         EXPECT_FALSE(app::Scenario::Parse(std::string(R"({"steps": [)") + c.step + "]}", error));
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
+}
+
+TEST_F(PuzzleScenarioTest, AWrongCodeIsRefusedAndTheRightOneTurnsTheDoor) {
+    Start(600);
+    EXPECT_EQ(Run("number-lock.json"), 0) << Dump(lines);
 }

@@ -229,6 +229,8 @@ TEST_F(ChapterLookTest, Map4ThePuzzlesReadAsWhatTheyAre) {
     } views[] = {
         {"map4-buttons", {-6, kEye, kColourWall - 9}, {-7, 4, kColourWall}},
         {"map4-steps", {-3, kEye, kColourWall + 2}, {-7, 2.5f, kSteps.z + 2}},
+        {"map4-pictures", {2, kEye, kPictureWall - 12}, {3, 4.4f, kPictureWall}},
+        {"map4-machine", {kMachine.x + 2, kEye, kMachine.z - 9}, {kMachine.x, 1.5f, kMachine.z}},
         {"map4-board", {kBoard.x + 8, kEye, kBoard.z}, {kBoard.x, 5, kBoard.z}},
     };
     for (const View& v : views) {
