@@ -178,6 +178,8 @@ void Pilot::Step() {
 void Pilot::Frame() {
     Step();
     DismissHint();
+    // Continue on a hint window may bring an interstitial in a window: it is closed too.
+    DismissAds();
 }
 
 void Pilot::DismissHint() {

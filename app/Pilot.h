@@ -78,7 +78,8 @@ class Pilot {
     // The chapter's aim, which holds the selection and the interact button; none outside one.
     static RaycastHitItems* AimControls();
 
-    // One frame, as the pilot runs them: a hint window that opened is closed.
+    // One frame, as the pilot runs them: a hint window that opened is closed, and a full-screen
+    // ad once it may be.
     void Frame();
 
     // Where each step ended, for finding out why a solution fails; none by default.
