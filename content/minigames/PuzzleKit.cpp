@@ -170,7 +170,9 @@ ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& d
         GameObject* tile = GameObject::Create("Tile " + std::to_string(i), r);
         tile->transform()->SetLocalPosition({x, 0.06f, 0});
         tile->AddComponent<engine::BoxCollider>()->size = {def.tile, 0.12f, def.tile};
-        Glowing(Part("Mesh", tile->transform(), {}, {def.tile, 0.12f, def.tile}, colours[i]), kTileGlow);
+        Glowing(
+            Part("Mesh", tile->transform(), {}, {def.tile, 0.12f, def.tile}, colours[static_cast<size_t>(i)]),
+            kTileGlow);
         // The trigger the standing player is inside, a body's height over the tile.
         GameObject* zone = GameObject::Create("Ground " + std::to_string(i), tile->transform());
         zone->transform()->SetLocalPosition({0, 2.5f, 0});
