@@ -58,6 +58,7 @@ uniform float uGlow;
 out vec4 fragColor;
 
 const float PI = 3.14159265;
+const float kBrightest = 64.0;
 
 float Visibility(float d) {
     if (uFogMode == 1) {
@@ -209,6 +210,10 @@ void main() {
     } else {
         colour += uGlowColor * uGlow * (0.35 + 0.65 * rim);
     }
+    // A glint off a glossy face seen edge-on can pass what the half-float scene target holds;
+    // stored as infinity it tone maps to black and the bloom's blur spreads it into a square.
+    // Far below that, it is still pure white on screen.
+    colour = min(colour, vec3(kBrightest));
     float d = length(toEye);
     vec3 fog = uPhysical == 1 ? Linear(uFogColor) : uFogColor;
     colour = mix(fog, colour, Visibility(d) * HeightVisibility(d));

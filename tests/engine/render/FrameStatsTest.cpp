@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/debug/DebugOverlay.h"
@@ -96,4 +98,42 @@ TEST_F(RenderTest, ASpotLightsShadowFallsBehindWhatStandsInItsBeam) {
     }
     EXPECT_GT(lit[0], 0.2f) << "the wall there is in the beam";
     EXPECT_LT(lit[1], lit[0] * 0.5f) << "the post's shadow darkens it";
+    // Hidden, then back and moved aside: the very next frame's map has it gone, then elsewhere.
+    post->SetActive(false);
+    EXPECT_NEAR(Screenshot().At(x, y).r, lit[0], 0.03f) << "a hidden post casts no shadow";
+    post->SetActive(true);
+    post->transform()->SetPosition({2, 0, 0});
+    EXPECT_NEAR(Screenshot().At(x, y).r, lit[0], 0.03f) << "the shadow went with the post";
+}
+
+// A polished metal face square in a spot light: the glint, far brighter than the half-float
+// scene target holds, shows white with the bloom round it, not as a black hole.
+TEST_F(RenderTest, AMirrorGlintInTheBeamIsWhiteNotABlackSquare) {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 0, -4});
+    auto* spot = GameObject::Create("Spot", cam->transform())->AddComponent<Light>();
+    spot->type = Light::Type::Spot;
+    spot->spotAngle = 60;
+    spot->range = 30;
+    spot->intensity = 2.2f;
+    auto* plate = GameObject::Create("Plate");
+    MeshRenderer* r = MeshRenderer::AddPrimitive(plate, PrimitiveType::Cube, Color::white());
+    r->material->metallic = 1;
+    r->material->roughness = 0.05f;
+    plate->transform()->SetLocalScale({4, 4, 0.1f});
+    RenderSettings& rs = RenderSettings::Current();
+    rs.physicallyBased = true;
+    rs.ambientLight = Color(0.3f, 0.3f, 0.3f);
+    for (bool bloom : {false, true}) {
+        rs.bloom = bloom;
+        Frames(1);
+        Shot s = Screenshot();
+        float darkest = 1;
+        for (int y = kHeight / 2 - 30; y < kHeight / 2 + 30; ++y)
+            for (int x = kWidth / 2 - 30; x < kWidth / 2 + 30; ++x) darkest = std::min(darkest, s.At(x, y).g);
+        EXPECT_GT(s.At(kWidth / 2, kHeight / 2).g, 0.9f) << "the glint, bloom " << bloom;
+        EXPECT_GT(darkest, 0.1f) << "round the glint, bloom " << bloom;
+    }
 }
