@@ -19,9 +19,11 @@ void Furnish(const std::string& map, engine::Transform* root) {
     if (map == "Map1") FurnishMap1(root);
     if (map == "Map2") FurnishMap2(root);
     if (map == "Map3") FurnishMap3(root);
-    // Every lamp hangs from something a player can see; a row of lamps brings its own.
+    // Every lamp hangs from something a player can see; a row of lamps brings its own, and a
+    // light that is off until something happens (the glow beyond an exit door) is no lamp.
     for (engine::Light* l : root->gameObject()->GetComponentsInChildren<engine::Light>(true)) {
         if (l->type != engine::Light::Type::Point || InLampRow(l->gameObject(), root)) continue;
+        if (!l->gameObject()->activeInHierarchy()) continue;
         props::LampFixture(root, {.name = l->gameObject()->name,
                                   .position = l->transform()->position() + engine::Vector3(0, 0.2f, 0),
                                   .glow = l->color});

@@ -234,8 +234,9 @@ void BuildMap1() {
                   .color = Color::FromBytes(255, 190, 140),
                   .intensity = 1.0f,
                   .range = 22});
+    // Up under the ceiling: the platform carries the player's head through the lane below.
     kit::Lamp(r, {.name = "PitLamp",
-                  .position = {32, 4, kLane},
+                  .position = {32, 7, kLane},
                   .color = Color::FromBytes(140, 170, 255),
                   .intensity = 1.4f,
                   .range = 36});
