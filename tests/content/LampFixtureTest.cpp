@@ -14,8 +14,8 @@
 using namespace engine;
 
 // A lamp over a floor hangs clear of the head of a player standing or riding there, and the
-// glow beyond an exit door has no lamp hung in it; lamps
-// down in a pit light the drop from below the floors and are not in anyone's way.
+// glow beyond an exit door has no lamp hung in it; lamps down in a pit light the drop from
+// below the floors and are not in anyone's way.
 TEST_F(EngineTest, EveryLampOverTheFloorsHangsAboveAPlayersHead) {
     content::RegisterAll();
     for (int i = 1; i <= content::kChapterCount; ++i) {
