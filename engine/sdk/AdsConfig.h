@@ -5,7 +5,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/sdk/AdTypes.h"
 
 namespace engine::sdk {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 
 namespace engine {
 class Runtime;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/DataDirectory.h"
 
 namespace engine::sdk {

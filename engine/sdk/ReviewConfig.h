@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 
 namespace engine::sdk {
 

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 
 // Progress and sound settings, stored as JSON under "gameplay_data".
 struct GamePlayProfile {

@@ -1,7 +1,7 @@
 #pragma once
 #include <tuple>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 
 // Player settings, stored as JSON under "player_data".
 struct PlayerProfile {

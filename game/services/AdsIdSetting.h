@@ -2,7 +2,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 
 // The publisher's identifiers handed to the SDKs as they are: not secrets, just names of the
 // app and its ad units.

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 
 enum class BannerColor : int32_t { Black = 0, NoColor = 1 };
 

@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "ServiceFixture.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Objects.h"
 #include "engine/time/Time.h"
