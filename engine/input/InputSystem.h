@@ -116,9 +116,9 @@ class InputSystem {
     // False when the event must wait for the next frame.
     bool Apply(const InputEvent& e);
     static bool Press(Switch& s, bool pressed);
-    Touch* FindTouch(int id);
+    [[nodiscard]] Touch* FindTouch(int id);
     void SimulateMouse();
-    Axis* FindAxis(std::string_view name);
+    [[nodiscard]] Axis* FindAxis(std::string_view name);
     float RawValue(const Axis& axis) const;
 
     static constexpr int kButtons = 3;

@@ -30,6 +30,6 @@ enum class KeyCode {
 
 std::string_view KeyCodeName(KeyCode key);
 // The key with this name (exact spelling, as listed above); nothing for an unknown name.
-std::optional<KeyCode> ParseKeyCode(std::string_view name);
+[[nodiscard]] std::optional<KeyCode> ParseKeyCode(std::string_view name);
 
 }  // namespace engine

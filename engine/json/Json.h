@@ -39,7 +39,7 @@ class Json {
     using Tree = nlohmann::ordered_json;
 
     template <JsonRecord T>
-    static JsonResult Read(std::string_view text, T& record, const JsonLimits& limits = {}) {
+    [[nodiscard]] static JsonResult Read(std::string_view text, T& record, const JsonLimits& limits = {}) {
         JsonResult result;
         std::optional<Node> root = Parse(text, result, limits);
         if (!root) return result;
@@ -52,11 +52,11 @@ class Json {
 
     // Parses within the limits; nothing, with `error` saying why, for a text that is not JSON or
     // goes beyond them.
-    static std::optional<Tree> ParseTree(std::string_view text, std::string& error,
-                                         const JsonLimits& limits = {});
+    [[nodiscard]] static std::optional<Tree> ParseTree(std::string_view text, std::string& error,
+                                                       const JsonLimits& limits = {});
     // The member `name` of an object, or null when it is absent or `node` is no object: a
     // checked stand-in for the const operator[], which must never be asked for a missing member.
-    static const Tree& Member(const Tree& node, std::string_view name);
+    [[nodiscard]] static const Tree& Member(const Tree& node, std::string_view name);
 
     // The shortest text that reads back as the same value ("0.3" for 0.3f, "1" for 1.0f).
     static std::string FormatFloat(float value);

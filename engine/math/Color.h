@@ -32,7 +32,7 @@ struct Color {
     }
     // "#RRGGBB" or "#RRGGBBAA" (the '#' is optional, hex digits in either case); nothing for
     // any other text.
-    static std::optional<Color> ParseHex(std::string_view text);
+    [[nodiscard]] static std::optional<Color> ParseHex(std::string_view text);
     // "RRGGBB" when opaque, else "RRGGBBAA"; upper case, no '#'.
     std::string ToHex() const;
 

@@ -12,7 +12,8 @@ namespace navquery {
 // A path from `start` on `startRef` to the mesh point nearest `target` within an agent's
 // reach: complete when it gets there, partial when it ends at the reachable polygon nearest
 // it, invalid (false) when either end is off the mesh.
-bool FindPath(const NavMeshData& data, dtPolyRef startRef, Vector3 start, Vector3 target, NavMeshPath& path);
+[[nodiscard]] bool FindPath(const NavMeshData& data, dtPolyRef startRef, Vector3 start, Vector3 target,
+                            NavMeshPath& path);
 
 }  // namespace navquery
 }  // namespace engine

@@ -16,7 +16,7 @@ class Font {
 
     // DejaVu Sans, loaded once; null, with one error line, when the file cannot be read.
     static const Font* Default();
-    static std::unique_ptr<Font> Load(const std::string& path);
+    [[nodiscard]] static std::unique_ptr<Font> Load(const std::string& path);
 
     // The pen advance of the line.
     float Measure(std::string_view text, float pixelHeight) const;

@@ -10,7 +10,8 @@ class PngFile {
   public:
     static bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
     // False when the file is missing or not a PNG.
-    static bool Read(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba);
+    [[nodiscard]] static bool Read(const std::string& path, int& width, int& height,
+                                   std::vector<uint8_t>& rgba);
 };
 
 }  // namespace engine

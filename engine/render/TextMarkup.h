@@ -23,7 +23,7 @@ struct TextRun {
 class TextMarkup {
   public:
     // Adjacent stretches of the same colour come back as one run; empty text gives no runs.
-    static std::vector<TextRun> Parse(std::string_view text, Color base);
+    [[nodiscard]] static std::vector<TextRun> Parse(std::string_view text, Color base);
     // The text without its tags (the raw text when the mark-up is broken).
     static std::string Strip(std::string_view text);
 };

@@ -87,7 +87,7 @@ class Runtime {
     }
     // The module if this runtime has made it (and not yet destroyed it), else null.
     template <class T>
-    T* Find() {
+    [[nodiscard]] T* Find() {
         const size_t slot = ModuleSlot<T>();
         return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }

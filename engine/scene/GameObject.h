@@ -85,7 +85,7 @@ class GameObject : public Object {
     GameObject* parent() const { return parent_; }
 
     // Breadth-first search of the descendants for the first with this name.
-    GameObject* FindDescendant(std::string_view childName) const;
+    [[nodiscard]] GameObject* FindDescendant(std::string_view childName) const;
 
   private:
     friend class Transform;

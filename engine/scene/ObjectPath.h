@@ -18,7 +18,7 @@ class ObjectPath {
         std::string error;
     };
     static Result Resolve(std::string_view path);
-    static GameObject* Find(std::string_view path) { return Resolve(path).object; }
+    [[nodiscard]] static GameObject* Find(std::string_view path) { return Resolve(path).object; }
 };
 
 }  // namespace engine

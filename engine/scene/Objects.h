@@ -36,7 +36,7 @@ void VisitAllActive(Visit visit) {
 
 // Active objects of all loaded scenes, in scene order, depth first.
 template <class T>
-T* FindObjectOfType() {
+[[nodiscard]] T* FindObjectOfType() {
     T* found = nullptr;
     detail::VisitAllActive<T>([&](T* t) {
         found = t;
@@ -45,7 +45,7 @@ T* FindObjectOfType() {
     return found;
 }
 template <class T>
-std::vector<T*> FindObjectsOfType() {
+[[nodiscard]] std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
     detail::VisitAllActive<T>([&](T* t) {
         out.push_back(t);
@@ -54,6 +54,6 @@ std::vector<T*> FindObjectsOfType() {
     return out;
 }
 // The first active object with this name, searched like FindObjectOfType.
-GameObject* FindGameObject(std::string_view name);
+[[nodiscard]] GameObject* FindGameObject(std::string_view name);
 
 }  // namespace engine

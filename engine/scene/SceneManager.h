@@ -29,7 +29,7 @@ class SceneManager {
     // built.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
-    static const Builder* Find(const std::string& name);
+    [[nodiscard]] static const Builder* Find(const std::string& name);
 
     // Single mode replaces every loaded scene except the persistent one. The load completes at
     // the start of the next frame.

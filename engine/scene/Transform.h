@@ -64,7 +64,7 @@ class Transform : public Component {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // A direct child by name, or a path of names separated by "/".
-    Transform* Find(std::string_view path) const;
+    [[nodiscard]] Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
     Transform* root() const;
 

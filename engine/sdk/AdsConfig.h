@@ -56,8 +56,8 @@ struct AdsConfig {
 
     static std::filesystem::path DefaultPath();
     // Missing file: the built-in values, quietly. `source` names the text in error lines.
-    static AdsConfig Load(const std::filesystem::path& file);
-    static AdsConfig Parse(std::string_view text, const std::string& source);
+    [[nodiscard]] static AdsConfig Load(const std::filesystem::path& file);
+    [[nodiscard]] static AdsConfig Parse(std::string_view text, const std::string& source);
 };
 
 }  // namespace engine::sdk

@@ -52,9 +52,9 @@ class RemoteConfig {
     static constexpr size_t kMaxValueBytes = 64 * 1024;
 
     // Reads a server file; nothing (with a log line saying why) when it cannot serve.
-    static std::optional<Values> ReadServer(const std::filesystem::path& file, bool named);
+    [[nodiscard]] static std::optional<Values> ReadServer(const std::filesystem::path& file, bool named);
     // The same for a server's text; `source` names it in the log lines.
-    static std::optional<Values> ParseServer(std::string_view text, const std::string& source);
+    [[nodiscard]] static std::optional<Values> ParseServer(std::string_view text, const std::string& source);
 
   private:
     void After(float seconds, std::function<void()> fn);

@@ -29,8 +29,8 @@ struct ReviewConfig {
     }
 
     static std::filesystem::path DefaultPath();
-    static ReviewConfig Load(const std::filesystem::path& file);
-    static ReviewConfig Parse(std::string_view text, const std::string& source);
+    [[nodiscard]] static ReviewConfig Load(const std::filesystem::path& file);
+    [[nodiscard]] static ReviewConfig Parse(std::string_view text, const std::string& source);
 };
 
 }  // namespace engine::sdk

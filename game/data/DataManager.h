@@ -26,5 +26,5 @@ class DataManager {
         std::unique_ptr<DataUtility<GamePlayProfile>> gamePlayUtility;
         ~State() { gamePlayUtility.reset(); }
     };
-    static State* Find();
+    [[nodiscard]] static State* Find();
 };

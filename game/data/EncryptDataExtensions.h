@@ -15,17 +15,17 @@ class EncryptDataExtensions {
     static std::string ConfiguredKey();
 
     static std::string EncryptDataToBase64(std::string_view data);
-    static std::optional<std::string> DecryptBase64Data(std::string_view data);
+    [[nodiscard]] static std::optional<std::string> DecryptBase64Data(std::string_view data);
     // Standard alphabet, "=" padding, length a multiple of 4, no white space.
     static bool IsBase64String(std::string_view input);
 
     static std::string EncryptDataToHex(std::string_view data);
-    static std::optional<std::string> DecryptHexData(std::string_view hexData);
+    [[nodiscard]] static std::optional<std::string> DecryptHexData(std::string_view hexData);
     // Digits 0-9, a-f, A-F in pairs; the empty text counts.
     static bool IsHexString(std::string_view input);
 
     // A fixed zero vector: the same text always gives the same cipher text.
     static std::optional<std::string> EncryptDataToAES(std::string_view plainText);
-    static std::optional<std::string> DecryptAESData(std::string_view cipherText);
+    [[nodiscard]] static std::optional<std::string> DecryptAESData(std::string_view cipherText);
     static bool IsAESString(std::string_view cipherText);
 };

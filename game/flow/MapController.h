@@ -44,7 +44,7 @@ class MapController : public TickBehaviour {
     // entry or no link gives nothing.
     void ReceiveReward(const std::string& nameSuggest);
     // The first link for this hint text (compared exactly), or none.
-    SuggestInMap* FindSuggest(const std::string& nameSuggest);
+    [[nodiscard]] SuggestInMap* FindSuggest(const std::string& nameSuggest);
 
     // The scene this map was loaded as, for error lines.
     std::string MapName() const;

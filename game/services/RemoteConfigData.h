@@ -28,7 +28,7 @@ struct RemoteConfigData {
     }
 
     static std::optional<int64_t> ParseInteger(std::string_view text);
-    static std::optional<double> ParseNumber(std::string_view text);
+    [[nodiscard]] static std::optional<double> ParseNumber(std::string_view text);
 
   private:
     template <class N, class L>

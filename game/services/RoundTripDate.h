@@ -12,5 +12,5 @@ class RoundTripDate {
     using TimePoint = std::chrono::system_clock::time_point;
     static std::string Format(TimePoint time);
     // Nothing for a text that is not exactly of this form.
-    static std::optional<TimePoint> Parse(std::string_view text);
+    [[nodiscard]] static std::optional<TimePoint> Parse(std::string_view text);
 };
