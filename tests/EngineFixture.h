@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class EngineTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) rt.Step(dt);
     }
     void Seconds(double s, double dt = 1.0 / 60.0) {
-        int n = static_cast<int>(s / dt + 0.5);
+        int n = static_cast<int>(std::lround(s / dt));
         Frames(n, dt);
     }
 

@@ -23,7 +23,8 @@ engine::GameObject* FullScreen(const std::string& name, engine::Transform* paren
 engine::GameObject* Placed(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size) {
     auto* go = Node(name, parent);
-    Rect(go)->Place(anchor, anchor, anchor, position, size);
+    // A node is pinned by the point it is anchored at.
+    Rect(go)->Place(anchor, anchor, anchor, position, size);  // NOLINT(readability-suspicious-call-argument)
     return go;
 }
 

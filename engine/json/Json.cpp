@@ -67,7 +67,8 @@ std::optional<Json::Tree> Json::ParseTree(std::string_view text, std::string& er
     } catch (const nlohmann::json::exception& e) {
         // The parser's own tag ("[json.exception.parse_error.101] ") means nothing to a reader.
         std::string_view what = e.what();
-        if (size_t tag = what.find("] "); what.starts_with("[json.exception.") && tag != what.npos)
+        if (size_t tag = what.find("] ");
+            what.starts_with("[json.exception.") && tag != std::string_view::npos)
             what.remove_prefix(tag + 2);
         error = "not JSON: " + std::string(what);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -102,7 +103,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::GetGlyph(char32_t c, int size) {
     std::vector<Dot> dots;
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     g.advance = font_->Rasterize(Utf8(c), static_cast<float>(size), 0, [&](int x, int y, float coverage) {
-        dots.push_back({x, y, static_cast<uint8_t>(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f)});
+        dots.push_back({x, y, static_cast<uint8_t>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f))});
         minX = std::min(minX, x);
         minY = std::min(minY, y);
         maxX = std::max(maxX, x);

@@ -69,7 +69,7 @@ AdsConfig AdsConfig::Load(const std::filesystem::path& file) {
 }
 
 AdsConfig AdsConfig::Parse(std::string_view text, const std::string& source) {
-    const AdsConfig defaults;
+    AdsConfig defaults;  // not const: returned, so it can be moved
     if (Blank(text)) {
         Log::Error("ads: " + source + " is empty; built-in ad settings in force");
         return defaults;

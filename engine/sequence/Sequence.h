@@ -104,6 +104,8 @@ struct WaitUntil {
     // g++ 12 destroys a lambda temporary in a co_await operand twice, which corrupts whatever
     // the lambda owns. A predicate that owns something must be a named local.
     template <class F>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a WaitUntil is no predicate, so a copy fails to
+    // compile
     explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
         static_assert(
             std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,

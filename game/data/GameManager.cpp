@@ -122,7 +122,8 @@ void GameManager::OnChangedCountRewardsUnlockMap(int32_t count) {
     ++Gameplay().CountRewardsUnlockMap[static_cast<size_t>(count)];
 }
 
-void GameManager::IncreaseLevelCurrent(std::function<void()> acNextMap, std::function<void()> acShowWin) {
+void GameManager::IncreaseLevelCurrent(const std::function<void()>& acNextMap,
+                                       const std::function<void()>& acShowWin) {
     GameEvents::Current().chapterFinished.Invoke(level_);
     if (level_ < MapMax) {
         const int32_t i = level_;

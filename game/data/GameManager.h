@@ -49,7 +49,7 @@ class GameManager : public Singleton<GameManager> {
     void OnChangedCountRewardsUnlockMap(int32_t count);
     // Finishing the current chapter: the next one opens and `acNextMap` runs, or after the
     // last one `acShowWin` runs. Either may be empty.
-    void IncreaseLevelCurrent(std::function<void()> acNextMap, std::function<void()> acShowWin);
+    void IncreaseLevelCurrent(const std::function<void()>& acNextMap, const std::function<void()>& acShowWin);
 
   protected:
     void Awake() override;

@@ -71,7 +71,7 @@ void Door::OpenDoorKey(std::function<void()> comple) {
     ObjectExtensions::SetTagObject(gameObject(), "Untagged");
     StopHighlight();
     engine::Ref<Door> self(this);
-    auto swing = [self, comple] {
+    auto swing = [self, comple = std::move(comple)] {
         if (!self) return;
         AudioManager::PlaySoundOne("OpenDoor");
         self->RotDoor(self->rotAndDistanceMoveDoor, self->timeRotOrMoveDoor, comple);

@@ -41,7 +41,7 @@ void PlayerController::OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 po
     transform()->SetPosition(posSpawn);
 }
 
-void PlayerController::PickItemHold(Items* item, engine::Transform*, std::function<void()> setItem) {
+void PlayerController::PickItemHold(Items* item, engine::Transform*, const std::function<void()>& setItem) {
     if (ItemHoldPlayer || !engine::Alive(item)) return;
     ItemHoldPlayer = item;
     if (transParentItemHold) item->transform()->SetParent(transParentItemHold.get());
@@ -49,7 +49,7 @@ void PlayerController::PickItemHold(Items* item, engine::Transform*, std::functi
 }
 
 void PlayerController::SetParentItemHoldObj(engine::Transform* transParent,
-                                            std::function<void()> canUseBear) {
+                                            const std::function<void()>& canUseBear) {
     Items* item = ItemHoldPlayer.get();
     if (!item) return;
     item->transform()->SetParent(transParent);

@@ -31,9 +31,9 @@ class PlayerController : public TickBehaviour {
     void OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 posSpawn);
     // Takes `item` into the empty slot under transParentItemHold, then `setItem`; a full slot
     // refuses.
-    void PickItemHold(Items* item, engine::Transform* parentPick, std::function<void()> setItem);
+    void PickItemHold(Items* item, engine::Transform* parentPick, const std::function<void()>& setItem);
     // Gives the held item to `transParent`, then `canUseBear`; an empty slot does nothing.
-    void SetParentItemHoldObj(engine::Transform* transParent, std::function<void()> canUseBear);
+    void SetParentItemHoldObj(engine::Transform* transParent, const std::function<void()>& canUseBear);
     bool CheckHoldItem() const { return static_cast<bool>(ItemHoldPlayer); }
     // Off a moving platform, back to the scene root, kept across loads again.
     void SetParentDefault();

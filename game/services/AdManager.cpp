@@ -121,7 +121,7 @@ void AdManager::InitAds() {
 void AdManager::Subscribe() {
     auto& a = *ads_;
     auto& u = unsubscribe_;
-    Listen(u, a.initialized, [this](engine::sdk::SdkConfiguration) { OnSdkInitialized(); });
+    Listen(u, a.initialized, [this](const engine::sdk::SdkConfiguration&) { OnSdkInitialized(); });
 
     auto& full = a.interstitialEvents;
     Listen(u, full.loaded, [this](const AdInfo& info) {
@@ -389,7 +389,7 @@ void AdManager::RequestRewardedAd() {
     ads_->LoadRewardedAd(curIdSetting.REWARD_ID);
 }
 
-void AdManager::ShowRewardedVideo(const std::string& location, std::function<void(bool)> callback) {
+void AdManager::ShowRewardedVideo(const std::string& location, const std::function<void(bool)>& callback) {
     if (overrideRemoveAds) {
         if (callback) callback(true);
         return;

@@ -50,7 +50,7 @@ class AdManager : public engine::Behaviour {
     // The interstitial at `location`, then `callback` (on the close, else on the next frame).
     void ShowFull(const std::string& location, std::function<void()> callback);
     // `callback(true)` once the reward is earned, `callback(false)` otherwise.
-    void ShowRewardedVideo(const std::string& location, std::function<void(bool)> callback);
+    void ShowRewardedVideo(const std::string& location, const std::function<void(bool)>& callback);
     // `callback` when the ad closes, at once when none is ready, never when ads may not show.
     void ShowAppOpen(const std::string& pos, std::function<void()> callback);
     void ShowBanner();

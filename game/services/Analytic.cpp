@@ -19,7 +19,7 @@ std::vector<Analytic::Parameter> Analytic::GetParameters(
     return out;
 }
 
-void Analytic::LogProgress(const char* name, std::vector<std::pair<std::string, std::string>> texts) {
+void Analytic::LogProgress(const char* name, const std::vector<std::pair<std::string, std::string>>& texts) {
     std::vector<Parameter> parameters = GetParameters(texts);
     parameters.push_back(TimePlayed());
     if (LogEventManager* log = LogEventManager::Ins()) log->LogAnalyticsEvent(name, parameters);

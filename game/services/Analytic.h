@@ -25,5 +25,5 @@ class Analytic {
         const std::vector<std::pair<std::string, std::string>>& texts);
 
   private:
-    static void LogProgress(const char* name, std::vector<std::pair<std::string, std::string>> texts);
+    static void LogProgress(const char* name, const std::vector<std::pair<std::string, std::string>>& texts);
 };

@@ -20,7 +20,7 @@ void PanelTransition::ShowTransition(const std::string& nameTransition, std::fun
     }
     engine::Ref<PanelTransition> self(this);
     // Real time: the panel closes on time even while the game is paused.
-    MotionExtensions::DelayTime(time, [self, comple] {
+    MotionExtensions::DelayTime(time, [self, comple = std::move(comple)] {
         if (self) self->OnHide();
         if (comple) comple();
     });

@@ -83,7 +83,7 @@ TEST_F(LifetimeTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadEmpty) {
     auto destroy = std::find(j.begin(), j.end(), "v.OnDestroy");
     ASSERT_NE(disable, j.end());
     EXPECT_LT(disable, destroy);
-    EXPECT_THROW(ref->label, MissingReference);
+    EXPECT_THROW((void)ref->label, MissingReference);
 }
 
 TEST_F(LifetimeTest, DeactivatingAParentDisablesChildrenAndFindSkipsThem) {

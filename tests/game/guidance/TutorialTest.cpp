@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,7 +121,7 @@ class TutorialTest : public FlowTest {
         return finger;
     }
     void Wiggle(int finger, Vector2 at, double seconds) {
-        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        const int frames = static_cast<int>(std::lround(seconds * 60));
         for (int i = 1; i <= frames; ++i) {
             script().TouchMove(finger, at + Vector2(static_cast<float>(i % 2), 0));
             rt.Step();
