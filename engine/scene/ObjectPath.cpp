@@ -47,7 +47,8 @@ ObjectPath::Result ObjectPath::Resolve(std::string_view path) {
             r.error = "\"" + walked + "\" has no descendant \"" + std::string(parts[i]) + "\"";
             return r;
         }
-        walked += "/" + std::string(parts[i]);
+        walked += '/';
+        walked += parts[i];
         at = next;
     }
     r.object = at;
