@@ -1,6 +1,7 @@
 #include "game/services/AdManager.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -79,14 +80,21 @@ AdManager::Clock::time_point AdManager::WallNow() const {
 bool AdManager::ReadSetting(const std::string& text, const char* origin) {
     AdsRemoteSetting read;
     engine::JsonResult result = engine::Json::Read(text, read);
-    // Limits and gaps count clicks and seconds; a negative one would mean no limit at all.
-    const std::pair<const char*, int32_t> counts[] = {{"MaxClickBanner", read.MaxClickBanner},
-                                                      {"TimeBetweenRefocusShow", read.TimeBetweenRefocusShow},
-                                                      {"TimeBetweenShowFull", read.TimeBetweenShowFull},
-                                                      {"MaxClickFull", read.MaxClickFull},
-                                                      {"MaxClickVideo", read.MaxClickVideo}};
-    for (const auto& [name, value] : counts)
+    // Limits and gaps count clicks and seconds: a negative one would mean no limit at all, and
+    // past a day between ads or a thousand clicks a run the number is a slip of the keyboard.
+    constexpr int32_t kDay = 24 * 3600, kClicks = 1000;
+    const std::tuple<const char*, int32_t, int32_t> counts[] = {
+        {"MaxClickBanner", read.MaxClickBanner, kClicks},
+        {"TimeBetweenRefocusShow", read.TimeBetweenRefocusShow, kDay},
+        {"TimeBetweenShowFull", read.TimeBetweenShowFull, kDay},
+        {"MaxClickFull", read.MaxClickFull, kClicks},
+        {"MaxClickVideo", read.MaxClickVideo, kClicks}};
+    for (const auto& [name, value, highest] : counts) {
         if (result && value < 0) result = {false, std::string("member '") + name + "' is negative"};
+        if (result && value > highest)
+            result = {false, std::string("member '") + name + "' is " + std::to_string(value) +
+                                 ", beyond its ceiling of " + std::to_string(highest)};
+    }
     if (!result) {
         Log::Error(std::string("AdManager: ") + origin + " is not a valid ad setting (" + result.error +
                    "); the setting in force stays");

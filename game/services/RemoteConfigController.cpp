@@ -12,6 +12,7 @@
 #include "engine/sdk/RemoteConfig.h"
 #include "game/services/AdManager.h"
 #include "game/services/MyAPIExtention.h"
+#include "game/services/RemoteValueBounds.h"
 #include "game/services/StaticClass.h"
 
 using engine::Log;
@@ -56,7 +57,12 @@ void RemoteConfigController::Init(const std::string& json) {
     } else {
         for (auto it = declaration.begin(); it != declaration.end(); ++it) {
             std::string declared = TextForm(it.value());
-            remoteData_.push_back({it.key(), StoredOr(kCachePrefix + it.key(), declared), declared});
+            if (auto why = RemoteValueBounds::Refusal(it.key(), declared))
+                Log::Error("RemoteConfig: the declared default of " + it.key() + " is " + *why);
+            RemoteConfigData data{it.key(), StoredOr(kCachePrefix + it.key(), declared), declared};
+            // A bad value cached by an older game would hold at every start, offline too.
+            if (data.Data != declared) Admit(data, data.Data, "the cached", declared);
+            remoteData_.push_back(std::move(data));
         }
     }
     engine::StartSequence(this, WaitInitAnalytics());
@@ -90,6 +96,18 @@ engine::Sequence RemoteConfigController::IEWaitSetDefaultData() {
     Log::Info("WaitAds");
     co_await engine::WaitUntil{[] { return AdManager::Ins() != nullptr; }};
     InitDefault();
+}
+
+void RemoteConfigController::Admit(RemoteConfigData& data, const std::string& value, const char* origin,
+                                   const std::string& instead) {
+    if (auto why = RemoteValueBounds::Refusal(data.Key, value)) {
+        Log::Error(std::string("RemoteConfig: ") + origin + " " + data.Key + " = " +
+                   RemoteConfigData::Quoted(value) + " is refused (" + *why + "); using " + instead +
+                   " instead, which is what is cached");
+        data.Data = instead;
+        return;
+    }
+    data.Data = value;
 }
 
 void RemoteConfigController::AddDefault(const std::string& key, const std::string& value) {
@@ -138,9 +156,8 @@ void RemoteConfigController::FetchComplete() {
 void RemoteConfigController::SetData() {
     auto& remote = engine::sdk::RemoteConfig::Get();
     for (RemoteConfigData& data : remoteData_) {
-        std::string value = remote.GetString(data.Key);
-        Preferences::SetString(kCachePrefix + data.Key, value);
-        data.Data = value;
+        Admit(data, remote.GetString(data.Key), "the fetched", data.Data);
+        Preferences::SetString(kCachePrefix + data.Key, data.Data);
     }
     std::string link = MyAPIExtention::CheckCorrect(remote.GetString(adKey_ + "_more_game_link"));
     if (!link.empty()) StaticClass::SetMoreGameLink(link);

@@ -49,6 +49,9 @@ class RemoteConfigController : public engine::Behaviour {
     engine::Sequence WaitInitAnalytics();
     engine::Sequence IEWaitSetDefaultData();
     void AddDefault(const std::string& key, const std::string& value);
+    // Sets data.Data to `value` when the key's bound lets it in, else to `instead`.
+    static void Admit(RemoteConfigData& data, const std::string& value, const char* origin,
+                      const std::string& instead);
 
     std::vector<RemoteConfigData> remoteData_;
     std::map<std::string, std::string> defaults_;

@@ -4,8 +4,16 @@
 #include "engine/json/Json.h"
 
 namespace {
-// A remote value is one number here; anything deeper or longer is no number either.
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A remote value is one number here; anything deeper or longer is no number either. It is the
+// number's text and nothing else, as the stored numbers are: " 60" or "5" and a NUL is a typo
+// in the publisher's console, so it reads as the declared default with an error line.
 std::optional<engine::Json::Tree> ParseJson(std::string_view text) {
+    if (text.empty() || !(Digit(text.front()) || text.front() == '-') || !Digit(text.back()))
+        return std::nullopt;
     std::string error;
     return engine::Json::ParseTree(text, error, {.maxBytes = 4096, .maxDepth = 1, .maxMembers = 0});
 }
@@ -25,7 +33,12 @@ std::optional<double> RemoteConfigData::ParseNumber(std::string_view text) {
     return value->get<double>();
 }
 
+std::string RemoteConfigData::Quoted(std::string_view text) {
+    return engine::Json::Tree(std::string(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void RemoteConfigData::Complain(const char* kind, bool haveDefault) const {
-    engine::Log::Error("RemoteConfig: " + Key + " = \"" + Data + "\" is not " + kind + "; " +
+    engine::Log::Error("RemoteConfig: " + Key + " = " + Quoted(Data) + " is not " + kind + "; " +
                        (haveDefault ? "using the declared default " + Default : std::string("using 0")));
 }

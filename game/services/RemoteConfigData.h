@@ -29,6 +29,8 @@ struct RemoteConfigData {
 
     static std::optional<int64_t> ParseInteger(std::string_view text);
     [[nodiscard]] static std::optional<double> ParseNumber(std::string_view text);
+    // A value as a JSON text, so a control byte in it shows in a log line.
+    static std::string Quoted(std::string_view text);
 
   private:
     template <class N, class L>

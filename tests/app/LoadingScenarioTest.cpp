@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "ShiverProcess.h"
@@ -39,4 +40,25 @@ TEST(LoadingScenario, APlayingStepNeedsASoundName) {
         RunShiver("--headless --data-dir '" + (dir.path / "d").string() + "' --scenario '" + scenario + "'");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.out.find("\"ok\""), std::string::npos) << "no step ran: " << run.out;
+}
+
+// A remote wait past its ceiling, with an app-open ad that never fills: refused, so the
+// loading screen waits the declared 8 s, and this start and the next, offline, both play.
+TEST(LoadingScenario, ARemoteWaitBeyondItsCeilingIsRefusedAndNeverCached) {
+    ScratchDir dir("loading-ceiling");
+    const std::filesystem::path data = dir.path / "d";
+    std::filesystem::create_directories(data / "sdk");
+    dir.Write("d/sdk/ads.json", R"({"appOpen": {"fillRate": 0}})");
+    dir.Write("d/sdk/remote.json", R"({"Time_Load_AOA": 1e30})");
+    auto scenario = dir.Write("ceiling.json", R"js({"steps": [
+        {"until": {"active": "UI ROOT/PanelGamePlay", "is": true}, "seconds": 12},
+        {"expect": {"log": "the fetched Time_Load_AOA = \"1e+30\" is refused (beyond its ceiling of 60)"}},
+        {"expect": {"pref": "RemoteConfigData_Time_Load_AOA", "equals": "8"}}
+    ]})js");
+    const std::string args = "--headless --data-dir '" + data.string() + "' --scenario '" + scenario + "'";
+    auto first = RunShiver(args);
+    EXPECT_EQ(first.exitCode, 0) << first.out;
+    std::filesystem::remove(data / "sdk" / "remote.json");
+    auto offline = RunShiver(args);
+    EXPECT_NE(offline.out.find(R"("step":0,"ok":true)"), std::string::npos) << offline.out;
 }

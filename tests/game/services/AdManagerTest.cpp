@@ -378,6 +378,12 @@ TEST_F(AdManagerTest, TheRemoteSettingReplacesTheOneInForceOnlyWhenItReads) {
          R"({"TimeBetweenShowFull":3})", 3, R"({"TimeBetweenShowFull":3})", true},
         {"a negative gap", R"({"test_android": {"TimeBetweenShowFull":-5}})", R"({"TimeBetweenShowFull":3})",
          3, R"({"TimeBetweenShowFull":3})", true},
+        {"a gap beyond a day", R"({"test_android": {"TimeBetweenShowFull":86401}})",
+         R"({"TimeBetweenShowFull":3})", 3, R"({"TimeBetweenShowFull":3})", true},
+        {"a gap of a day", R"({"test_android": {"TimeBetweenShowFull":86400}})", "", 86400,
+         R"({"TimeBetweenShowFull":86400})", false},
+        {"clicks beyond a thousand", R"({"test_android": {"MaxClickVideo":2147483647}})",
+         R"({"TimeBetweenShowFull":3})", 3, R"({"TimeBetweenShowFull":3})", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ServiceFixture.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Resources.h"
 #include "game/services/APIManager.h"
+#include "game/services/RemoteValueBounds.h"
 #include "game/services/StaticClass.h"
 
 using engine::Preferences;
@@ -70,11 +73,19 @@ TEST_F(RemoteConfigTest, ValuesReadAsTheirDeclaredTypeOrTheDeclaredDefault) {
         float asFloat;
         bool error;
     } cases[] = {
-        {"7", "60", 7, 7, false},      {"30", "60", 30, 30, false},
+        {"7", "60", 7, 7, false},
+        {"30", "60", 30, 30, false},
         {"2.5", "60", 60, 2.5f, true},  // not an integer: the declared default for int
-        {"abc", "60", 60, 60, true},   {"\"7\"", "60", 60, 60, true},  // a quoted text is not a number
-        {"", "60", 60, 60, true},      {"99999999999", "60", 60, 99999999999.0f, true},  // beyond int
-        {"abc", "soon", 0, 0, true},  // a bad default as well: 0
+        {"abc", "60", 60, 60, true},
+        {"\"7\"", "60", 60, 60, true},  // a quoted text is not a number
+        {"", "60", 60, 60, true},
+        {"99999999999", "60", 60, 99999999999.0f, true},  // beyond int
+        {"abc", "soon", 0, 0, true},                      // a bad default as well: 0
+        // The number's text and nothing else, as the stored numbers are.
+        {" 60", "30", 30, 30, true},
+        {"60 ", "30", 30, 30, true},
+        {"-5", "30", -5, -5, false},
+        {"2e1", "30", 30, 20, true},  // no integer, a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
@@ -83,6 +94,79 @@ TEST_F(RemoteConfigTest, ValuesReadAsTheirDeclaredTypeOrTheDeclaredDefault) {
         EXPECT_EQ(data.GetValue<int>(), c.asInt);
         EXPECT_FLOAT_EQ(data.GetValue<float>(), c.asFloat);
         EXPECT_EQ(engine::Log::Contains("is not"), c.error);
+    }
+}
+
+TEST_F(RemoteConfigTest, ANumberFollowedByANulIsNoNumberAndTheLineShowsTheNul) {
+    RemoteConfigData data{"Time_Show_Suggest", std::string("5\0", 2), "60"};
+    EXPECT_EQ(data.GetValue<int>(), 60);
+    EXPECT_TRUE(engine::Log::Contains(R"(Time_Show_Suggest = "5\u0000" is not an integer)"));
+}
+
+TEST_F(RemoteConfigTest, BoundedValuesOutsideTheirBoundsAreRefusedNotCachedAndTheValueInForceStays) {
+    struct Case {
+        const char* key;
+        std::string server;   // the served value, as JSON
+        const char* cached;   // RemoteConfigData_<key> before the run; null: absent
+        std::string inForce;  // the value afterwards, which is also what is cached
+        bool refused;
+    } cases[] = {
+        {"Time_Load_AOA", "1e30", nullptr, "8", true},
+        {"Time_Load_AOA", "3.4e38", nullptr, "8", true},
+        {"Time_Load_AOA", "100000", "12", "12", true},  // the last good value stays
+        {"Time_Load_AOA", "60", nullptr, "60", false},
+        {"Time_Load_AOA", "-5", nullptr, "-5", false},  // below 3 s: the first stage decides
+        {"Time_Load_AOA", "\"soon\"", nullptr, "8", true},
+        {"Time_Show_Suggest", "3601", nullptr, "60", true},
+        {"Time_Show_Suggest", "0", nullptr, "0", false},  // the hint timer refuses it itself
+        {"Time_Show_Suggest", "2.5", nullptr, "60", true},
+        {"Time_Show_Suggest", "\" 60\"", nullptr, "60", true},
+        {"Time_Show_Suggest", "3600", nullptr, "3600", false},
+        {"Cooldown_Clawmachine", "\"1e30\"", nullptr, "1e30", false},  // not bounded here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.server);
+        engine::Runtime fresh;
+        engine::Log::Clear();
+        Preferences::DeleteAll();
+        if (c.cached) Preferences::SetString(std::string("RemoteConfigData_") + c.key, c.cached);
+        WriteServer("{\"" + std::string(c.key) + "\": " + c.server + "}");
+        RemoteConfigController* remote = Boot();
+        ASSERT_TRUE(UntilFetched());
+        EXPECT_EQ(Preferences::GetString(std::string("RemoteConfigData_") + c.key), c.inForce);
+        EXPECT_FLOAT_EQ(remote->GetValue<float>(c.key), std::stof(c.inForce));
+        EXPECT_EQ(engine::Log::Contains("is refused"), c.refused);
+    }
+}
+
+TEST_F(RemoteConfigTest, ABadValueCachedByAnOlderGameIsNotUsedAtStart) {
+    for (const char* cached : {"1e30", "100000", " 60", "nan"}) {
+        SCOPED_TRACE(cached);
+        engine::Runtime fresh;
+        engine::Log::Clear();
+        Preferences::SetString("RemoteConfigData_Time_Load_AOA", cached);
+        RemoteConfigController* remote = Boot();
+        EXPECT_FLOAT_EQ(remote->GetValue<float>("Time_Load_AOA"), 8)
+            << "the declared default, before any fetch";
+        EXPECT_TRUE(engine::Log::Contains("the cached Time_Load_AOA"));
+        ASSERT_TRUE(UntilFetched()) << "offline";
+        EXPECT_EQ(Preferences::GetString("RemoteConfigData_Time_Load_AOA"), "8");
+    }
+}
+
+TEST_F(RemoteConfigTest, EveryBoundIsFiniteAndTheShippedDefaultsAreInsideTheirs) {
+    content::RegisterServiceContent();
+    auto text = engine::Resources::Load<std::string>(APIManager::DeclarationName());
+    ASSERT_TRUE(text);
+    RemoteConfigController* remote = BootRemote(*text);
+    for (const RemoteValueBound& bound : RemoteValueBounds::kTable) {
+        SCOPED_TRACE(bound.key);
+        EXPECT_TRUE(std::isfinite(bound.lowest) && std::isfinite(bound.highest) &&
+                    bound.lowest < bound.highest);
+        auto declared = std::find_if(remote->RemoteData().begin(), remote->RemoteData().end(),
+                                     [&](const RemoteConfigData& d) { return d.Key == bound.key; });
+        ASSERT_NE(declared, remote->RemoteData().end()) << "a bound for a key the game does not declare";
+        EXPECT_EQ(RemoteValueBounds::Refusal(bound.key, declared->Default), std::nullopt);
     }
 }
 
