@@ -154,12 +154,35 @@ MonsterJumpscare* Glimpse(engine::Transform* parent, const GlimpseDef& def) {
     return trigger;
 }
 
-engine::GameObject* CloseUpCamera(engine::Transform* parent, const std::string& name, engine::Vector3 from,
-                                  engine::Vector3 target) {
-    engine::GameObject* cam = engine::GameObject::Create(name, parent);
-    cam->transform()->SetPosition(from);
-    cam->transform()->SetRotation(engine::Quaternion::LookRotation((target - from).normalized()));
+engine::GameObject* CloseUpCamera(engine::Transform* parent, const CloseUpDef& def) {
+    engine::GameObject* cam = engine::GameObject::Create(def.name, parent);
+    cam->transform()->SetPosition(def.from);
+    // Its chest a little above the middle of the frame: the head stands clear of the top
+    // band of the screen and the claws stay in.
+    engine::Vector3 target = def.from + engine::Vector3(0, 0, 1);
+    float height = 0;
+    if (def.monster) {
+        const MonsterLook* look = def.monster->GetComponent<MonsterLook>();
+        height = look ? look->height : kit::kPlayerHeight;
+        target = def.monster->transform()->position() + engine::Vector3(0, 0.62f * height, 0);
+    }
+    cam->transform()->SetRotation(engine::Quaternion::LookRotation((target - def.from).normalized()));
     cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 55;
+    if (def.monster) {
+        // A lamp held up by the view, a little above it and to the right, so the face and
+        // the arms stand out of the dark and the figure throws its shadow behind it.
+        engine::GameObject* lamp = engine::GameObject::Create("CloseUpLight", cam->transform());
+        lamp->transform()->SetLocalPosition({1.2f, 1.0f, 0});
+        lamp->transform()->SetRotation(
+            engine::Quaternion::LookRotation((target - lamp->transform()->position()).normalized()));
+        auto* beam = lamp->AddComponent<engine::Light>();
+        beam->type = engine::Light::Type::Spot;
+        beam->color = engine::Color::FromBytes(255, 228, 200);
+        beam->intensity = 2.2f;
+        beam->range = (target - def.from).magnitude() + 2 * height;
+        beam->spotAngle = 70;
+        beam->spotSoftness = 0.5f;
+    }
     cam->SetActive(false);
     return cam;
 }

@@ -58,8 +58,15 @@ struct GlimpseDef {
 };
 MonsterJumpscare* Glimpse(engine::Transform* parent, const GlimpseDef& def);
 
-// A scripted close-up camera looking at `target` from `from`, inactive until its moment.
-engine::GameObject* CloseUpCamera(engine::Transform* parent, const std::string& name, engine::Vector3 from,
-                                  engine::Vector3 target);
+// A scripted close-up of a monster from `from`, inactive until its moment: the view aims a
+// little below its face, so the whole figure stands in the frame under the top of the screen
+// (where the banner and the speech strip are), and carries a lamp that lights it, since the
+// player's torch is left behind with the player's view.
+struct CloseUpDef {
+    std::string name{};
+    engine::Vector3 from{};
+    engine::GameObject* monster = nullptr;
+};
+engine::GameObject* CloseUpCamera(engine::Transform* parent, const CloseUpDef& def);
 
 }  // namespace content::monsters

@@ -71,10 +71,18 @@ MapSolution Map2Solution() {
 MapSolution Map3Solution() {
     using namespace map3;
     MapSolution s;
-    s.Walk({0, kStand, kArch + 4})                               // past the dash, through the arch
-        .Walk({0, kStand, kChaseDoor - 4})                       // the close-up, then the chase down the hall
-        .Walk({0, kStand, kSlamTrigger + 3})                     // through the door, which slams behind
-        .Use({0, kStand, kExitDoor - 3}, "Map3/ExitDoor/Door");  // across the parlour, Quillon behind
+    const float y = kStand;
+    s.Walk({-4, y, 18})                                           // past the dash
+        .Use(kDrawersStand, "Map3/HallDrawers/Drawer 0", 1.2f)    // the top drawer slides out
+        .Use(kDrawersStand, "Map3/HallDrawers/Drawer 0/Key", 1)   // the gold key, from it
+        .Use({0, y, kGoldDoor - 6}, "Map3/GoldDoor/Door", 2)      // into the long hall
+        .Walk({0, y, kGoldDoor + 8})                              // through checkpoint 1
+        .Use(kKeyTableStand, "Map3/SilverKey", 1)                 // the silver key, Quillon coming
+        .Use({0, y, kSilverDoor - 6}, "Map3/SilverDoor/Door", 2)  // into the back hall
+        .Walk({0, y, kSilverDoor + 6})                            // through checkpoint 2
+        .Walk({0, y, kChaseDoor - 4})                             // the close-up, then the chase
+        .Walk({0, y, kSlamTrigger + 3})                           // through the door, slammed behind
+        .Use({0, y, kExitDoor - 4}, "Map3/ExitDoor/Door");        // out
     return s;
 }
 

@@ -1,9 +1,10 @@
+#include "content/items/FurnitureTemplates.h"
+#include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
 #include "content/monsters/MonsterKit.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map3Layout.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
 #include "game/items/Door.h"
@@ -13,10 +14,13 @@
 #include "game/monsters/MonsterJumpscare.h"
 #include "game/player/SpawnRevivePlayer.h"
 
-// Chapter 3, the hunt: a monster dashes across the entry hall and is gone; in the long hall
-// another is shown close up and then gives chase, until the door at the hall's end is slammed
-// in its face; in the parlour a third one follows the player to the exit. A player who stands
-// still in the long hall is caught.
+// Chapter 3, the hunt: a house searched room by room with something always walking in it.
+// In the entry hall a monster dashes across and is gone, and the gold key waits in a drawer;
+// in the long hall a second one follows the player round while the silver key is found (and
+// goes back to its corner at the door); past
+// the silver door the third is shown close up and gives chase, until the door at the back
+// hall's end is slammed in its face. A player who stands still there is caught; revived, the
+// hunt is on again as the player sets off.
 namespace content {
 namespace {
 using engine::Color;
@@ -28,12 +32,151 @@ using Kind = MonsterJumpscare::StateMonsterJumpscare;
 const Color kPlaster = Color::FromBytes(92, 86, 80);
 const Color kFloorBoards = Color::FromBytes(70, 56, 44);
 const Color kParlour = Color::FromBytes(78, 64, 70);
+const Color kWood = Color::FromBytes(74, 52, 36);
 constexpr float kWidth = 2 * kHalfWidth;
 
 // A trigger across the whole width at `z`.
 template <class T>
 T* Across(engine::Transform* r, const std::string& name, float z) {
     return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
+}
+
+// A cross wall with one doorway in the middle.
+void CrossWall(engine::Transform* r, const std::string& name, float z, Color color) {
+    kit::Wall(r, {.name = name,
+                  .from = {-kHalfWidth, 0, z},
+                  .to = {kHalfWidth, 0, z},
+                  .height = kWallTop,
+                  .color = color,
+                  .doorways = {{.at = kHalfWidth}}});
+}
+
+void BuildRooms(engine::Transform* r) {
+    kit::Floor(r, {.name = "HallFloor",
+                   .top = {0, 0, (kStart + kSilverDoor) / 2},
+                   .width = kWidth,
+                   .depth = kSilverDoor - kStart,
+                   .color = kFloorBoards});
+    kit::Floor(r, {.name = "ParlourFloor",
+                   .top = {0, 0, (kSilverDoor + kExitDoor) / 2},
+                   .width = kWidth,
+                   .depth = kExitDoor - kSilverDoor,
+                   .color = kFloorBoards});
+    kit::Enclosure(r, {.halfWidth = kHalfWidth,
+                       .zStart = kStart,
+                       .zEnd = kExitDoor,
+                       .height = kWallTop,
+                       .color = kPlaster});
+    CrossWall(r, "ArchWall", kGoldDoor, kPlaster);
+    CrossWall(r, "KeyWall", kSilverDoor, kParlour);
+    CrossWall(r, "ChaseWall", kChaseDoor, kParlour);
+    CrossWall(r, "ExitWall", kExitDoor, kParlour);
+    // Ferrow's hiding place: a pillar it vanishes behind.
+    kit::Block(r, {.name = "Pillar",
+                   .center = {kFerrowHide.x, kWallTop / 2, kFerrowHide.z + 3},
+                   .size = {3, kWallTop, 3}});
+}
+
+// The two keys and their doors; the chase door stands open until it is slammed.
+Door* BuildFinds(engine::Transform* r) {
+    items::PlaceDrawers(
+        r, {.name = "HallDrawers", .position = kDrawers, .yaw = -90, .keyInside = items::kKeyGold});
+    items::PlaceDoor(r, {.name = "GoldDoor", .position = {0, 0, kGoldDoor}, .keyIcon = items::kKeyGold});
+    kit::Block(r,
+               {.name = "KeyTable", .center = kKeyTable, .size = {3, kit::kTableHeight, 5}, .color = kWood});
+    items::PlaceKey(r, {.name = "SilverKey", .position = kSilverKey, .icon = items::kKeySilver});
+    items::PlaceDoor(r,
+                     {.name = "SilverDoor", .position = {0, 0, kSilverDoor}, .keyIcon = items::kKeySilver});
+    Door* chaseDoor = items::PlaceDoor(
+        r, {.name = "ChaseDoor", .position = {0, 0, kChaseDoor}, .type = Door::TypeDoor::None});
+    chaseDoor->door->SetLocalRotation(engine::Quaternion::Euler(0, items::kDoorOpenAngle, 0));
+    chaseDoor->gameObject()->tag = Preconsts::TagUntagged;
+    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, 0, kExitDoor}});
+    return chaseDoor;
+}
+
+// A volume that sets a monster moving again once a revive has left it idle (none fires on
+// the first visit): back to `lair` first, then after the player.
+MonsterCommandVolume* AfterRevive(engine::Transform* r, const std::string& name, float z,
+                                  MonsterAIBehavior* monster, MonsterAIState command) {
+    auto* volume = Across<MonsterCommandVolume>(r, name, z);
+    volume->monsterAIBehavior = monster;
+    volume->command = command;
+    volume->afterRevive = true;
+    return volume;
+}
+
+void BuildMonsters(engine::Transform* r, Door* chaseDoor) {
+    engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
+    engine::Transform* g = monsters->transform();
+    const auto ferrow = monsters::PlaceMonster(
+        g, {.name = "Ferrow", .kind = Name::Ferrow, .position = kFerrowStart, .yaw = 90, .runSpeed = 18});
+    const auto vesper = monsters::PlaceMonster(
+        g, {.name = "Vesper", .kind = Name::Vesper, .position = kVesperLair, .yaw = 100, .active = false});
+    const auto quillon = monsters::PlaceMonster(
+        g, {.name = "Quillon", .kind = Name::Quillon, .position = kQuillonStart, .yaw = 180, .walkSpeed = 6});
+
+    // The dash: Ferrow runs across the far end of the entry hall and is gone behind the pillar.
+    auto* dash = Across<MonsterJumpscare>(r, "JumpscareDash", kDashTrigger);
+    dash->stateMonsterJumpscare = Kind::HideAfterAfewSeconds;
+    dash->monsterAIBehavior = ferrow.ai;
+    dash->targetMove = kit::Point(r, {.name = "FerrowHide", .position = kFerrowHide, .yaw = 90});
+    dash->nameSoundJumpscare = Preconsts::AuVesperJumpscare;
+    dash->timeLookMonsterOrHide = 1.8f;
+
+    // Quillon comes after the player round the long hall, never quite catching up.
+    auto* follow = Across<MonsterCommandVolume>(r, "QuillonFollows", kFollowTrigger);
+    follow->monsterAIBehavior = quillon.ai;
+    follow->command = MonsterAIState::Follow;
+    // It will not cross the silver door: it scuttles back to its corner, out of the way.
+    auto* giveUp = Across<MonsterCommandVolume>(r, "QuillonGivesUp", kGiveUpTrigger);
+    giveUp->monsterAIBehavior = quillon.ai;
+    giveUp->command = MonsterAIState::MoveToTarget;
+    giveUp->target = kit::Point(r, {.name = "QuillonCorner", .position = kQuillonStart, .yaw = 180});
+
+    // The close-up: Vesper steps out of its lair in the back hall; then the chase.
+    auto* closeUp = Across<MonsterJumpscare>(r, "JumpscareCloseUp", kCloseUpTrigger);
+    closeUp->stateMonsterJumpscare = Kind::LookMonsterAndChase;
+    closeUp->monsterAIBehavior = vesper.ai;
+    closeUp->camLookMonster = monsters::CloseUpCamera(
+        r, {.name = "CamLookVesper", .from = {-6, 4.4f, kVesperLair.z - 5}, .monster = vesper.object});
+    closeUp->timeLookMonsterOrHide = 2.5f;
+    closeUp->timeWaitChase = 1;
+
+    // Past the door, it is slammed in Vesper's face.
+    auto* slam = Across<MonsterJumpscare>(r, "JumpscareSlam", kSlamTrigger);
+    slam->stateMonsterJumpscare = Kind::StopMonsterChase;
+    slam->monsterAIBehavior = vesper.ai;
+    slam->door = chaseDoor;
+
+    // Caught and revived before the door: Vesper, left idle where it caught the player, goes
+    // back to its lair as the player sets off and hunts again once the player is past it.
+    AfterRevive(r, "VesperBackToLair", kBackToLairTrigger, vesper.ai, MonsterAIState::MoveToTarget)->target =
+        kit::Point(r, {.name = "VesperLair", .position = kVesperLair, .yaw = 100});
+    AfterRevive(r, "VesperHuntsAgain", kHuntAgainTrigger, vesper.ai, MonsterAIState::Chase);
+}
+
+void BuildLamps(engine::Transform* r) {
+    struct Hung {
+        const char* name;
+        float z;
+        Color color;
+        float intensity;
+    };
+    const Hung lamps[] = {
+        {"HallLamp", 18, Color::FromBytes(255, 190, 140), 0.9f},
+        {"LongLampNear", 56, Color::FromBytes(150, 170, 255), 0.7f},
+        {"LongLampFar", 84, Color::FromBytes(255, 200, 150), 0.8f},
+        {"ChaseLampNear", 112, Color::FromBytes(150, 170, 255), 0.8f},
+        {"ChaseLampFar", 132, Color::FromBytes(255, 90, 70), 0.9f},
+        {"ParlourLamp", 150, Color::FromBytes(255, 200, 150), 0.9f},
+    };
+    for (const Hung& l : lamps)
+        kit::Lamp(r, {.name = l.name,
+                      .position = {0, 7, l.z},
+                      .color = l.color,
+                      .intensity = l.intensity,
+                      .range = 30});
 }
 }  // namespace
 
@@ -44,130 +187,32 @@ void BuildMap3() {
                                           .fogDensity = 0.02f});
     MapController* map = m.map;
     engine::Transform* r = m.transform;
-    // Cut for the player's capsule, which the monsters share.
-    auto* surface = m.root->AddComponent<engine::NavMeshSurface>();
-    surface->settings.agentRadius = kit::kPlayerRadius;
-    surface->settings.agentHeight = kit::kPlayerHeight;
-    surface->settings.agentClimb = kit::kPlayerHeight / 8;
-    surface->settings.cellSize = 0.3f;
-
-    kit::Floor(r, {.name = "HallFloor",
-                   .top = {0, 0, (kStart + kChaseDoor) / 2},
-                   .width = kWidth,
-                   .depth = kChaseDoor - kStart,
-                   .color = kFloorBoards});
-    kit::Floor(r, {.name = "ParlourFloor",
-                   .top = {0, 0, (kChaseDoor + kExitDoor) / 2},
-                   .width = kWidth,
-                   .depth = kExitDoor - kChaseDoor,
-                   .color = kFloorBoards});
-    kit::Enclosure(r, {.halfWidth = kHalfWidth,
-                       .zStart = kStart,
-                       .zEnd = kExitDoor,
-                       .height = kWallTop,
-                       .color = kPlaster});
-    kit::Wall(r, {.name = "ArchWall",
-                  .from = {-kHalfWidth, 0, kArch},
-                  .to = {kHalfWidth, 0, kArch},
-                  .height = kWallTop,
-                  .color = kPlaster,
-                  .doorways = {{.at = kHalfWidth, .width = 10, .height = kWallTop - 1}}});
-    kit::Wall(r, {.name = "ChaseWall",
-                  .from = {-kHalfWidth, 0, kChaseDoor},
-                  .to = {kHalfWidth, 0, kChaseDoor},
-                  .height = kWallTop,
-                  .color = kParlour,
-                  .doorways = {{.at = kHalfWidth}}});
-    kit::Wall(r, {.name = "ExitWall",
-                  .from = {-kHalfWidth, 0, kExitDoor},
-                  .to = {kHalfWidth, 0, kExitDoor},
-                  .height = kWallTop,
-                  .color = kParlour,
-                  .doorways = {{.at = kHalfWidth}}});
-    // Ferrow's hiding place: a pillar it vanishes behind.
-    kit::Block(r, {.name = "Pillar",
-                   .center = {kFerrowHide.x, kWallTop / 2, kFerrowHide.z + 3},
-                   .size = {3, kWallTop, 3}});
-
-    // The chase door stands open until it is slammed.
-    Door* chaseDoor = items::PlaceDoor(
-        r, {.name = "ChaseDoor", .position = {0, 0, kChaseDoor}, .type = Door::TypeDoor::None});
-    chaseDoor->door->SetLocalRotation(engine::Quaternion::Euler(0, items::kDoorOpenAngle, 0));
-    chaseDoor->gameObject()->tag = Preconsts::TagUntagged;
-    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, 0, kExitDoor}});
-
-    engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
-    engine::Transform* g = monsters->transform();
-    const auto ferrow = monsters::PlaceMonster(
-        g, {.name = "Ferrow", .kind = Name::Ferrow, .position = kFerrowStart, .yaw = 90, .runSpeed = 18});
-    const auto vesper = monsters::PlaceMonster(
-        g, {.name = "Vesper", .kind = Name::Vesper, .position = kVesperStart, .yaw = 110, .active = false});
-    const auto quillon = monsters::PlaceMonster(
-        g, {.name = "Quillon", .kind = Name::Quillon, .position = kQuillonStart, .yaw = -90, .walkSpeed = 6});
-
-    // The dash: Ferrow runs across the far end of the entry hall and is gone behind the pillar.
-    auto* dash = Across<MonsterJumpscare>(r, "JumpscareDash", kDashTrigger);
-    dash->stateMonsterJumpscare = Kind::HideAfterAfewSeconds;
-    dash->monsterAIBehavior = ferrow.ai;
-    dash->targetMove = kit::Point(r, {.name = "FerrowHide", .position = kFerrowHide, .yaw = 90});
-    dash->nameSoundJumpscare = Preconsts::AuVesperJumpscare;
-    dash->timeLookMonsterOrHide = 1.8f;
-
-    // The close-up: Vesper steps out by the long hall's entrance; then the chase.
-    auto* closeUp = Across<MonsterJumpscare>(r, "JumpscareCloseUp", kCloseUpTrigger);
-    closeUp->stateMonsterJumpscare = Kind::LookMonsterAndChase;
-    closeUp->monsterAIBehavior = vesper.ai;
-    closeUp->camLookMonster =
-        monsters::CloseUpCamera(r, "CamLookVesper", {-6, 4.6f, 48}, kVesperStart + Vector3(0, 4.6f, 0));
-    closeUp->timeLookMonsterOrHide = 2.5f;
-    closeUp->timeWaitChase = 1;
-
-    // Past the door, it is slammed in Vesper's face.
-    auto* slam = Across<MonsterJumpscare>(r, "JumpscareSlam", kSlamTrigger);
-    slam->stateMonsterJumpscare = Kind::StopMonsterChase;
-    slam->monsterAIBehavior = vesper.ai;
-    slam->door = chaseDoor;
-
-    // Quillon follows the player across the parlour, never quite catching up.
-    auto* follow = Across<MonsterCommandVolume>(r, "QuillonFollows", kFollowTrigger);
-    follow->monsterAIBehavior = quillon.ai;
-    follow->command = MonsterAIState::Follow;
+    monsters::WalkableSurface(m.root);
+    BuildRooms(r);
+    BuildMonsters(r, BuildFinds(r));
 
     auto* welcome = Across<ShowSpeech>(r, "SpeechStart", kSpawn.z + 3);
     welcome->lstSpeech = {Preconsts::Speech8It};
-    auto* onward = Across<ShowSpeech>(r, "SpeechExit", kExitDoor - 12);
+    auto* onward = Across<ShowSpeech>(r, "SpeechExit", kExitDoor - 6);
     onward->lstSpeech = {Preconsts::Speech9Exciting};
 
+    // A checkpoint past each door before a hard part: the search with a follower, the chase.
     map->SpawnPlayer = kit::Point(r, {.name = "SpawnPlayer", .position = kSpawn});
-    map->spawnRevivePlayer.push_back(kit::Point(r, {.name = "RevivePoint 0", .position = kSpawn}));
-    map->spawnRevivePlayer.push_back(kit::Point(r, {.name = "RevivePoint 1", .position = kReviveCheckpoint}));
-    kit::Volume<SpawnRevivePlayer>(
-        r, {.name = "Checkpoint", .center = {0, 2.5f, kReviveCheckpoint.z}, .size = {kWidth, 5, 2}})
-        ->locationRevive = 1;
+    const Vector3 revives[] = {kSpawn, kRevive1, kRevive2};
+    for (int i = 0; i < 3; ++i) {
+        map->spawnRevivePlayer.push_back(
+            kit::Point(r, {.name = "RevivePoint " + std::to_string(i), .position = revives[i]}));
+        if (i == 0) continue;
+        kit::Volume<SpawnRevivePlayer>(r, {.name = "Checkpoint " + std::to_string(i),
+                                           .center = {0, 2.5f, revives[i].z},
+                                           .size = {kWidth, 5, 2}})
+            ->locationRevive = i;
+    }
     map->transTutorial =
         kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
 
-    kit::Lamp(r, {.name = "HallLamp",
-                  .position = {0, 7, 18},
-                  .color = Color::FromBytes(255, 190, 140),
-                  .intensity = 0.9f,
-                  .range = 30});
-    kit::Lamp(r, {.name = "ChaseLampNear",
-                  .position = {0, 7, 52},
-                  .color = Color::FromBytes(150, 170, 255),
-                  .intensity = 0.8f,
-                  .range = 30});
-    kit::Lamp(r, {.name = "ChaseLampFar",
-                  .position = {0, 7, 85},
-                  .color = Color::FromBytes(255, 90, 70),
-                  .intensity = 0.9f,
-                  .range = 30});
-    kit::Lamp(r, {.name = "ParlourLamp",
-                  .position = {0, 7, 120},
-                  .color = Color::FromBytes(255, 200, 150),
-                  .intensity = 0.9f,
-                  .range = 30});
-    kit::AmbientSound(r, {.name = "AmbientSound", .position = {0, 3, 60}, .clip = "Map3Wind", .seconds = 7});
+    BuildLamps(r);
+    kit::AmbientSound(r, {.name = "AmbientSound", .position = {0, 3, 70}, .clip = "Map3Wind", .seconds = 7});
 }
 
 }  // namespace content

@@ -52,7 +52,8 @@ class MonsterScenarioTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(MonsterScenarioTest, APlayerWhoStandsStillInTheLongHallIsCaughtAndRevivedAmongIdleMonsters) {
+TEST_F(MonsterScenarioTest,
+       APlayerWhoStandsStillInTheBackHallIsCaughtAndRevivedAmongIdleMonstersThatHuntAgain) {
     EXPECT_EQ(Run(ReadScenario("map3-capture.json")), 0) << Dump(lines);
 }
 
@@ -74,7 +75,8 @@ TEST(MonsterCaptureView, UnderXvfbTheCaptureViewShowsTheMonsterFillingTheFrame) 
         {"until": {"ad": "app-open"}, "seconds": 5},
         {"ad": "watch"},
         {"advance": 0.5},
-        {"joystick": [0, 1], "seconds": 3.2},
+        {"solution": 8},
+        {"joystick": [0, 1], "seconds": 0.5},
         {"until": {"monster": "Vesper", "command": "Chase"}, "seconds": 6},
         {"screenshot": ")" + hall.string() + R"("},
         {"until": {"active": "Map3/Monsters/Vesper/CamAttack", "is": true}, "seconds": 6},

@@ -189,17 +189,20 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
 }
 
 // The gallery's colour steps ask random colours: the autoplay reads each off the screen and
-// wins them, and the chapter, whatever the seed.
-TEST_F(PlayThroughTest, TheAutoplayWinsTheGalleryWithEverySeed) {
+// wins them, and the chapter, whatever the seed; the hunt before it, its chase and slammed
+// door, is won with every seed too.
+TEST_F(PlayThroughTest, TheAutoplayWinsTheHuntAndTheGalleryWithEverySeed) {
     PastTheTutorial();
-    Save("gameplay_data", R"({"Level":4,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1,1]})");
     for (int seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
+        // Each game starts the hunt afresh; the last one left the profile at the gallery.
+        Save("gameplay_data", R"({"Level":3,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1]})");
         ProcessResult r =
             RunShiver("--headless --autoplay --seed " + std::to_string(seed) + " --data-dir " + Data());
         EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("autoplay: Map3 done"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("autoplay: Map4 done"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("autoplay: the win screen is up after 1 chapters"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("autoplay: the win screen is up after 2 chapters"), std::string::npos) << r.out;
     }
 }
 

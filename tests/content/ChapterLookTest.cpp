@@ -209,12 +209,13 @@ TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
 TEST_F(ChapterLookTest, Map3TheHuntsHall) {
     using namespace content::map3;
     Load("Map3");
-    Look({2, kEye, kStart + 4}, {-4, 2, kArch});
+    Look({2, kEye, kStart + 4}, {-4, 2, kGoldDoor});
     ExpectDarkButReadable(Save("map3-hall"), "map3-hall");
-    // Down the long hall past its portraits and chairs, and the parlour's table.
-    Look({4, kEye, kArch + 6}, {-8, 2, kChaseDoor - 20});
+    // Down the long hall past its portraits and cabinets to the key table, and the last
+    // hall's table.
+    Look({4, kEye, kGoldDoor + 6}, {-8, 2, kKeyTableZ + 10});
     ExpectDarkButReadable(Save("map3-long-hall"), "map3-long-hall");
-    Look({2, kEye, kChaseDoor + 6}, {-11, 1, 118});
+    Look({-2, kEye, kChaseDoor + 4}, {11, 1, 149});
     ExpectDarkButReadable(Save("map3-parlour"), "map3-parlour");
 }
 

@@ -13,6 +13,7 @@
 #include "game/items/ChapterFixture.h"
 #include "game/items/MagicDoor.h"
 #include "game/monsters/MonsterAIBehavior.h"
+#include "game/monsters/MonsterCommandVolume.h"
 #include "game/monsters/MonsterController.h"
 #include "game/monsters/MonsterJumpscare.h"
 #include "game/player/CamPlayer.h"
@@ -112,8 +113,8 @@ TEST_F(JumpscareTest, OnlyThePlayerSetsATriggerOffAndOnlyOnce) {
 TEST_F(JumpscareTest, TheCloseUpFreezesThePlayerUntilTheViewReturnsThenTheChaseFollows) {
     vesper.object->SetActive(false);
     MonsterJumpscare* look = Trigger("CloseUp", Kind::LookMonsterAndChase, {0, 1, 5});
-    look->camLookMonster =
-        content::monsters::CloseUpCamera(map->transform(), "CamLook", {0, 3, 12}, {0, 3, 20});
+    look->camLookMonster = content::monsters::CloseUpCamera(
+        map->transform(), {.name = "CamLook", .from = {0, 3, 12}, .monster = vesper.object});
     look->timeLookMonsterOrHide = 2;
     look->timeWaitChase = 0.5f;
     PlayerTo({0, 1.1f, 5});
@@ -274,4 +275,52 @@ TEST_F(JumpscareTest, ACaptureWhileTheExitDoorPullsTheViewThroughOpensTheLoseScr
     EXPECT_TRUE(lose && lose->gameObject()->activeSelf()) << "still up";
     EXPECT_EQ(Count("level_failed"), 1);
     EXPECT_FALSE(vesper.capture->gameObject()->activeSelf());
+}
+
+// A plain command volume fires on the first visit and never again; one for after a revive
+// sleeps through the first visit and fires once after each time the map comes back into play.
+TEST_F(JumpscareTest, ACommandVolumeForAfterARevivesSleepsThroughTheFirstVisitAndFiresOncePerRevive) {
+    MonsterCommandVolume* plain = nullptr;
+    MonsterCommandVolume* again = nullptr;
+    engine::Transform* lair = nullptr;
+    RT().Build([&] {
+        plain = content::kit::Volume<MonsterCommandVolume>(
+            map->transform(), {.name = "Plain", .center = {0, 1, 5}, .size = {4, 4, 2}});
+        plain->monsterAIBehavior = vesper.ai;
+        again = content::kit::Volume<MonsterCommandVolume>(
+            map->transform(), {.name = "Again", .center = {0, 1, 9}, .size = {4, 4, 2}});
+        again->monsterAIBehavior = vesper.ai;
+        again->command = MonsterAIState::MoveToTarget;
+        again->afterRevive = true;
+        lair = content::kit::Point(map->transform(), {.name = "Lair", .position = {6, 0, 24}});
+        again->target = lair;
+    });
+    Step();
+    auto walkThrough = [&] {
+        PlayerTo({0, 1.1f, 0});
+        PlayerTo({0, 1.1f, 5});
+        PlayerTo({0, 1.1f, 9});
+        PlayerTo({0, 1.1f, 13});
+    };
+    walkThrough();
+    EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::Follow) << "the plain one fired";
+    EXPECT_FALSE(plain->gameObject()->activeSelf());
+    EXPECT_TRUE(again->gameObject()->activeSelf()) << "asleep, not spent";
+    EXPECT_EQ(vesper.ai->TransRotMonster(), nullptr);
+
+    for (int revive = 1; revive <= 2; ++revive) {
+        SCOPED_TRACE(revive);
+        // A lose and a revive: the map out of play and back; every monster idle again.
+        map->gameObject()->SetActive(false);
+        Step();
+        map->gameObject()->SetActive(true);
+        Step();
+        ASSERT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::StandStill);
+        walkThrough();
+        EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::MoveToTarget) << "sent back to its lair";
+        EXPECT_EQ(vesper.ai->TransRotMonster(), lair);
+        vesper.ai->SetMonsterAIState(MonsterAIState::StandStill);
+        walkThrough();
+        EXPECT_EQ(vesper.ai->MonsterAIState(), MonsterAIState::StandStill) << "once per revive";
+    }
 }
