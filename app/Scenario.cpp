@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/Session.h"
+#include "engine/core/BoundedFile.h"
 
 namespace app {
 namespace {
@@ -161,14 +160,12 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& er
 }
 
 std::optional<Scenario> Scenario::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read scenario file " + path;
+    engine::BoundedFile::Result read = engine::BoundedFile::Read(path, kLimits.maxBytes);
+    if (!read) {
+        error = "cannot read scenario file: " + read.error;
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), error);
+    return Parse(read.bytes, error);
 }
 
 int Scenario::Execute(Session& session, std::ostream& out) const {

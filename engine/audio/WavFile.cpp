@@ -1,10 +1,11 @@
 #include "engine/audio/WavFile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "engine/core/BoundedFile.h"
 
 namespace engine {
 namespace {
@@ -38,21 +39,19 @@ float Sample(const std::string& b, size_t at, int bits, bool isFloat) {
 }  // namespace
 
 std::shared_ptr<AudioClip> WavFile::Load(const std::filesystem::path& path, const std::string& name,
-                                         std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be read";
+                                         std::string& error, float maxSeconds) {
+    BoundedFile::Result read = BoundedFile::Read(path, kMaxBytes);
+    if (!read) {
+        error = read.error;
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto clip = Decode(bytes.str(), name, error);
+    auto clip = Decode(read.bytes, name, error, maxSeconds);
     if (!clip) error = path.string() + ": " + error;
     return clip;
 }
 
-std::shared_ptr<AudioClip> WavFile::Decode(const std::string& b, const std::string& name,
-                                           std::string& error) {
+std::shared_ptr<AudioClip> WavFile::Decode(const std::string& b, const std::string& name, std::string& error,
+                                           float maxSeconds) {
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
         error = "not a RIFF/WAVE file";
         return nullptr;
@@ -84,6 +83,14 @@ std::shared_ptr<AudioClip> WavFile::Decode(const std::string& b, const std::stri
             if (!haveFormat) break;
             const size_t frameBytes = static_cast<size_t>(channels) * static_cast<size_t>(bits / 8);
             const size_t frames = available / frameBytes;
+            // Checked before a sample is made: the length is what the header's rate claims.
+            const double seconds = static_cast<double>(frames) / rate;
+            if (seconds > static_cast<double>(maxSeconds)) {
+                error = "claims " + std::to_string(std::lround(seconds)) + " s of sound (" +
+                        std::to_string(frames) + " frames at " + std::to_string(rate) +
+                        " a second), more than the " + std::to_string(std::lround(maxSeconds)) + " s allowed";
+                return nullptr;
+            }
             std::vector<float> samples(frames * static_cast<size_t>(channels));
             for (size_t i = 0; i < samples.size(); ++i)
                 samples[i] = Sample(b, body + i * static_cast<size_t>(bits / 8), bits, isFloat);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -11,11 +13,19 @@ namespace engine {
 // A clip's length is what the file holds: its sample frames over its rate.
 class WavFile {
   public:
-    // Null, with the reason in `error`, for a file that is missing, short or not such PCM.
+    // Three minutes of CD sound, far above any clip the game has: a larger file is refused
+    // before it is read.
+    static constexpr size_t kMaxBytes = 32u << 20;
+    static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+    // Null, with the reason in `error`, for a file that is missing, not a regular file, larger
+    // than kMaxBytes, short or not such PCM, or whose samples at its rate would last longer than
+    // `maxSeconds` (a header claiming one sample a second makes hours of a few bytes).
     [[nodiscard]] static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path,
-                                                         const std::string& name, std::string& error);
+                                                         const std::string& name, std::string& error,
+                                                         float maxSeconds = kNoLimit);
     [[nodiscard]] static std::shared_ptr<AudioClip> Decode(const std::string& bytes, const std::string& name,
-                                                           std::string& error);
+                                                           std::string& error, float maxSeconds = kNoLimit);
 };
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/render/Font.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
 // The one place the font rasteriser's code is compiled.
@@ -14,6 +13,8 @@
 namespace engine {
 namespace {
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Fonts with every script in them run to some 20 MB.
+constexpr size_t kMaxFontBytes = 64u << 20;
 
 // UTF-8 to code points; a broken sequence becomes U+FFFD and decoding goes on after it.
 std::vector<int> CodePoints(std::string_view s) {
@@ -46,10 +47,11 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
+    // A system file, still read as any file from outside: never a FIFO, never without end.
+    BoundedFile::Result read = BoundedFile::Read(path, kMaxFontBytes);
+    if (!read) return nullptr;
     auto impl = std::make_unique<Impl>();
-    impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    impl->data.assign(read.bytes.begin(), read.bytes.end());
     int offset = stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) return nullptr;
     return std::unique_ptr<Font>(new Font(std::move(impl)));

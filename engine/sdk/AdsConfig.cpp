@@ -1,9 +1,9 @@
 #include "engine/sdk/AdsConfig.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/DataDirectory.h"
@@ -56,16 +56,13 @@ std::filesystem::path AdsConfig::DefaultPath() {
 }
 
 AdsConfig AdsConfig::Load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
-        Log::Error("ads: " + file.string() + " cannot be read; built-in ad settings in force");
+    BoundedFile::Result read = BoundedFile::Read(file, JsonLimits{}.maxBytes);
+    if (read.status == BoundedFile::Status::Missing) return {};
+    if (!read) {
+        Log::Error("ads: " + read.error + "; built-in ad settings in force");
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(read.bytes, file.string());
 }
 
 AdsConfig AdsConfig::Parse(std::string_view text, const std::string& source) {

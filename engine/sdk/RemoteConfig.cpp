@@ -1,8 +1,6 @@
 #include "engine/sdk/RemoteConfig.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/DataDirectory.h"
@@ -79,21 +77,13 @@ std::string RemoteConfig::GetString(const std::string& key) const {
 }
 
 std::optional<RemoteConfig::Values> RemoteConfig::ReadServer(const std::filesystem::path& file, bool named) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        if (named) return Refuse(file.string() + " does not exist");
+    BoundedFile::Result read = BoundedFile::Read(file, kServerLimits.maxBytes);
+    if (read.status == BoundedFile::Status::Missing && !named) {
         Log::Info("remote configuration: no server at " + file.string() + "; working offline");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in)
-        return Refuse(file.string() + " cannot be read");
-    if (auto size = std::filesystem::file_size(file, error); !error && size > kServerLimits.maxBytes)
-        return Refuse(file.string() + " is " + std::to_string(size) + " bytes, more than the " +
-                      std::to_string(kServerLimits.maxBytes) + " allowed");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseServer(text.str(), file.string());
+    if (!read) return Refuse(read.error);
+    return ParseServer(read.bytes, file.string());
 }
 
 std::optional<RemoteConfig::Values> RemoteConfig::ParseServer(std::string_view text,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,16 @@ bool PlayerProfileStored(const ScratchDir& dir, const fs::path& data) {
         dir.Write("check.json", R"({"steps": [{"expect": {"pref": "player_data", "absent": false}}]})");
     return RunShiver("--headless --data-dir '" + data.string() + "' --scenario '" + check + "'").exitCode ==
            0;
+}
+// The exit code of a spawned process that ends within `seconds`; one that does not is killed
+// and answers -1.
+int ExitWithin(pid_t pid, double seconds) {
+    int status = 0;
+    if (WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, seconds))
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
 }
 }  // namespace
 
@@ -73,4 +84,40 @@ TEST(InterruptAndLock, ASecondGameOnOneDataFolderSaysSoAndStopsAndAKilledOneBloc
     kill(first, SIGKILL);
     EXPECT_EQ(WaitExit(first), 128 + SIGKILL);
     EXPECT_EQ(RunShiver("--headless --frames 1 --data-dir '" + data.string() + "'").exitCode, 0);
+}
+
+// FIFOs in place of the SDK scripts used to hold the start inside `open`, before any frame,
+// where no signal ended it. They are refused with an error line each and the game plays on the
+// built-in settings; a signal then ends it at once, saving.
+TEST(InterruptAndLock, FifosInPlaceOfTheScriptsBlockNothingAndASignalStillEndsTheStart) {
+    SKIP_UNDER_SANITIZERS();
+    ScratchDir dir("fifos");
+    auto withFifos = [&](const char* name) {
+        const fs::path data = dir.path / name;
+        fs::create_directories(data / "sdk");
+        for (const char* script : {"ads.json", "review.json", "remote.json"})
+            EXPECT_EQ(::mkfifo((data / "sdk" / script).c_str(), 0644), 0);
+        return data;
+    };
+    const fs::path data = withFifos("data");
+    pid_t pid =
+        SpawnShiver({"--headless", "--frames", "300", "--data-dir", data.string()}, dir.path / "a.txt");
+    EXPECT_EQ(ExitWithin(pid, 60), 0) << ReadText(dir.path / "a.txt");
+    ProcessResult run = RunCommand(std::string(SHIVER_BINARY) + " --headless --frames 200 --data-dir '" +
+                                   data.string() + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* line : {"ads: ", "remote configuration: "}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(run.out.find(line + (data / "sdk").string() + "/"), std::string::npos) << run.out;
+    }
+    EXPECT_NE(run.out.find("is a FIFO, not a regular file"), std::string::npos) << run.out;
+
+    const fs::path fresh = withFifos("fresh");
+    pid =
+        SpawnShiver({"--headless", "--frames", "10000000", "--data-dir", fresh.string()}, dir.path / "b.txt");
+    ASSERT_TRUE(Started(fresh));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitWithin(pid, 20), 128 + SIGTERM);
+    EXPECT_NE(ReadText(dir.path / "b.txt").find("stopped by signal 15; progress saved"), std::string::npos)
+        << ReadText(dir.path / "b.txt");
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -69,4 +72,61 @@ TEST_F(NarratorVoicesTest, AFolderWithoutVoicesLeavesTheNarratorSilentWithAnErro
     TempDirectory dir;
     EXPECT_TRUE(content::NarratorVoices(dir.path()).empty());
     EXPECT_TRUE(engine::Log::Contains("no voice manifest"));
+}
+
+// The shipped clips all sit well inside their allowance: the bound silences lies, not lines.
+TEST_F(NarratorVoicesTest, EveryShippedClipIsWithinHalfOfWhatItsLineAllows) {
+    for (AudioData& voice : content::NarratorVoices()) {
+        SCOPED_TRACE(voice.name);
+        ASSERT_TRUE(voice.Clip());
+        EXPECT_LT(voice.Clip()->length(), content::LongestVoiceFor(voice.name) / 2);
+    }
+    for (AudioData& word : content::SpokenColourNames()) {
+        ASSERT_TRUE(word.Clip());
+        EXPECT_LT(word.Clip()->length(), content::LongestVoiceFor(word.name) / 2);
+    }
+}
+
+// A clip that lies about its length, a FIFO and an endless device in a clip's place: each is
+// refused at once with an error line, and its line has no clip, so it shows as a line without
+// a voice does (its wait is 0) instead of holding the speech camera for an hour or for good.
+TEST_F(NarratorVoicesTest, ClipsThatLieBlockOrNeverEndAreRefusedAndTheirLinesShowWithoutAVoice) {
+    TempDirectory dir;
+    const std::filesystem::path real = content::VoiceDirectory();
+    std::vector<AudioData> shipped = content::NarratorVoices();
+    ASSERT_GE(shipped.size(), 4u);
+    std::ofstream manifest(dir.path() / "manifest.tsv");
+    for (size_t i = 0; i < 4; ++i) manifest << "clip" << i << ".wav\t" << shipped[i].name << "\n";
+    manifest.close();
+    // 0: a good clip; 1: the same bytes claiming one sample a second; 2: a FIFO; 3: /dev/zero.
+    std::ifstream row(real / "manifest.tsv");
+    std::string first;
+    std::getline(row, first);
+    const std::filesystem::path good = real / first.substr(0, first.find('\t'));
+    std::filesystem::copy_file(good, dir.path() / "clip0.wav");
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 44u);
+    for (size_t at : {24u, 28u}) bytes.replace(at, 4, std::string("\x01\0\0\0", 4));  // rate and byte rate
+    std::ofstream(dir.path() / "clip1.wav", std::ios::binary) << bytes;
+    ASSERT_EQ(::mkfifo((dir.path() / "clip2.wav").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "clip3.wav");
+
+    std::vector<AudioData> voices = content::NarratorVoices(dir.path());
+    ASSERT_EQ(voices.size(), 4u);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(voices[0].Clip());
+    const char* why[] = {"", "s of sound", "is a FIFO, not a regular file",
+                         "is a device, not a regular file"};
+    for (size_t i = 1; i < 4; ++i) {
+        SCOPED_TRACE(why[i]);
+        engine::Log::Clear();
+        EXPECT_FALSE(voices[i].Clip());
+        EXPECT_TRUE(engine::Log::Contains(why[i]));
+        EXPECT_TRUE(engine::Log::Contains("\"" + voices[i].name + "\" shows without its voice"));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }

@@ -105,3 +105,25 @@ TEST(WavFile, FilesItCannotReadAreRefusedWithTheReason) {
     EXPECT_FALSE(WavFile::Load("/nonexistent/voice.wav", "clip", error));
     EXPECT_NE(error.find("/nonexistent/voice.wav"), std::string::npos);
 }
+
+// The length is what the header's rate makes of the samples: a clip may be refused for what it
+// claims before a single sample is made.
+TEST(WavFile, AClipClaimingMoreThanItsLongestIsRefusedBeforeItsSamplesAreMade) {
+    const std::string samples = Samples16(std::vector<int16_t>(100, 1000));
+    struct Case {
+        uint32_t rate;
+        float longest;
+        bool refused;
+    } cases[] = {
+        {1, 60, true}, {1, 100, false}, {10, 9.9f, true}, {10, 10, false}, {1, WavFile::kNoLimit, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " a second, at most " + std::to_string(c.longest));
+        std::string error;
+        auto clip = WavFile::Decode(Wav(1, 1, c.rate, 16, samples), "clip", error, c.longest);
+        EXPECT_EQ(clip == nullptr, c.refused) << error;
+        if (c.refused) {
+            EXPECT_NE(error.find("claims " + std::to_string(100 / c.rate) + " s of sound"), std::string::npos)
+                << error;
+        }
+    }
+}

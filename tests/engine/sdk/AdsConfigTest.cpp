@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "SdkFixture.h"
 #include "engine/sdk/AdsConfig.h"
 
@@ -76,4 +79,17 @@ TEST_F(SdkTest, AdsConfigValuesOutOfRangeFallBackOneByOne) {
         EXPECT_FLOAT_EQ(read.rewarded.length, d.rewarded.length);
         EXPECT_FLOAT_EQ(read.initDelay, d.initDelay);
     }
+}
+
+// A 2 GB script (sparse, so it costs no disk) was read whole: 4 GB of memory and seconds. Its
+// size refuses it before a byte is read.
+TEST_F(SdkTest, AnAdsConfigFarBeyondItsBoundIsRefusedUnread) {
+    Write("sdk/ads.json", "{}");
+    std::filesystem::resize_file(AdsConfig::DefaultPath(), 2ull << 30);
+    const auto started = std::chrono::steady_clock::now();
+    AdsConfig c = AdsConfig::Load(AdsConfig::DefaultPath());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_TRUE(c.headlessAutoClose);
+    EXPECT_TRUE(engine::Log::Contains(
+        "is 2147483648 bytes, more than the 65536 allowed; built-in ad settings in force"));
 }
