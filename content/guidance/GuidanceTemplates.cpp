@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/guidance/HintPictures.h"
+#include "content/ui/HudTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/PictureKit.h"
+#include "engine/ui/RectMask.h"
 #include "game/guidance/PanelSuggestIngame.h"
 #include "game/guidance/PanelTextSpeech.h"
 
@@ -18,7 +20,8 @@ using engine::Transform;
 using engine::Vector2;
 
 const Color kVeil = Color::FromBytes(0, 0, 0, 180);
-const Color kDialog = Color::FromBytes(28, 22, 26, 250);
+// Opaque: nothing behind the window shows through it.
+const Color kDialog = Color::FromBytes(28, 22, 26);
 const Color kEdge = Color::FromBytes(120, 30, 34);
 const Color kBone = Color::FromBytes(236, 228, 210);
 const Color kReward = Color::FromBytes(40, 130, 64);
@@ -26,8 +29,10 @@ const Color kPlain = Color::FromBytes(74, 62, 66);
 const Color kStrip = Color::FromBytes(12, 10, 14, 225);
 
 constexpr int kDots = 3;
-constexpr float kButtonsY = -325;
-constexpr Vector2 kButton{500, 130};
+constexpr float kFirstDot = 230, kDotPitch = 64;
+constexpr Vector2 kWindow{1280, 780};
+constexpr float kButtonsY = -306;
+constexpr Vector2 kButton{480, 124};
 
 using Kit = engine::PictureKit;
 
@@ -58,31 +63,35 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
     GameObject* bg = ui::FullScreen("bgSuggest", t);
     ui::AddImage(bg, kVeil);
     panel->bgSuggest = bg;
+    // The notification and the window keep to the safe area: clear of the notch and of the
+    // banner wherever it is.
+    Transform* safe = ui::SafeArea(t);
 
-    // The notification comes in at the top left, one dot at a time.
-    GameObject* note = ui::Placed("rectNotification", t, {0, 1}, {300, -110}, {520, 120});
+    // The notification comes in at the top left, one dot at a time, the dots after the word.
+    GameObject* note = ui::Placed("rectNotification", safe, {0, 1}, {40, -40}, {460, 110});
     ui::AddImage(note, kStrip);
-    ui::AddText(ui::Placed("txtNotification", note->transform(), {0, 0.5f}, {150, 0}, {260, 90}), "HINT", 60,
+    ui::AddText(ui::Placed("txtNotification", note->transform(), {0, 0.5f}, {28, 0}, {170, 90}), "HINT", 60,
                 kBone);
     for (int i = 0; i < kDots; ++i) {
         GameObject* dot = ui::Placed("Dot" + std::to_string(i), note->transform(), {0, 0.5f},
-                                     {310 + 60 * static_cast<float>(i), 0}, {36, 36});
+                                     {kFirstDot + kDotPitch * static_cast<float>(i), 0}, {36, 36});
         ui::AddImage(dot, kEdge)->sprite = Dot();
         panel->lstCircleNotification.push_back(dot);
     }
     panel->rectNotification = ui::Rect(note);
 
-    // Clear of the banner's band at the bottom of the screen.
-    GameObject* popup = ui::Placed("popup", t, {0.5f, 0.5f}, {0, 50}, {1320, 840});
+    // Below the notification even after it has moved in, over the banner's band at the bottom.
+    GameObject* popup = ui::Placed("popup", safe, {0.5f, 0.5f}, {0, -70}, kWindow);
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
-    ui::AddImage(ui::Placed("Edge", p, {0.5f, 1}, {0, -8}, {1320, 16}), kEdge);
-    GameObject* title = ui::Placed("txtTitle", p, {0.5f, 1}, {0, -80}, {1240, 100});
-    panel->txtTitle = ui::AddText(title, "", 52, kBone);
+    ui::AddImage(ui::Placed("Edge", p, {0.5f, 1}, {0, 0}, {kWindow.x, 14}), kEdge);
+    // Two lines: the longest hint names wrap.
+    GameObject* title = ui::Placed("txtTitle", p, {0.5f, 1}, {0, -28}, {kWindow.x - 80, 132});
+    panel->txtTitle = ui::AddText(title, "", 48, kBone);
 
     for (const HintPicture& hint : HintPictures()) {
         GameObject* picture =
-            ui::Placed(std::string("Suggest ") + hint.name, p, {0.5f, 0.5f}, {0, 20}, {880, 476});
+            ui::Placed(std::string("Suggest ") + hint.name, p, {0.5f, 0.5f}, {0, 6}, {760, 412});
         auto* image = ui::AddImage(picture, Color::white());
         image->sprite = PaintHint(hint.name);
         image->raycastTarget = false;
@@ -90,17 +99,17 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
         panel->lstSuggestIngame.push_back({hint.name, picture, hint.reward, hint.tracking});
     }
 
-    panel->posBtnContinueLeft = Marker("posBtnContinueLeft", p, {-290, kButtonsY});
-    panel->posBtnRewardRight = Marker("posBtnRewardRight", p, {290, kButtonsY});
+    panel->posBtnContinueLeft = Marker("posBtnContinueLeft", p, {-280, kButtonsY});
+    panel->posBtnRewardRight = Marker("posBtnRewardRight", p, {280, kButtonsY});
     panel->posBtnContinueMiddle = Marker("posBtnContinueMiddle", p, {0, kButtonsY});
-    GameObject* reward = ui::Placed("btnRewards", p, {0.5f, 0.5f}, {290, kButtonsY}, kButton);
+    GameObject* reward = ui::Placed("btnRewards", p, {0.5f, 0.5f}, {280, kButtonsY}, kButton);
     panel->btnRewards = ui::AddButton(reward, kReward);
     ui::AddImage(ui::Placed("AdMark", reward->transform(), {0, 0.5f}, {24, 0}, {66, 44}), kBone)->sprite =
         AdMark();
     panel->txtBtnRewards =
         ui::AddText(ui::Placed("txtBtnRewards", reward->transform(), {0.5f, 0.5f}, {40, 0}, {380, 110}), "",
                     48, Color::white());
-    panel->btnContinue = ui::AddButton(ui::Placed("btnContinue", p, {0.5f, 0.5f}, {-290, kButtonsY}, kButton),
+    panel->btnContinue = ui::AddButton(ui::Placed("btnContinue", p, {0.5f, 0.5f}, {-280, kButtonsY}, kButton),
                                        kPlain, "CONTINUE", 48);
     panel->popup = p;
     note->SetActive(false);
@@ -110,15 +119,20 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
 
 GameObject* BuildPanelTextSpeech(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelTextSpeech>(parent);
-    // Anchored to the top edge: at y = -D the strip hangs just inside the screen, at +D just
-    // above it.
-    constexpr float kHeight = 200;
-    GameObject* strip =
-        ui::Placed("rectPanelSpeech", panel->transform(), {0.5f, 1}, {0, kHeight / 2}, {1400, kHeight});
+    // Hung from the top of the safe area (below a banner up there, inside a phone's notch
+    // sides), centred between the HUD's corner buttons. The band clips the strip, so it slides
+    // out from under the edge: at y = -D it hangs just inside, at +D just above.
+    GameObject* band = ui::Node("SpeechBand", ui::SafeArea(panel->transform()));
+    ui::Rect(band)->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kSpeechStripSize.y});
+    band->AddComponent<engine::RectMask>();
+    GameObject* strip = ui::Node("rectPanelSpeech", band->transform());
+    ui::Rect(strip)->Place({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, kSpeechStripSize.y / 2}, kSpeechStripSize);
     ui::AddImage(strip, kStrip);
-    ui::AddImage(ui::Placed("Edge", strip->transform(), {0.5f, 0}, {0, 4}, {1400, 8}), kEdge);
-    panel->txtSpeech = ui::AddText(
-        ui::Placed("txtSpeech", strip->transform(), {0.5f, 0.5f}, {0, 6}, {1320, 170}), "", 50, kBone);
+    ui::AddImage(ui::Placed("Edge", strip->transform(), {0.5f, 0}, {0, 0}, {kSpeechStripSize.x, 6}), kEdge);
+    // Three lines of the longest line the narrator speaks fit.
+    panel->txtSpeech = ui::AddText(ui::Placed("txtSpeech", strip->transform(), {0.5f, 0.5f}, {0, 3},
+                                              {kSpeechStripSize.x - 60, kSpeechStripSize.y - 8}),
+                                   "", 34, kBone);
     panel->rectPanelSpeech = ui::Rect(strip);
     return panel->gameObject();
 }

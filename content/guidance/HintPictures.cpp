@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <string>
 
+#include "content/scenes/Map4Layout.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/PictureKit.h"
@@ -206,34 +209,56 @@ void Rings(Kit& k) {
     Tick(k, {820, 420});
 }
 
+// The foyer's picture beside its buttons, in the chapter's own colours: each button is pressed
+// round its colours until it shows the picture's stripe above it.
 void ColorButtons(Kit& k) {
+    using namespace map4;
     Backdrop(k);
-    const Color picture[] = {kRed, kBlue, kGreen};
-    k.Fill(Shape::Rect(90, 170, 300, 260, 8), Solid(kWood));
-    for (int i = 0; i < 3; ++i)
-        k.Fill(Shape::Rect(110.0f + 90.0f * static_cast<float>(i), 190, 80, 220), Solid(picture[i]));
-    Arrow(k, {420, 300}, {540, 300}, kBone);
-    for (int i = 0; i < 3; ++i)
-        k.Fill(Shape::Circle({620.0f + 110.0f * static_cast<float>(i), 300}, 46), Solid(picture[i]));
+    const float pitch = 300.0f / kButtonCount;
+    k.Fill(Shape::Rect(70, 150, 320, 290, 8), Solid(kWood));
+    for (int i = 0; i < kButtonCount; ++i)
+        k.Fill(Shape::Rect(85 + pitch * static_cast<float>(i), 165, pitch - 10, 260),
+               Solid(kButtonCycle[kButtonCorrect[i]]));
+    Arrow(k, {410, 300}, {520, 300}, kBone);
+    for (int i = 0; i < kButtonCount; ++i) {
+        const Vector2 at{610.0f + 120.0f * static_cast<float>(i), 300};
+        k.Fill(Shape::Circle(at, 46), Solid(kButtonCycle[kButtonCorrect[i]]));
+        k.Outline(Shape::Circle(at, 46), 5, Solid(kBone));
+    }
+    // Each press moves a button on to its next colour.
+    const float cycleWidth = 44.0f * static_cast<float>(std::size(kButtonCycle));
+    for (size_t c = 0; c < std::size(kButtonCycle); ++c)
+        k.Fill(Shape::Circle({730 - cycleWidth / 2 + 22 + 44.0f * static_cast<float>(c), 170}, 16),
+               Solid(kButtonCycle[c]));
+    Arrow(k, {730 - cycleWidth / 2, 130}, {730 + cycleWidth / 2 + 10, 130}, kBone);
+    Tick(k, {880, 440});
 }
 
+// The lock's code is drawn afresh each visit, so the picture shows where its digits are, not
+// what they are: one on each framed picture, read left to right into the lock.
 void Password(Kit& k) {
+    using namespace map4;
     Backdrop(k);
-    // The pictures on the walls each carry a number; read left to right, they open the lock.
-    const Color scenes[] = {kBlue, kGreen, kPink};
-    const char* digits[] = {"4", "7", "2"};
-    for (int i = 0; i < 3; ++i) {
-        const float x = 40.0f + 140.0f * static_cast<float>(i);
-        k.Fill(Shape::Rect(x, 250, 120, 150, 6), Solid(kWood));
-        k.Fill(Shape::Rect(x + 10, 260, 100, 130), Solid(scenes[i]));
-        k.Fill(Shape::Circle({x + 60, 350}, 18), Solid(kBone));
-        k.Text(digits[i], {x + 60, 195}, 70, Solid(kGold));
+    const Color scenes[] = {kBlue, kGreen, kPink, kGold};
+    const float pitch = 520.0f / kCodeDigits;
+    for (int i = 0; i < kCodeDigits; ++i) {
+        const float x = 30.0f + pitch * static_cast<float>(i);
+        k.Fill(Shape::Rect(x, 260, pitch - 20, 150, 6), Solid(kWood));
+        k.Fill(Shape::Rect(x + 10, 270, pitch - 40, 130), Solid(scenes[i % 4]));
+        k.Text("?", {x + (pitch - 20) / 2, 335}, 64, Solid(kBone));
+        k.Text(std::to_string(i + 1), {x + (pitch - 20) / 2, 215}, 44, Solid(kGold));
     }
-    Arrow(k, {470, 270}, {560, 270}, kBone);
-    k.Fill(Shape::Ring({750, 360}, 75, 26), Solid(kSilver));
-    k.Fill(Shape::Rect(620, 150, 260, 210, 20), Solid(kGold));
-    k.Text("4 7 2", {750, 255}, 76, Solid(kDark));
-    Tick(k, {900, 440});
+    Arrow(k, {40, 160}, {540, 160}, kGold);
+    Arrow(k, {570, 300}, {640, 300}, kBone);
+    k.Fill(Shape::Rect(660, 180, 270, 240, 20), Solid(kSilver));
+    k.Fill(Shape::Rect(680, 330, 230, 70, 8), Solid(kDark));
+    std::string slots;
+    for (int i = 0; i < kCodeDigits; ++i) slots += i ? " ?" : "?";
+    k.Text(slots, {795, 365}, 48, Solid(kGold));
+    for (int i = 0; i < 9; ++i)
+        k.Fill(Shape::Rect(700.0f + 66.0f * static_cast<float>(i % 3),
+                           200.0f + 40.0f * static_cast<float>(i / 3), 50, 30, 6),
+               Solid(kDark));
 }
 
 // A balance on its stand: the beam tilted by `degrees`, a weight at each end, the bubble riding

@@ -114,8 +114,7 @@ void BuildRooms(const kit::MapRoot& m) {
 
 void BuildFoyer(MapController* map, engine::Transform* r) {
     Door* door = PuzzleDoor(r, "ColourDoor", kColourDoorX, kColourWall);
-    const std::vector<Color> cycle = {Color::FromBytes(200, 40, 36), Color::FromBytes(40, 150, 60),
-                                      Color::FromBytes(40, 70, 200)};
+    const std::vector<Color> cycle(std::begin(kButtonCycle), std::end(kButtonCycle));
     auto* buttons = minigames::PlaceColourButtons(
         r, {.name = "ColourButtons",
             .position = kButtons,

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/kit/Scale.h"
 #include "content/minigames/PuzzleKit.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 // Where chapter 4's places are, shared by the map and its solution. Five rooms along +z, 36
@@ -35,6 +36,10 @@ inline constexpr float kColourDoorX = 9, kStepsDoorX = 0, kPictureDoorX = -9, kM
 // The colour buttons, on the foyer's north wall west of its door; their colours.
 inline constexpr engine::Vector3 kButtons{-5, 0, kColourWall - 0.6f};
 inline constexpr int kButtonCount = 3;
+// The colours every button steps through, in order (the hint's picture shows them too).
+inline constexpr engine::Color kButtonCycle[] = {engine::Color::FromBytes(200, 40, 36),
+                                                 engine::Color::FromBytes(40, 150, 60),
+                                                 engine::Color::FromBytes(40, 70, 200)};
 // Each button's correct colour (an index into its cycle); all start at 0.
 inline constexpr int kButtonCorrect[kButtonCount] = {2, 1, 2};
 // Presses that take a button from 0 to its correct colour.

@@ -1,5 +1,6 @@
 #include "content/ui/ItemStripTemplates.h"
 
+#include "content/ui/HudTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -37,7 +38,8 @@ ItemUIControl* BuildItemStrip(Transform* hud) {
     GameObject* go = ui::FullScreen("ItemUIControl", hud);
     auto* control = go->AddComponent<ItemUIControl>();
     const float width = ItemUIControl::kSlotCount * (kSlot + kSlotSpacing);
-    GameObject* content = ui::Placed("content", go->transform(), {0.5f, 1}, {0, -110}, {width, kSlot});
+    GameObject* content =
+        ui::Placed("content", go->transform(), {0.5f, 1}, {0, -kBelowSpeechStrip}, {width, kSlot});
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = kSlotSpacing;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
