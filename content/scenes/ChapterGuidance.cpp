@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/items/ItemIcons.h"
 #include "content/kit/MapKit.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
@@ -10,6 +11,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
+#include "game/guidance/ShowSpeechAfterKey.h"
 #include "game/guidance/ShowSuggest.h"
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
@@ -29,6 +31,15 @@ ShowSpeech* Speech(engine::Transform* root, const std::string& name, float halfW
     return speech;
 }
 
+// Lines spoken as the key with picture `icon` is taken.
+ShowSpeechAfterKey* AfterKey(engine::Transform* root, const std::string& name, const char* icon,
+                             std::vector<std::string> lines) {
+    auto* speech = engine::GameObject::Create(name, root)->AddComponent<ShowSpeechAfterKey>();
+    speech->spriteKey = items::Icon(icon);
+    speech->lstSpeech = std::move(lines);
+    return speech;
+}
+
 // A view the narrator turns the player's eyes to while a line plays; off until then.
 engine::GameObject* SpeakerCamera(engine::Transform* root, const std::string& name, Vector3 from,
                                   Vector3 target) {
@@ -43,16 +54,16 @@ engine::GameObject* SpeakerCamera(engine::Transform* root, const std::string& na
 
 void GuideMap1(MapController* map, engine::Transform* root) {
     using namespace map1;
-    // The welcome a step from the spawn point, the key as the parlour's doorway comes up, praise
-    // on the way on up the hall, and the cellar's doors past the fallen beam.
+    // The welcome a step from the spawn point. Each line is placed where it is true: the hidden
+    // key before the gold door for a player who comes to it empty-handed (gone once the key is
+    // taken), the praise as the key is taken (cutting the key's line if it is still up), and the
+    // doors "with the key you picked up" as the silver key comes out of the chest.
     Speech(root, "Speech Welcome", kHallHalfWidth, 0, kSpawn.z + 2, {Preconsts::Speech1Welcome});
-    Speech(root, "Speech Key", kHallHalfWidth, 0, kParlourDoor - 5, {Preconsts::Speech2There});
-    Speech(root, "Speech Door", kHallHalfWidth, 0, kParlourDoor + 6, {Preconsts::Speech3Wow});
-    auto* find = kit::Volume<ShowSpeech>(root, {.name = "Speech Cellar",
-                                                .center = {kBeamTo + 3, 2, (kCellarMin.y + kCellarMax.y) / 2},
-                                                .size = {2, 4, kCellarMax.y - kCellarMin.y}});
-    find->stateBox = ShowSpeech::StateBox::Speech;
-    find->lstSpeech = {Preconsts::Speech4Find};
+    ShowSpeech* hidden =
+        Speech(root, "Speech Key", kHallHalfWidth, 0, kGoldDoorZ - 3, {Preconsts::Speech2There});
+    AfterKey(root, "Speech Door", items::kKeyGold, {Preconsts::Speech3Wow})->lstObjHide = {
+        hidden->gameObject()};
+    AfterKey(root, "Speech Cellar", items::kKeySilver, {Preconsts::Speech4Find});
     // On a replay the tutorial does not run: this volume puts the door hint on instead.
     tutorial::PlaceTutorialVolume(root, {.name = "Tutorial Suggest",
                                          .center = {0, 2, kSpawn.z + 1},

@@ -21,7 +21,6 @@ class ShowSpeech : public TickBehaviour {
     std::vector<engine::Ref<engine::GameObject>> lstObjNextShow;
 
     void OnTriggerEnter(engine::Collider* other) override;
-
-  private:
+    // The speech panel up with `lines`; nothing at all for no lines (then `comple` at once).
     static void Speak(const std::vector<std::string>& lines, std::function<void()> comple);
 };

@@ -22,6 +22,7 @@
 #include "game/guidance/BoxActiveTutorial.h"
 #include "game/guidance/PanelSuggestIngame.h"
 #include "game/guidance/ShowSpeech.h"
+#include "game/guidance/ShowSpeechAfterKey.h"
 #include "game/guidance/ShowSuggest.h"
 #include "game/items/Items.h"
 #include "game/kernel/Preconsts.h"
@@ -118,6 +119,14 @@ TEST_F(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
             ASSERT_TRUE(speech->camLookSpeech) << speech->gameObject()->name;
             EXPECT_NE(speech->camLookSpeech->GetComponent<engine::VirtualCamera>(), nullptr);
             EXPECT_FALSE(speech->camLookSpeech->activeSelf()) << "the view waits for its line";
+        }
+        for (ShowSpeechAfterKey* praise : InScene<ShowSpeechAfterKey>()) {
+            EXPECT_NE(praise->spriteKey, nullptr) << praise->gameObject()->name;
+            for (const std::string& line : praise->lstSpeech) {
+                EXPECT_GT(AudioManager::GetTimeSoundSpeechClip(line), 0.5f)
+                    << "no voice for \"" << line << "\"";
+                spoken.insert(line);
+            }
         }
         // Chapters not built yet are not walked; each one built is held to its plan.
         if (auto expected = kChapterLines.find(chapter); expected != kChapterLines.end()) {

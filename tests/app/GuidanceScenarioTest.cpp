@@ -106,6 +106,19 @@ TEST_F(GuidanceScenarioTest, WalkingIntoASpeechTriggerShowsEachSubtitleWhileItsV
     EXPECT_EQ(Run(ReadScenario("speech-walk.json")), 0) << Last();
 }
 
+// Map1's narrator speaks each line where it is true: nothing praises a player who walks up the
+// hall empty-handed, the praise comes as the key is taken, the hidden key is named at the
+// door it opens unless the key is already in hand, and the doors "with the key you picked up"
+// come with the silver key.
+TEST_F(GuidanceScenarioTest, Map1sNarratorPraisesTheKeyWhenItIsTakenAndNamesItOnlyWhileItIsHidden) {
+    for (const char* file : {"map1-narration-key-first.json", "map1-narration-door-first.json"}) {
+        SCOPED_TRACE(file);
+        session.reset();
+        StartAt(1);
+        EXPECT_EQ(Run(ReadScenario(file)), 0) << Last();
+    }
+}
+
 TEST_F(GuidanceScenarioTest, TheSettingsDialogChangesTheSavedProfiles) {
     StartAt(1);
     EXPECT_EQ(Run(ReadScenario("settings.json")), 0) << Last();
