@@ -8,7 +8,6 @@
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "app/Windowed.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -47,9 +46,7 @@ int RunFrames(const Options& options) {
     PrintSummary(session);
     bool shot = WriteRequestedScreenshot(options);
     session.Quit();
-    std::printf("shiver: quit notification sent; %s\n", engine::Preferences::IsOpen()
-                                                            ? "progress saved"
-                                                            : "nothing saved: the store is in memory only");
+    std::printf("shiver: quit notification sent; %s\n", Session::SaveReport().c_str());
     return shot ? 0 : 1;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "game/data/DataManager.h"
 #include "game/flow/GameStartup.h"
 #include "game/kernel/CalculationExtensions.h"
 
@@ -39,11 +40,15 @@ Session::Session(const Options& options, bool realTime) {
     engine::DataDirectoryLock::Attempt lock = engine::DataDirectoryLock::Acquire(dataDir_);
     // Two games on one save would each overwrite what the other wrote.
     if (lock.inUse) throw FolderInUse{lock.error + "; this one stops"};
-    // A folder that cannot hold the lock file will not hold the store either: the game plays on
-    // with the store in memory, as for any store it cannot open, rather than not at all.
-    if (!lock.lock) engine::Log::Error(lock.error + "; playing on without the data-folder lock");
     lock_ = std::move(lock.lock);
-    engine::Preferences::Open(dataDir_);
+    if (lock_) {
+        engine::Preferences::Open(dataDir_);
+    } else {
+        // Unlocked, the file could be another game's at any moment: the game plays on with the
+        // store in memory, as for any store it cannot open, rather than not at all.
+        engine::Log::Error(lock.error +
+                           "; playing on with the store in memory, nothing of this run is saved");
+    }
     if (options.seed) {
         // Both generators: the engine's and the game's own.
         engine::Random::InitState(*options.seed);
@@ -77,8 +82,16 @@ void Session::Frame() {
     if (const int signal = pendingSignal) {
         pendingSignal = 0;
         Quit();
-        throw Interrupted{signal, engine::Preferences::IsOpen()};
+        throw Interrupted{signal, SaveReport()};
     }
+}
+
+std::string Session::SaveReport() {
+    if (!engine::Preferences::IsOpen()) return "nothing saved: the store is in memory only";
+    // A full disk refuses the quit's writes after the store opened; saying "saved" then would
+    // let the player close a game whose progress is gone.
+    if (!DataManager::ProgressSaved()) return "progress not saved: the store refused the write";
+    return "progress saved";
 }
 
 void Session::Advance(double seconds) {

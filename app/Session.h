@@ -16,7 +16,7 @@ class Session {
     // has saved what there is to save; whatever loop the run mode is in ends with it.
     struct Interrupted {
         int signal;
-        bool saved;  // the store was on disk, not in memory only
+        std::string saved;  // SaveReport() after the quit notification
     };
     // Another game holds the data folder; this one says so and stops before touching it.
     struct FolderInUse {
@@ -39,6 +39,9 @@ class Session {
     // Raises the quit notification once; later calls do nothing.
     void Quit();
     bool quit() const { return quit_; }
+    // What became of the player's progress, said as the last line of a run: "progress saved",
+    // or why not (the store in memory only, or the store refusing the write).
+    static std::string SaveReport();
     int framesRun() const { return frames_; }
 
     static constexpr double kFrameTime = 1.0 / 60.0;

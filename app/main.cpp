@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
         }
         return app::RunWindowed(*options);
     } catch (const app::Session::Interrupted& interrupted) {
-        std::printf("shiver: stopped by signal %d; %s\n", interrupted.signal,
-                    interrupted.saved ? "progress saved" : "nothing saved: the store is in memory only");
+        std::printf("shiver: stopped by signal %d; %s\n", interrupted.signal, interrupted.saved.c_str());
         return 128 + interrupted.signal;
     } catch (const app::Session::FolderInUse& inUse) {
         std::fprintf(stderr, "shiver: %s\n", inUse.message.c_str());

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,10 +38,13 @@ inline ProcessResult RunShiver(const std::string& args) {
 }
 
 // Starts the real `shiver` binary without waiting for it: its standard output goes to `out`,
-// its standard error away. Returns its process id.
-inline pid_t SpawnShiver(const std::vector<std::string>& args, const std::filesystem::path& out) {
+// its standard error away, with `env` ("NAME=value") added to its environment. Returns its
+// process id.
+inline pid_t SpawnShiver(const std::vector<std::string>& args, const std::filesystem::path& out,
+                         const std::vector<std::string>& env = {}) {
     pid_t pid = fork();
     if (pid != 0) return pid;
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int null = ::open("/dev/null", O_WRONLY);
     dup2(fd, 1);

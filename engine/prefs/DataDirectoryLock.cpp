@@ -13,22 +13,20 @@ namespace engine {
 DataDirectoryLock::Attempt DataDirectoryLock::Acquire(const std::filesystem::path& dir) {
     std::error_code made;
     std::filesystem::create_directories(dir, made);
-    const std::filesystem::path file = dir / kFileName;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A lock file someone else made and we may not write still takes a lock: flock needs no
-    // write access.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // A folder opens for reading whoever made it; flock needs no write access.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     Attempt attempt;
     if (fd < 0) {
-        attempt.error = "cannot create " + file.string() + ": " + std::strerror(errno);
+        attempt.error = "cannot open the data folder " + dir.string() + ": " + std::strerror(errno);
         return attempt;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         ::close(fd);
         attempt.inUse = why == EWOULDBLOCK;
-        attempt.error = attempt.inUse ? "another shiver is already playing on " + dir.string()
-                                      : "cannot lock " + file.string() + ": " + std::strerror(why);
+        attempt.error = attempt.inUse
+                            ? "another shiver is already playing on " + dir.string()
+                            : "cannot lock the data folder " + dir.string() + ": " + std::strerror(why);
         return attempt;
     }
     attempt.lock.reset(new DataDirectoryLock(fd));

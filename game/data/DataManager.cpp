@@ -16,6 +16,13 @@ DataUtility<GamePlayProfile>* DataManager::GamePlayUtility() {
     return s ? s->gamePlayUtility.get() : nullptr;
 }
 
+bool DataManager::ProgressSaved() {
+    State* s = Find();
+    if (!s) return true;
+    return (!s->playerUtility || s->playerUtility->Saved()) &&
+           (!s->gamePlayUtility || s->gamePlayUtility->Saved());
+}
+
 void DataManager::OnInit() {
     Shutdown();
     // The player holder first: it subscribes first, so it is saved first at each trigger.

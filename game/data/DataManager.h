@@ -18,6 +18,9 @@ class DataManager {
     static void Shutdown();
     static DataUtility<PlayerProfile>* PlayerUtility();
     static DataUtility<GamePlayProfile>* GamePlayUtility();
+    // Whether both records are in the store as they are now (true without holders: nothing to
+    // save).
+    static bool ProgressSaved();
 
   private:
     struct State {

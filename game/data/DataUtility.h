@@ -24,6 +24,10 @@ class DataUtility {
     // The text last written. It starts empty, so the first trigger always writes.
     std::string previousData;
 
+    // Whether the store holds the record as it is now: false after a write it refused (a full
+    // disk), until a later trigger's write is taken.
+    bool Saved() const { return engine::Json::Write(Profile) == previousData; }
+
     void Save() {
         std::string text = engine::Json::Write(Profile);
         if (text == previousData) return;

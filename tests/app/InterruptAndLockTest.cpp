@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "ShiverProcess.h"
@@ -120,4 +121,42 @@ TEST(InterruptAndLock, FifosInPlaceOfTheScriptsBlockNothingAndASignalStillEndsTh
     EXPECT_EQ(ExitWithin(pid, 20), 128 + SIGTERM);
     EXPECT_NE(ReadText(dir.path / "b.txt").find("stopped by signal 15; progress saved"), std::string::npos)
         << ReadText(dir.path / "b.txt");
+}
+
+// The lock is the data folder's own: nothing put into the folder or taken out of it while a
+// game runs lets a second game onto the same save, where the first would later write its
+// chapter over the second's.
+TEST(InterruptAndLock, NothingInTheDataFolderSideStepsTheLock) {
+    SKIP_UNDER_SANITIZERS();
+    ScratchDir dir("lock-sidestep");
+    const auto nothing = [](const fs::path&) {};
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> before, during;
+    } cases[] = {
+        {"a folder named like the old lock file",
+         [](const fs::path& d) { fs::create_directories(d / "shiver.lock"); }, nothing},
+        {"every file but the store removed while the first plays", nothing,
+         [](const fs::path& d) {
+             for (const auto& entry : fs::directory_iterator(d))
+                 if (entry.path().filename().string().rfind("prefs.sqlite3", 0) != 0)
+                     fs::remove_all(entry.path());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path data = dir.path / c.what;
+        fs::create_directories(data);
+        c.before(data);
+        pid_t first =
+            SpawnShiver({"--headless", "--frames", "10000000", "--data-dir", data.string()}, dir.path / "a");
+        ASSERT_TRUE(Started(data));
+        c.during(data);
+        ProcessResult second = RunCommand(std::string(SHIVER_BINARY) + " --headless --frames 1 --data-dir '" +
+                                          data.string() + "' 2>&1");
+        EXPECT_EQ(second.exitCode, 3) << second.out;
+        EXPECT_NE(second.out.find("another shiver is already playing on"), std::string::npos) << second.out;
+        kill(first, SIGTERM);
+        EXPECT_EQ(ExitWithin(first, 20), 128 + SIGTERM);
+    }
 }
