@@ -29,9 +29,6 @@
 #include "game/guidance/PanelSuggestIngame.h"
 #include "game/items/ItemUIControl.h"
 #include "game/items/RaycastHitItems.h"
-#include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
-#include "game/minigames/ColourSteps/GroundColor.h"
-#include "game/minigames/LockPassword.h"
 #include "game/player/CamPlayer.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/PlayerHud.h"
@@ -148,22 +145,6 @@ bool HintOpen() {
     return PanelUp(UIManager::Panel<PanelSuggestIngame>());
 }
 
-// The tile showing `colour`, as a player matches the screen to the floor; none while no tile
-// shows it (the screen still dark).
-GroundColor* TileShowing(const ChooseTheRightSteps& steps, engine::Color colour) {
-    for (const auto& tile : steps.lstGroundColor) {
-        if (!tile || !tile->meshRenderer || !tile->meshRenderer->material) continue;
-        const engine::Color c = tile->meshRenderer->material->color;
-        if (std::fabs(c.r - colour.r) + std::fabs(c.g - colour.g) + std::fabs(c.b - colour.b) < 0.05f)
-            return tile.get();
-    }
-    return nullptr;
-}
-
-bool StepsWon(const ChooseTheRightSteps& steps) {
-    return !steps.lstTextWrongCorrect.empty() && steps.lstTextWrongCorrect[0] &&
-           steps.lstTextWrongCorrect[0]->text == "Win";
-}
 }  // namespace
 
 Pilot::Pilot(Session& session, std::function<void()> frame) : session_(session), frame_(std::move(frame)) {}
@@ -193,7 +174,7 @@ void Pilot::DismissHint() {
     Step();
 }
 
-bool Pilot::Lost() {
+bool Pilot::LoseScreenUp() {
     return PanelUp(UIManager::Panel<PanelLose>());
 }
 bool Pilot::Won() {
@@ -356,6 +337,22 @@ bool Pilot::AimAt(engine::GameObject* target, std::string& error) {
     return false;
 }
 
+bool Pilot::Tap(engine::Button* button, std::string& error) {
+    return TapButton(button, "the button is not showing", error);
+}
+
+void Pilot::Wait(float seconds) {
+    for (long f = std::lround(seconds * kFramesPerSecond); f > 0; --f) Frame();
+}
+
+bool Pilot::WalkTo(Vector3 position, float within, std::string& error) {
+    MapSolution::Waypoint w;
+    w.position = position;
+    w.within = within;
+    w.checkHeight = false;
+    return WalkTo(w, error);
+}
+
 bool Pilot::TapButton(engine::Button* button, const char* missing, std::string& error) {
     if (!button || !button->gameObject()->activeInHierarchy()) {
         error = missing;
@@ -389,34 +386,6 @@ bool Pilot::PressInteract(std::string& error) {
     return false;
 }
 
-// A number lock: the code as its clues show it (the code itself when it has fewer clues than
-// digits), each digit's keypad button aimed at and pressed, then "PASS" waited for.
-bool Pilot::EnterCode(LockPassword* lock, std::string& error) {
-    std::string code;
-    for (const auto& clue : lock->lstTextNumber)
-        if (engine::TextLabel* label = clue.get()) code += label->text;
-    if (static_cast<int>(code.size()) < lock->numberPress) code = lock->textCode;
-    for (char c : code) {
-        const size_t digit = static_cast<size_t>(c - '0');
-        if (c < '0' || c > '9' || digit >= lock->lstNumberPass.size() || !lock->lstNumberPass[digit]) {
-            error = lock->gameObject()->name + " has no button for " + std::string(1, c);
-            return false;
-        }
-        if (!AimAt(lock->lstNumberPass[digit]->gameObject(), error)) return false;
-        // The interact button takes one press per half second.
-        for (int f = 0; f < kFramesPerSecond && AimControls() && AimControls()->canDrop; ++f) Frame();
-        if (!PressInteract(error)) return false;
-    }
-    // The display says how it went, as a player reads it.
-    auto shows = [lock](const char* text) { return lock->textMeshCode && lock->textMeshCode->text == text; };
-    for (long f = 0; f < 3 * kFramesPerSecond && !shows(LockPassword::kPass); ++f) Frame();
-    if (!shows(LockPassword::kPass)) {
-        error = lock->gameObject()->name + " did not take the code " + code;
-        return false;
-    }
-    return true;
-}
-
 bool Pilot::Grounded() {
     GameController* game = Game();
     return game && game->PlayerMovement && game->PlayerMovement->isGrounded;
@@ -444,7 +413,7 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
     const bool jump = w.jump;
     bool jumped = false;
     for (long i = 0; i < limit; ++i) {
-        if (Lost()) {
+        if (LoseScreenUp()) {
             lift();
             error = "lost on the way, at " + Where(Body()->position());
             return false;
@@ -505,49 +474,6 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
     return false;
 }
 
-bool Pilot::PlayColourSteps(const std::string& path, std::string& error) {
-    engine::GameObject* lever = engine::ObjectPath::Find(path);
-    ChooseTheRightSteps* steps = lever ? lever->GetComponent<ChooseTheRightSteps>() : nullptr;
-    if (!steps) {
-        error = "no colour steps at " + path;
-        return false;
-    }
-    constexpr int kGames = 3;
-    const long limit = std::lround((ChooseTheRightSteps::kIntroSeconds + 2 +
-                                    ChooseTheRightSteps::kDecision * static_cast<float>(steps->roundMax)) *
-                                   kFramesPerSecond);
-    for (int game = 0; game < kGames; ++game) {
-        if (game > 0) {
-            // Lost: the lever comes back up, and is pulled again.
-            for (int f = 0; f < kFramesPerSecond && !lever->CompareTag("Items"); ++f) Frame();
-            if (!AimAt(lever, error) || !PressInteract(error)) return false;
-        }
-        for (long i = 0; i < limit && steps->isStartGame; ++i) {
-            if (Lost()) {
-                error = "lost on the colour steps";
-                return false;
-            }
-            GroundColor* tile = TileShowing(*steps, steps->ScreenColor());
-            MapSolution::Waypoint w;
-            if (tile) w.position = tile->transform()->position();
-            w.within = 1;
-            if (tile && StickShowing() && Flat(Body()->position(), w.position) > w.within) {
-                if (!WalkTo(w, error)) return false;
-                continue;
-            }
-            Frame();
-        }
-        if (StepsWon(*steps)) return true;
-        if (steps->isStartGame) {
-            error = "the colour steps did not end in " + std::to_string(limit / kFramesPerSecond) + " s";
-            return false;
-        }
-        if (trace) *trace << "  the colour steps were lost; pulling the lever again\n";
-    }
-    error = "the colour steps were lost " + std::to_string(kGames) + " times";
-    return false;
-}
-
 Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
     Result result;
     to = std::min(to, solution.waypoints.size());
@@ -566,7 +492,7 @@ Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
             long frames = 0;
             while (Vector3::Distance(thing->transform()->position(), w.waitNear) > w.waitWithin) {
                 Frame();
-                if (Lost()) return fail("lost while waiting for " + w.waitFor);
+                if (LoseScreenUp()) return fail("lost while waiting for " + w.waitFor);
                 if (static_cast<double>(++frames) > kMoveSeconds * kFramesPerSecond)
                     return fail(w.waitFor + " never came near");
             }
@@ -576,16 +502,17 @@ Pilot::Result Pilot::Play(const MapSolution& solution, size_t from, size_t to) {
         if (w.interact.empty()) continue;
         engine::GameObject* target = engine::ObjectPath::Find(w.interact);
         if (!target) return fail("no " + w.interact + " to interact with");
-        if (auto* lock = target->GetComponent<LockPassword>()) {
-            if (!EnterCode(lock, error)) return fail(error);
-            for (long f = std::lround(w.settle * kFramesPerSecond); f > 0; --f) Frame();
+        if (!w.solver.empty()) {
+            const content::kit::Solver* solve = content::kit::FindSolver(w.solver);
+            if (!solve) return fail("no solver for the kind " + w.solver + ": its placing registers it");
+            if (!(*solve)(*this, target, error)) return fail(error);
+            Wait(w.settle);
         } else {
             for (int press = 0; press < w.presses; ++press) {
                 if (!AimAt(target, error) || !PressInteract(error)) return fail(error);
                 for (long f = std::lround(w.settle * kFramesPerSecond); f > 0; --f) Frame();
             }
         }
-        if (w.colourSteps && !PlayColourSteps(w.interact, error)) return fail(error);
         if (trace)
             *trace << "  step " << i + 1 << ": used " << w.interact << "; carrying " << Carried() << "\n";
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/kit/MapSolution.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -13,7 +14,6 @@ class Button;
 class GameObject;
 }  // namespace engine
 class FixedTouchField;
-class LockPassword;
 class RaycastHitItems;
 
 namespace app {
@@ -23,7 +23,8 @@ class Session;
 // Plays chapters by their maps' solutions the way a player's fingers would: the look area
 // turns the view, the stick walks, the interact button picks up and opens. Nothing is moved
 // or set behind the game's back, so a solution that the game cannot be played by fails here.
-class Pilot {
+// A puzzle is played by its kind's solver (`content::kit::FindSolver`), lent these fingers.
+class Pilot : public content::kit::Fingers {
   public:
     // `frame` runs one frame; by default the session's own.
     explicit Pilot(Session& session, std::function<void()> frame = nullptr);
@@ -45,18 +46,17 @@ class Pilot {
 
     // The single moves the solutions are made of.
     bool Turn(float yaw, float pitch, std::string& error);
-    bool AimAt(engine::GameObject* target, std::string& error);
-    bool PressInteract(std::string& error);
-    // A number lock: reads the code its clues show, aims at and presses each digit's keypad
-    // button in turn, and waits for the lock to open.
-    bool EnterCode(LockPassword* lock, std::string& error);
+    bool AimAt(engine::GameObject* target, std::string& error) override;
+    bool PressInteract(std::string& error) override;
     // Taps the HUD's jump button.
     bool PressJump(std::string& error);
     bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);
-    // Plays the colour steps whose lever (at `path`) was just pulled, as a player does: each
-    // round it matches the colour on the screen to the tile showing it and stands there until
-    // the round is decided. A lost game pulls the lever again, up to three games in all.
-    bool PlayColourSteps(const std::string& path, std::string& error);
+    bool WalkTo(engine::Vector3 position, float within, std::string& error) override;
+    bool Tap(engine::Button* button, std::string& error) override;
+    void Wait(float seconds) override;
+    bool StickShowing() const override;
+    bool Lost() const override { return LoseScreenUp(); }
+    std::ostream* Trace() override { return trace; }
     // Taps a full-screen ad's close button once it may be closed.
     void DismissAds();
     // Taps Continue on the hint window when it is open; every frame does.
@@ -65,7 +65,7 @@ class Pilot {
     // Whether the player stands on something.
     static bool Grounded();
     // Whether the lose screen is up.
-    static bool Lost();
+    static bool LoseScreenUp();
     // Whether the win screen is up.
     static bool Won();
     // A point of the screen where a press reaches the look area and no other control.
@@ -80,7 +80,7 @@ class Pilot {
 
     // One frame, as the pilot runs them: a hint window that opened is closed, and a full-screen
     // ad once it may be.
-    void Frame();
+    void Frame() override;
 
     // Where each step ended, for finding out why a solution fails; none by default.
     std::ostream* trace = nullptr;
@@ -88,7 +88,6 @@ class Pilot {
   private:
     // One frame and nothing else.
     void Step();
-    bool StickShowing() const;
     // Taps an on-screen button with a finger of its own; `missing` says why not when it is
     // not showing.
     bool TapButton(engine::Button* button, const char* missing, std::string& error);

@@ -318,6 +318,9 @@ GemMachine PlaceGemMachine(Transform* parent, const GemMachineDef& def) {
         socket->key = out.key->gameObject();
         for (Gemstone* other : out.sockets) socket->lstGemstone.push_back(other->gemstone);
     }
+    // Whichever socket is filled last completes the machine, so each one ends the hint.
+    kit::EnlistHint(parent, def.hint, std::vector<Items*>(out.sockets.begin(), out.sockets.end()));
+    kit::RegisterSolver(kGemMachineKind, SolveGemMachine);
     return out;
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -68,6 +70,8 @@ struct GemMachineDef {
     float yaw = 0;
     std::vector<std::string> gems{};
     std::string keyIcon{};
+    // Filling the last socket ends it.
+    kit::HintDef hint{};
 };
 struct GemMachine {
     engine::GameObject* root = nullptr;
@@ -75,6 +79,10 @@ struct GemMachine {
     Key* key = nullptr;
 };
 GemMachine PlaceGemMachine(engine::Transform* parent, const GemMachineDef& def);
+// The machine's kind, which routes reach its solver by, and the solver: the carried gems set
+// in its sockets, its key taken.
+inline constexpr const char* kGemMachineKind = "GemMachine";
+bool SolveGemMachine(kit::Fingers& fingers, engine::GameObject* machine, std::string& error);
 // A loose gem of `icon` lying at `position`, picked up into the strip.
 struct GemDef {
     std::string name{};

@@ -113,6 +113,8 @@ LockPassword* PlaceNumberLock(Transform* parent, const NumberLockDef& def) {
     keypad->transform()->SetLocalPosition({0, keypadMiddle, 0});
     for (int digit = 0; digit <= 9; ++digit)
         lock->lstNumberPass.push_back(Button(keypad->transform(), lock, digit));
+    kit::Enlist(parent, lock, def.hint);
+    kit::RegisterSolver(kNumberLockKind, SolveNumberLock);
     return lock;
 }
 

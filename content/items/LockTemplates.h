@@ -1,10 +1,13 @@
 #pragma once
 #include <string>
 
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Vector3.h"
 #include "game/minigames/LockPassword.h"
 
 namespace engine {
+class GameObject;
 class TextLabel;
 class Transform;
 }  // namespace engine
@@ -30,8 +33,13 @@ struct NumberLockDef {
     engine::Transform* door = nullptr;
     float openYaw = -90;
     std::string sound = "OpenDoor";
+    // The right code ends it; a lock's hint only tells (the lock never wins a round).
+    kit::HintDef hint{.reward = false};
 };
 LockPassword* PlaceNumberLock(engine::Transform* parent, const NumberLockDef& def);
+// The lock's kind, which routes reach its solver by, and the solver: the code its clues show.
+inline constexpr const char* kNumberLockKind = "NumberLock";
+bool SolveNumberLock(kit::Fingers& fingers, engine::GameObject* lock, std::string& error);
 
 // A clue: a small board with one large digit, which the lock it is given to writes.
 struct ClueDef {

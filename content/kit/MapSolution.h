@@ -32,12 +32,11 @@ struct MapSolution {
         bool jump = false;
         // Whether arriving at another height than `position.y` fails the walk.
         bool checkHeight = true;
-        // How many times `interact` is pressed (a colour button moved on to its colour), the
-        // settle waited after each.
+        // How many times `interact` is pressed, the settle waited after each.
         int presses = 1;
-        // The interaction pulled the colour steps' lever: play them to the win, stepping onto
-        // the tile of each colour the screen shows.
-        bool colourSteps = false;
+        // The kind whose solver (`kit::FindSolver`, registered by the kind's placing) plays
+        // `interact` on arrival, in place of the presses; empty: pressed.
+        std::string solver;
     };
     std::string map;
     std::vector<Waypoint> waypoints;
@@ -69,10 +68,11 @@ struct MapSolution {
         waypoints.back().presses = times;
         return *this;
     }
-    // Walks to `from`, pulls the colour steps' lever `path` and plays them to the win.
-    MapSolution& PlayColourSteps(engine::Vector3 from, const std::string& path) {
-        Use(from, path, 0.6f);
-        waypoints.back().colourSteps = true;
+    // Walks to `from` and plays the puzzle `path` there with the solver of its `kind`.
+    MapSolution& Solve(engine::Vector3 from, const std::string& path, const std::string& kind,
+                       float settle = 0) {
+        Use(from, path, settle);
+        waypoints.back().solver = kind;
         return *this;
     }
     // Walks to `from` and interacts with `path` from there.

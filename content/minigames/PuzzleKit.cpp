@@ -216,8 +216,10 @@ ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& d
     game->objCountDown = board;
 
     const float eye = kit::kEyeHeight;
-    game->camLookCountDown = View("CamScreen", r, {0, eye, screen.z - 9}, screen);
+    game->cam = View("CamScreen", r, {0, eye, screen.z - 9}, screen);
     game->camLookKey = View("CamPrize", r, def.prizeAt + Vector3(0, eye, -7), def.prizeAt + Vector3(0, 1, 0));
+    kit::Enlist(parent, game, def.hint);
+    kit::RegisterSolver(kColourStepsKind, SolveColourSteps);
     return game;
 }
 
@@ -267,6 +269,10 @@ ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtons
                      def.cycle.at(static_cast<size_t>(def.correct[static_cast<size_t>(i)]))),
                 0.15f);
     }
+    game->door = def.door;
+    game->rotY = def.openYaw;
+    kit::Enlist(parent, game, def.hint);
+    kit::RegisterSolver(kColourButtonsKind, SolveColourButtons);
     return game;
 }
 
@@ -326,6 +332,10 @@ ElectricalConnection* PlaceSwitchBoard(Transform* parent, const SwitchBoardDef& 
         repair->OnValidate();
         board->lstElectricalRepair.push_back(repair);
     }
+    board->door = def.door;
+    board->rotY = def.openYaw;
+    kit::Enlist(parent, board, def.hint);
+    kit::RegisterSolver(kSwitchBoardKind, SolveSwitchBoard);
     return board;
 }
 

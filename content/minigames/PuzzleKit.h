@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/MiniGameKit.h"
 #include "content/kit/Scale.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -11,8 +13,9 @@ class ChooseTheRightSteps;
 class ElectricalConnection;
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 // The puzzles played in the map itself, as maps place them: the colour steps (floor tiles, a
 // lever, a screen), the colour buttons beside the picture they must match, and the switch
@@ -27,6 +30,15 @@ inline constexpr float kSwitchPitch = 1.8f;
 // Where the colour steps' lever stands, from the middle of the tiles' row: beyond its west end
 // and a little nearer the player.
 inline constexpr float kLeverBeyond = 2.5f, kLeverNearer = 1;
+
+// The kinds' names, which routes reach their solvers by, and the solvers (one file each).
+inline constexpr const char* kColourStepsKind = "ColourSteps";
+inline constexpr const char* kColourButtonsKind = "ColourButtons";
+inline constexpr const char* kSwitchBoardKind = "SwitchBoard";
+// Pulls the lever and plays the steps to the win (three games at most).
+bool SolveColourSteps(kit::Fingers& fingers, engine::GameObject* lever, std::string& error);
+bool SolveColourButtons(kit::Fingers& fingers, engine::GameObject* root, std::string& error);
+bool SolveSwitchBoard(kit::Fingers& fingers, engine::GameObject* root, std::string& error);
 
 // The five colours of the colour steps, in their order ("Red", "Pink", "Green", "Blue",
 // "White").
@@ -45,6 +57,7 @@ struct ColourStepsDef {
     float gap = 1.5f;
     float screenDistance = 9;
     engine::Vector3 prizeAt{};
+    kit::HintDef hint{};
 };
 // Returns the game, which sits on the lever ("<name>/LeverPost/Lever").
 ChooseTheRightSteps* PlaceColourSteps(engine::Transform* parent, const ColourStepsDef& def);
@@ -62,6 +75,10 @@ struct ColourButtonsDef {
     engine::Color solved = engine::Color::FromBytes(255, 220, 120);
     // Each button's correct index into `cycle`.
     std::vector<int> correct{};
+    // What the buttons open: turned to (0, openYaw, 0) once they are all right.
+    engine::Transform* door = nullptr;
+    float openYaw = 90;
+    kit::HintDef hint{};
 };
 ChangeColorAsPictures* PlaceColourButtons(engine::Transform* parent, const ColourButtonsDef& def);
 
@@ -74,6 +91,10 @@ struct SwitchBoardDef {
     float yaw = 0;
     std::vector<int> order{};
     std::vector<engine::Color> plateColours{};
+    // What the board opens: turned to (0, openYaw, 0) once every switch is lit in order.
+    engine::Transform* door = nullptr;
+    float openYaw = 90;
+    kit::HintDef hint{};
 };
 ElectricalConnection* PlaceSwitchBoard(engine::Transform* parent, const SwitchBoardDef& def);
 

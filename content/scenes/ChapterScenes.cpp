@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "content/items/FurnitureTemplates.h"
+#include "content/items/LockTemplates.h"
 #include "content/kit/MapSolution.h"
 #include "content/look/ChapterDressing.h"
 #include "content/scenes/Map1Layout.h"
@@ -91,32 +93,27 @@ MapSolution Map4Solution() {
     MapSolution s;
     const float y = kStand;
     // The foyer: each button pressed on to the colour the picture beside them shows.
-    for (int i = 0; i < kButtonCount; ++i)
-        s.Press({ButtonX(i), y, kColourWall - 5}, "Map4/ColourButtons/Button " + std::to_string(i),
-                kButtonPresses[i]);
-    s.Walk({kColourDoorX, y, kColourWall - 4}, 0.3f)  // before the colour door, swung open
-        .Walk({kColourDoorX, y, kColourWall + 4})     // into the steps room, through checkpoint 1
-        .PlayColourSteps({kLeverStand.x, y, kLeverStand.z}, "Map4/ColourSteps/LeverPost/Lever")
+    s.Solve({kButtons.x, y, kColourWall - 5}, "Map4/ColourButtons", minigames::kColourButtonsKind)
+        .Walk({kColourDoorX, y, kColourWall - 4}, 0.3f)  // before the colour door, swung open
+        .Walk({kColourDoorX, y, kColourWall + 4})        // into the steps room, through checkpoint 1
+        .Solve({kLeverStand.x, y, kLeverStand.z}, "Map4/ColourSteps/LeverPost/Lever",
+               minigames::kColourStepsKind)
         .Use({kChest.x - 1.9f, y, kChest.z}, "Map4/StepsChest/Key", 1)       // the chest's key
         .Use({kStepsDoorX, y, kStepsWall - 3}, "Map4/StepsDoor/Door", 2.5f)  // the red door
         .Walk({kStepsDoorX, y, kStepsWall + 4})                              // the picture hall, the dash
-        .Use({kLockX, y, kPictureWall - 3.5f}, "Map4/PictureLock", 2.6f)     // the code the pictures give
-        .Walk({kPictureDoorX, y, kPictureWall - 3}, 0.3f)                    // before its door, swung open
-        .Walk({kPictureDoorX, y, kPictureWall + 4})                          // the machine room
-        .Use({kGems[0].at.x + 2.5f, y, kGems[0].at.z}, "Map4/Gem 0", 1)      // the gems, picked up
+        .Solve({kLockX, y, kPictureWall - 3.5f}, "Map4/PictureLock", items::kNumberLockKind,
+               2.6f)                                                     // the code
+        .Walk({kPictureDoorX, y, kPictureWall - 3}, 0.3f)                // before its door, swung open
+        .Walk({kPictureDoorX, y, kPictureWall + 4})                      // the machine room
+        .Use({kGems[0].at.x + 2.5f, y, kGems[0].at.z}, "Map4/Gem 0", 1)  // the gems, picked up
         .Use({kGems[1].at.x - 2.5f, y, kGems[1].at.z}, "Map4/Gem 1", 1)
         .Use({kGems[2].at.x - 2.5f, y, kGems[2].at.z}, "Map4/Gem 2", 1)
-        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Socket 0", 0.6f)  // set in the machine
-        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Socket 1", 0.6f)
-        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Socket 2", 1)
-        .Use({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine/Key", 1)  // the key it gives up
+        .Solve({kMachine.x, y, kMachine.z - 4}, "Map4/GemMachine", items::kGemMachineKind)  // set, the key
         .Use({kMachineDoorX, y, kMachineWall - 3}, "Map4/MachineDoor/Door", 2.5f)
         .Walk({kMachineDoorX, y, kMachineWall + 4});  // the switch room
     // The board on the west wall: its switches in their order.
-    for (int k = 0; k < kSwitchCount; ++k)
-        s.Use({kBoard.x + 6, y, SwitchZ(kSwitchSlots[k])}, "Map4/SwitchBoard/Switch " + std::to_string(k),
-              0.6f);
-    s.Walk({kBoardDoorX, y, kBoardWall - 4}, 0.3f)          // before the board's door, swung open
+    s.Solve({kBoard.x + 6, y, kBoard.z}, "Map4/SwitchBoard", minigames::kSwitchBoardKind)
+        .Walk({kBoardDoorX, y, kBoardWall - 4}, 0.3f)       // before the board's door, swung open
         .Walk({kBoardDoorX, y, kBoardWall + 3})             // through
         .Use({0, y, kExitDoor - 3}, "Map4/ExitDoor/Door");  // out
     return s;

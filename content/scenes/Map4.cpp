@@ -11,13 +11,11 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
-#include "game/guidance/ShowSuggest.h"
 #include "game/items/Chest.h"
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ColourButtons/ChangeColorAsPictures.h"
 #include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
-#include "game/minigames/ColourSteps/SkipColourSteps.h"
 #include "game/minigames/ElectricalConnection/ElectricalConnection.h"
 #include "game/minigames/LockPassword.h"
 #include "game/monsters/MonsterAIBehavior.h"
@@ -42,22 +40,21 @@ const Color kParquet = Color::FromBytes(74, 52, 38);
 const Color kMachineWallColour = Color::FromBytes(70, 72, 76);
 constexpr float kWidth = 2 * kHalfWidth;
 
+// A volume across the whole width at `z`.
+kit::VolumeDef AcrossAt(const std::string& name, float z) {
+    return {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}};
+}
+
 // A trigger across the whole width at `z`.
 template <class T>
 T* Across(engine::Transform* r, const std::string& name, float z) {
-    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
+    return kit::Volume<T>(r, AcrossAt(name, z));
 }
 
 ShowSpeech* Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
     auto* speech = Across<ShowSpeech>(r, name, z);
     speech->lstSpeech = std::move(lines);
     return speech;
-}
-
-void Hint(engine::Transform* r, const std::string& name, float z, const char* hint) {
-    auto* on = Across<ShowSuggest>(r, name, z);
-    on->nameSuggest = hint;
-    on->stateSuggest = true;
 }
 
 // A wall across the map at `z` with one doorway at `x`.
@@ -112,46 +109,41 @@ void BuildRooms(const kit::MapRoot& m) {
                    .color = kGalleryWall});
 }
 
-void BuildFoyer(MapController* map, engine::Transform* r) {
+void BuildFoyer(engine::Transform* r) {
     Door* door = PuzzleDoor(r, "ColourDoor", kColourDoorX, kColourWall);
     const std::vector<Color> cycle(std::begin(kButtonCycle), std::end(kButtonCycle));
-    auto* buttons = minigames::PlaceColourButtons(
+    minigames::PlaceColourButtons(
         r, {.name = "ColourButtons",
             .position = kButtons,
             .cycle = cycle,
-            .correct = {kButtonCorrect[0], kButtonCorrect[1], kButtonCorrect[2]}});
-    buttons->door = door->door;
-    buttons->rotY = items::kDoorOpenAngle;
-    buttons->lstSuggestHide = {Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage};
-    map->lstMiniGameInMap.push_back(buttons);
-    map->lstSuggestInMap.push_back({Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage, buttons});
-    Hint(r, "Suggest Buttons", kSpawn.z + 4, Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage);
+            .correct = {kButtonCorrect[0], kButtonCorrect[1], kButtonCorrect[2]},
+            .door = door->door.get(),
+            .openYaw = items::kDoorOpenAngle,
+            .hint = {.name = Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage,
+                     .trigger = AcrossAt("Suggest Buttons", kSpawn.z + 4)}});
     Speech(r, "Speech Picture", kSpawn.z + 2, {Preconsts::Speech21The});
     Speech(r, "Speech Buttons", kColourWall - 12, {Preconsts::Speech24Just, Preconsts::Speech26Use});
 }
 
-void BuildStepsRoom(MapController* map, engine::Transform* r) {
+void BuildStepsRoom(engine::Transform* r) {
     items::PlaceDoor(
         r, {.name = "StepsDoor", .position = {kStepsDoorX, 0, kStepsWall}, .keyIcon = items::kKeyRed});
-    ChooseTheRightSteps* steps = minigames::PlaceColourSteps(r, {.name = "ColourSteps",
-                                                                 .position = kSteps,
-                                                                 .roundMax = kRounds,
-                                                                 .tile = kTile,
-                                                                 .gap = kTileGap,
-                                                                 .prizeAt = kChest - kSteps});
-    steps->lstSuggestHide = {Preconsts::SuggestMoveToTheCorrectColor};
+    ChooseTheRightSteps* steps =
+        minigames::PlaceColourSteps(r, {.name = "ColourSteps",
+                                        .position = kSteps,
+                                        .roundMax = kRounds,
+                                        .tile = kTile,
+                                        .gap = kTileGap,
+                                        .prizeAt = kChest - kSteps,
+                                        .hint = {.name = Preconsts::SuggestMoveToTheCorrectColor,
+                                                 .trigger = AcrossAt("Suggest Steps", kColourWall + 3)}});
     // The prize: the red key in a chest facing the tiles, opened by the win.
     steps->chest = items::PlaceChest(
         r, {.name = "StepsChest", .position = kChest, .yaw = 90, .keyInside = items::kKeyRed});
-    auto* skip = engine::GameObject::Create("SkipColourSteps", r)->AddComponent<SkipColourSteps>();
-    skip->chooseTheRightSteps = steps;
-    map->lstMiniGameInMap.push_back(skip);
-    map->lstSuggestInMap.push_back({Preconsts::SuggestMoveToTheCorrectColor, skip});
-    Hint(r, "Suggest Steps", kColourWall + 3, Preconsts::SuggestMoveToTheCorrectColor);
     Speech(r, "Speech Doors", kColourWall + 5, {Preconsts::Speech22These, Preconsts::Speech23Find});
 }
 
-void BuildPictureHall(MapController* map, engine::Transform* r, const monsters::PlacedMonster& dasher) {
+void BuildPictureHall(engine::Transform* r, const monsters::PlacedMonster& dasher) {
     // The number lock beside the door it opens, its code drawn afresh each visit; the pictures
     // along the wall carry its digits, left to right.
     Door* door = PuzzleDoor(r, "PictureDoor", kPictureDoorX, kPictureWall);
@@ -161,9 +153,10 @@ void BuildPictureHall(MapController* map, engine::Transform* r, const monsters::
                                    .random = true,
                                    .digits = kCodeDigits,
                                    .door = door->door.get(),
-                                   .openYaw = items::kDoorOpenAngle});
-    lock->lstSuggestHide = {Preconsts::SuggestFindTheCorrectPasswordToUnlock};
-    map->lstMiniGameInMap.push_back(lock);
+                                   .openYaw = items::kDoorOpenAngle,
+                                   .hint = {.name = Preconsts::SuggestFindTheCorrectPasswordToUnlock,
+                                            .reward = false,
+                                            .trigger = AcrossAt("Suggest Password", kStepsWall + 3)}});
     for (int i = 0; i < kCodeDigits; ++i) {
         const Vector3 at{kPictureX[i], 4.6f, kPictureWall - kit::kWallThickness / 2};
         props::PictureFrame(r, {.name = "Picture " + std::to_string(i),
@@ -174,8 +167,6 @@ void BuildPictureHall(MapController* map, engine::Transform* r, const monsters::
         items::PlaceClue(r, lock,
                          {.name = "Clue " + std::to_string(i), .position = at + Vector3(0, 0, -0.12f)});
     }
-    map->lstSuggestInMap.push_back({Preconsts::SuggestFindTheCorrectPasswordToUnlock, nullptr});
-    Hint(r, "Suggest Password", kStepsWall + 3, Preconsts::SuggestFindTheCorrectPasswordToUnlock);
     Speech(r, "Speech Pictures", kStepsWall + 5, {Preconsts::Speech25Do});
     Speech(r, "Speech Password", kPictureWall - 10, {Preconsts::Speech27It, Preconsts::Speech28The});
 
@@ -187,7 +178,7 @@ void BuildPictureHall(MapController* map, engine::Transform* r, const monsters::
     dash->timeLookMonsterOrHide = 1.8f;
 }
 
-void BuildMachineRoom(MapController* map, engine::Transform* r) {
+void BuildMachineRoom(engine::Transform* r) {
     items::PlaceDoor(
         r,
         {.name = "MachineDoor", .position = {kMachineDoorX, 0, kMachineWall}, .keyIcon = items::kKeyGreen});
@@ -195,31 +186,29 @@ void BuildMachineRoom(MapController* map, engine::Transform* r) {
     items::PlaceGemMachine(r, {.name = "GemMachine",
                                .position = kMachine,
                                .gems = {kGems[0].icon, kGems[1].icon, kGems[2].icon},
-                               .keyIcon = items::kKeyGreen});
+                               .keyIcon = items::kKeyGreen,
+                               .hint = {.name = Preconsts::SuggestFindGemsToActivateTheMachine,
+                                        .trigger = AcrossAt("Suggest Gems", kPictureWall + 3)}});
     for (int i = 0; i < 3; ++i)
         items::PlaceGem(r,
                         {.name = "Gem " + std::to_string(i), .position = kGems[i].at, .icon = kGems[i].icon});
-    map->lstSuggestInMap.push_back({Preconsts::SuggestFindGemsToActivateTheMachine, nullptr});
-    Hint(r, "Suggest Gems", kPictureWall + 3, Preconsts::SuggestFindGemsToActivateTheMachine);
     Speech(r, "Speech Machine", kPictureWall + 5, {Preconsts::Speech45Hey, Preconsts::Speech46Go});
 }
 
-void BuildBoardRoom(MapController* map, engine::Transform* r) {
+void BuildBoardRoom(engine::Transform* r) {
     Door* door = PuzzleDoor(r, "BoardDoor", kBoardDoorX, kBoardWall);
     std::vector<int> slots(std::begin(kSwitchSlots), std::end(kSwitchSlots));
-    auto* board = minigames::PlaceSwitchBoard(
+    minigames::PlaceSwitchBoard(
         r, {.name = "SwitchBoard",
             .position = kBoard,
             .yaw = -90,
             .order = slots,
             .plateColours = {Color::FromBytes(230, 200, 90), Color::FromBytes(120, 200, 230),
-                             Color::FromBytes(230, 140, 200), Color::FromBytes(160, 230, 130)}});
-    board->door = door->door;
-    board->rotY = items::kDoorOpenAngle;
-    board->lstSuggestHide = {Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder};
-    map->lstMiniGameInMap.push_back(board);
-    map->lstSuggestInMap.push_back({Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder, board});
-    Hint(r, "Suggest Switches", kMachineWall + 3, Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder);
+                             Color::FromBytes(230, 140, 200), Color::FromBytes(160, 230, 130)},
+            .door = door->door.get(),
+            .openYaw = items::kDoorOpenAngle,
+            .hint = {.name = Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder,
+                     .trigger = AcrossAt("Suggest Switches", kMachineWall + 3)}});
     Speech(r, "Speech Circuits", kMachineWall + 5, {Preconsts::Speech36These, Preconsts::Speech37Please});
     items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, 0, kExitDoor}});
 }
@@ -278,11 +267,11 @@ void BuildMap4() {
     const auto dasher = monsters::PlaceMonster(
         monsters->transform(),
         {.name = "Ferrow", .kind = Name::Ferrow, .position = kDasherStart, .yaw = 90, .runSpeed = 18});
-    BuildFoyer(map, r);
-    BuildStepsRoom(map, r);
-    BuildPictureHall(map, r, dasher);
-    BuildMachineRoom(map, r);
-    BuildBoardRoom(map, r);
+    BuildFoyer(r);
+    BuildStepsRoom(r);
+    BuildPictureHall(r, dasher);
+    BuildMachineRoom(r);
+    BuildBoardRoom(r);
     PlaceCheckpoints(map, r);
     Light(r);
 }

@@ -64,20 +64,26 @@ void MiniGameInMap::BackCamPlayer(std::function<void()> acChangeState) {
 }
 
 void MiniGameInMap::WinMiniGame() {
+    if (!Takes(Step::Win)) return;
     AudioManager::PlaySoundOne("Correct");
     isMinigameComplete = true;
     gameObject()->tag = "Untagged";
     ActivePopupFindKey(true);
+    OnWin();
 }
 
 void MiniGameInMap::LoseGame() {
+    if (!Takes(Step::Lose)) return;
     AudioManager::PlaySoundOne("Wrong");
     ShowSuggestController::StopIfAny();
     ActivePopupFindKey(true);
+    OnLose();
 }
 
 void MiniGameInMap::BackMiniGame() {
+    if (!Takes(Step::Back)) return;
     ActivePopupFindKey(true);
+    OnBack();
 }
 
 void MiniGameInMap::ActivePopupFindKey(bool state) {

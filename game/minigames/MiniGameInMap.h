@@ -18,11 +18,16 @@ enum class MiniGameState { Available, Entering, Playing, Leaving, Finished };
 // Base of every puzzle or duel placed in a map. The player aims at it like at a door; entering
 // hands the view to its own camera `cam` over 0.5 s, freezes the player and then shows its HUD,
 // a `MiniGameUI` of its kind living hidden in the gameplay HUD and found by `idMiniGame`.
-// Concrete mini-games override the interact step and the four steps below, calling these
-// bases first.
+// A kind never calls a base step itself: `WinMiniGame`, `LoseGame` and `BackMiniGame` run the
+// shared step and then the kind's hook (`OnWin`, `OnLose`, `OnBack`). A kind whose rules
+// decide whether a call counts (a win only once every piece is right, a loss ignored once the
+// game is complete) says so in `Takes`, which is asked first.
 class MiniGameInMap : public Items {
   public:
     static constexpr float kChangeCamTime = 0.5f;
+
+    // The three steps a round ends or leaves by.
+    enum class Step { Win, Lose, Back };
 
     // Shared with the HUD, which finds this object by it on every entry.
     int idMiniGame = 0;
@@ -58,10 +63,15 @@ class MiniGameInMap : public Items {
     // As leaving, with the HUD left as it is.
     void BackCamPlayer(std::function<void()> acChangeState);
 
-    virtual void WinMiniGame();
-    virtual void LoseGame();
-    virtual void BackMiniGame();
-    // The player bought the hint tied to this mini-game; each kind solves or eases itself.
+    // Win: "Correct", complete for the rest of the visit (untagged), the key hint on; then
+    // the kind's `OnWin` (its hints off, the way out, the prize).
+    void WinMiniGame();
+    // Lose: "Wrong", the hint timer stops, the key hint on; then `OnLose`.
+    void LoseGame();
+    // Back: the key hint on; then `OnBack` (out, and aimable again).
+    void BackMiniGame();
+    // The player bought the hint tied to this mini-game; each kind solves or eases itself
+    // (usually with `WinMiniGame()`; a kind whose paid hint is no win runs its own steps).
     virtual void ReceiveReward() {}
 
     void ActivePopupFindKey(bool state);
@@ -91,11 +101,34 @@ class MiniGameInMap : public Items {
     // Registers with the tick manager, then takes the object's own box collider.
     void Awake() override;
 
+    // Whether this call of `step` counts; asked before anything of the step runs. A kind may
+    // count here (a mark lit) and answer false until its rule is met.
+    virtual bool Takes(Step) { return true; }
+    virtual void OnWin() {}
+    virtual void OnLose() {}
+    virtual void OnBack() {}
+
+    // The contract's interact step for a kind with the HUD `Hud`: the tutorial pointer, then,
+    // when the gameplay HUD has one of that kind, out of aiming and in; `then` runs when the
+    // blend has ended, before the HUD shows. Without a HUD the mini-game stays available.
+    template <class Hud>
+    void EnterWithHud(std::function<void()> then = nullptr) {
+        Items::InteractItem();
+        if (!FindHud<Hud>()) return;
+        SetBoxCollider(false);
+        CamLookMiniGame([this, then = std::move(then)] {
+            FindHud<Hud>();
+            if (then) then();
+        });
+    }
+    // The view to `cam` (false) or back to the player (true) with nothing else of an entry: a
+    // kind played in the map frames its own moment this way.
+    void ChangeCamLookMinigame(bool state, std::function<void()> acChangeState);
+
   private:
     template <class T>
     static T* LookUpHud();
     void MissingHud(const char* kind);
-    void ChangeCamLookMinigame(bool state, std::function<void()> acChangeState);
     void ChangeCamLookKey(bool state, std::function<void()> acChangeState);
     // `state` true gives the view back to the player, false hands it to `camera`.
     void ChangeCam(const engine::Ref<engine::GameObject>& camera, bool state,

@@ -6,25 +6,19 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameController.h"
 #include "game/items/Chest.h"
 #include "game/kernel/CalculationExtensions.h"
-#include "game/kernel/GameEvents.h"
 #include "game/kernel/MotionExtensions.h"
 #include "game/kernel/ObjectExtensions.h"
 
 namespace {
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
-
-void ChangeCam(bool state, std::function<void()> then = nullptr) {
-    if (GameController::isInitialized())
-        GameController::Instance()->ChangeCam(state, ChooseTheRightSteps::kChangeCamTime, std::move(then));
-}
 }  // namespace
 
 void ChooseTheRightSteps::Start() {
-    Items::Start();
+    MiniGameInMap::Start();
+    timeLookKey = kLookKeySeconds;
     OnChangedTextRound("Start");
 }
 
@@ -53,31 +47,31 @@ void ChooseTheRightSteps::InteractItem() {
 }
 
 void ChooseTheRightSteps::CamTutorialMinigame() {
-    if (won_) return;
+    if (isMinigameComplete) return;
     if (firstPlayGame) {
         ActiveMinigame();
         return;
     }
     firstPlayGame = true;
     ObjectExtensions::ActiveObj(objCountDown, false);
-    ActiveTiviNoiseAndCam(true);
     AudioManager::PlaySoundOne("TVNoise");
-    ChangeCam(false);
+    ObjectExtensions::ActiveObj(tvInterference, true);
+    ChangeCamLookMinigame(false, nullptr);
     engine::Ref<ChooseTheRightSteps> self(this);
     MotionExtensions::DelayTime(kIntroSeconds, [self] {
         if (!self) return;
         ObjectExtensions::ActiveObj(self->objCountDown, true);
-        self->ActiveTiviNoiseAndCam(false);
+        ObjectExtensions::ActiveObj(self->tvInterference, false);
         // Won by a paid hint meanwhile: the win's own view hands back to the player.
-        if (self->won_) return;
-        ChangeCam(true);
+        if (self->isMinigameComplete) return;
+        self->ChangeCamLookMinigame(true, nullptr);
         self->ActiveMinigame();
     });
 }
 
 void ChooseTheRightSteps::ActiveTiviNoiseAndCam(bool state) {
     ObjectExtensions::ActiveObj(tvInterference, state);
-    ObjectExtensions::ActiveObj(camLookCountDown, state);
+    ObjectExtensions::ActiveObj(cam, state);
 }
 
 void ChooseTheRightSteps::ActiveMinigame() {
@@ -153,24 +147,22 @@ void ChooseTheRightSteps::LoseGame() {
 }
 
 void ChooseTheRightSteps::Wingame() {
-    won_ = true;
+    isMinigameComplete = true;
     ActivePopupFindKey(true);
     OnChangedTextWrongCorrect("Win", kGreen);
     HideSuggest();
     isStartGame = false;
     if (chest) chest->OpenChest();
-    ObjectExtensions::ActiveObj(camLookKey, true);
-    ChangeCam(false);
-    engine::Ref<ChooseTheRightSteps> self(this);
-    MotionExtensions::DelayTime(kLookKeySeconds, [self] {
-        if (!self) return;
-        ObjectExtensions::ActiveObj(self->camLookKey, false);
-        ChangeCam(true);
-    });
+    // The player is frozen and the view handed over, then cut to the chest's view, which
+    // gives the view back when its time is up; a win during the introduction takes over from
+    // the screen's view the same way.
+    ObjectExtensions::ActiveObj(tvInterference, false);
+    ChangeCamLookMinigame(false, nullptr);
+    HideLookGameAndLookKey(false);
 }
 
-void ChooseTheRightSteps::WinAtOnce() {
-    if (won_) return;
+void ChooseTheRightSteps::ReceiveReward() {
+    if (isMinigameComplete) return;
     round_.Stop();
     ObjectExtensions::SetTagObject(gameObject(), "Untagged");
     ActiveArrowTutorials(false);
@@ -186,10 +178,6 @@ void ChooseTheRightSteps::CheckCorrect(int idGround) {
 
 void ChooseTheRightSteps::OutGround(int idGround) {
     if (idGround == idCheckCurrent) isCheckNextRound = false;
-}
-
-void ChooseTheRightSteps::ActivePopupFindKey(bool state) {
-    GameEvents::Current().hintSwitched.Invoke("Find the key that matches the door", state);
 }
 
 void ChooseTheRightSteps::OnChangedTextRound(const std::string& content) {

@@ -10,8 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sequence/Sequence.h"
-#include "game/items/Items.h"
 #include "game/minigames/ColourSteps/GroundColor.h"
+#include "game/minigames/MiniGameInMap.h"
 
 class Chest;
 
@@ -20,7 +20,13 @@ class Chest;
 // colour. Each right stand is a round won; after the last round the chest opens. Anywhere
 // else when the countdown ends loses, and the lever goes back up. The first pull of a visit
 // shows the screen through static, framed by its own camera.
-class ChooseTheRightSteps : public Items {
+//
+// Played in the map, outside a mini-game's round: no HUD, and its win (`Wingame`) and loss
+// (`LoseGame`, which stands in for the base's) are its own steps, not the base's. It is a
+// mini-game for the framework's camera switch (`cam` frames the screen on the first play),
+// its key view (`camLookKey` frames the chest for `timeLookKey` seconds after the win), its key
+// hint and its paid hint, which wins the steps at once.
+class ChooseTheRightSteps : public MiniGameInMap {
   public:
     // Seconds of each round: the colour shows, 1 s, the "3, 2, 1" call (3 s), then a count
     // from 5 s down to 0 s a second apart, and the decision one second after "0s".
@@ -32,7 +38,6 @@ class ChooseTheRightSteps : public Items {
     static constexpr float kLeverDown = -35;
     static constexpr float kIntroSeconds = 4;
     static constexpr float kLookKeySeconds = 3;
-    static constexpr float kChangeCamTime = 0.5f;
     // Fewer colours leave the draw, which never repeats either of the last two, nothing to draw.
     static constexpr size_t kMinColors = 3;
 
@@ -45,8 +50,6 @@ class ChooseTheRightSteps : public Items {
     engine::Ref<engine::MeshRenderer> spriteColorChange;
     engine::Ref<engine::TextLabel> txtRound;
     engine::Ref<engine::TextLabel> txtCountDown;
-    engine::Ref<engine::GameObject> camLookCountDown;
-    engine::Ref<engine::GameObject> camLookKey;
     engine::Ref<engine::GameObject> tvInterference;
     engine::Ref<engine::GameObject> objCountDown;
     // The lever.
@@ -61,8 +64,6 @@ class ChooseTheRightSteps : public Items {
     bool firstPlayGame = false;
 
     void OnChangedTextRound(const std::string& content);
-    // The hint "Find the key that matches the door" on or off.
-    void ActivePopupFindKey(bool state);
     void CamTutorialMinigame();
     void ActiveTiviNoiseAndCam(bool state);
     // Starts a round.
@@ -70,6 +71,7 @@ class ChooseTheRightSteps : public Items {
     engine::Sequence IEActiveMinigame();
     void CheckContinueMinigame();
     void Wingame();
+    // The steps' own loss, in place of the base's: the hint timer keeps running.
     void LoseGame();
     void OnChangedTextWrongCorrect(const std::string& text, engine::Color color);
     // The player stands on the tile of colour `idGround`.
@@ -78,7 +80,7 @@ class ChooseTheRightSteps : public Items {
     void OutGround(int idGround);
     void OnChangedTextCountDownAndNameColor(const std::string& content);
     // A paid hint: whatever the game is doing, it is won now (once).
-    void WinAtOnce();
+    void ReceiveReward() override;
 
     // "Round: 2/3".
     static std::string RoundText(int round, int roundMax);
@@ -91,5 +93,4 @@ class ChooseTheRightSteps : public Items {
 
   private:
     engine::SequenceHandle round_;
-    bool won_ = false;
 };

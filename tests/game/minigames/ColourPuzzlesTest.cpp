@@ -12,7 +12,6 @@
 #include "game/minigames/ColourButtons/ChangeColorAsPictures.h"
 #include "game/minigames/ColourSteps/ChooseTheRightSteps.h"
 #include "game/minigames/ColourSteps/GroundColor.h"
-#include "game/minigames/ColourSteps/SkipColourSteps.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -53,11 +52,11 @@ class ColourPuzzlesTest : public ChapterTest {
             steps->txtCountDown = Label("CountDown", t);
             steps->lstTextWrongCorrect = {Label("ResultA", t), Label("ResultB", t)};
             steps->tvInterference = GameObject::Create("Noise", t);
-            steps->camLookCountDown = GameObject::Create("CamScreen", t);
+            steps->cam = GameObject::Create("CamScreen", t);
             steps->camLookKey = GameObject::Create("CamKey", t);
             steps->objCountDown = GameObject::Create("CountDownBoard", t);
             steps->tvInterference->SetActive(false);
-            steps->camLookCountDown->SetActive(false);
+            steps->cam->SetActive(false);
             steps->camLookKey->SetActive(false);
         });
         Step();
@@ -95,12 +94,12 @@ TEST_F(ColourPuzzlesTest, TheColourStepsDecideTenSecondsAfterTheColourShows) {
     EXPECT_NEAR(steps->switcher->localEulerAngles().x, 360 + Steps::kLeverDown, 0.5f);
     // The first pull shows the screen through static, from the screen's own camera.
     EXPECT_TRUE(steps->tvInterference->activeSelf());
-    EXPECT_TRUE(steps->camLookCountDown->activeSelf());
+    EXPECT_TRUE(steps->cam->activeSelf());
     EXPECT_FALSE(steps->objCountDown->activeSelf());
     EXPECT_FALSE(game->PlayerMovement->canMove);
     EXPECT_NEAR(UntilColourShows(steps, 5), Steps::kIntroSeconds, 0.05);
     EXPECT_FALSE(steps->tvInterference->activeSelf());
-    EXPECT_FALSE(steps->camLookCountDown->activeSelf());
+    EXPECT_FALSE(steps->cam->activeSelf());
     EXPECT_TRUE(steps->objCountDown->activeSelf());
 
     // Round 1: the colour shows, then the count, then the decision.
@@ -288,10 +287,7 @@ TEST_F(ColourPuzzlesTest, APaidHintWinsTheColourStepsFromAnyMoment) {
     steps->ClickItems();
     Seconds(Steps::kLeverTime + 1);
     ASSERT_TRUE(steps->tvInterference->activeSelf()) << "in the first play's introduction";
-    SkipColourSteps* skip = nullptr;
-    RT().Build([&] { skip = GameObject::Create("Skip")->AddComponent<SkipColourSteps>(); });
-    skip->chooseTheRightSteps = steps;
-    skip->ReceiveReward();
+    steps->ReceiveReward();
     EXPECT_EQ(Result(steps), "Win");
     EXPECT_FALSE(Tagged(steps));
     Seconds(Steps::kIntroSeconds + Steps::kDecision);
@@ -300,6 +296,6 @@ TEST_F(ColourPuzzlesTest, APaidHintWinsTheColourStepsFromAnyMoment) {
     EXPECT_FALSE(steps->tvInterference->activeSelf());
     EXPECT_TRUE(game->PlayerMovement->canMove) << "the view is the player's again";
     const size_t hints = switched.size();
-    skip->ReceiveReward();
+    steps->ReceiveReward();
     EXPECT_EQ(switched.size(), hints) << "a second reward changes nothing";
 }

@@ -72,7 +72,7 @@ TEST_F(NumberLockRoomTest, AWrongCodeThenTheRightOneThroughTheKeypadTurnsTheDoor
 TEST_F(NumberLockRoomTest, ThePilotReadsTheCluesAndEntersTheCodeOnTheKeypad) {
     content::kit::MapSolution solution;
     // From "PASS" the lock opens in 0.5 s and the door turns for 2.5 s.
-    solution.Use({5, content::kit::kStand, 5}, "Map9/NumberLock", 3.1f);
+    solution.Solve({5, content::kit::kStand, 5}, "Map9/NumberLock", items::kNumberLockKind, 3.1f);
     app::Pilot pilot(*room.session);
     const app::Pilot::Result result = pilot.Play(solution);
     ASSERT_TRUE(result.ok) << result.error;

@@ -11,27 +11,24 @@ class TestPuzzle : public MiniGameInMap {
   public:
     int entries = 0;
 
-    void WinMiniGame() override {
-        MiniGameInMap::WinMiniGame();
+    void ReceiveReward() override { WinMiniGame(); }
+
+  protected:
+    void OnWin() override {
         if (camLookKey)
             HideLookGameAndLookKey(false);
         else
             OutMiniGame(nullptr);
     }
-    void LoseGame() override {
-        MiniGameInMap::LoseGame();
+    void OnLose() override {
         OutMiniGame([this] { gameObject()->tag = "Items"; });
     }
-    void BackMiniGame() override {
-        MiniGameInMap::BackMiniGame();
+    void OnBack() override {
         OutMiniGame([this] {
             gameObject()->tag = "Items";
             SetBoxCollider(true);
         });
     }
-    void ReceiveReward() override { WinMiniGame(); }
-
-  protected:
     void InteractItem() override;
 };
 
@@ -53,11 +50,7 @@ class TestPuzzleUI : public MiniGameUI {
 
 // The contract's interact step: no HUD, no entry; else out of aiming and in.
 inline void TestPuzzle::InteractItem() {
-    MiniGameInMap::InteractItem();
-    if (!FindHud<TestPuzzleUI>()) return;
-    SetBoxCollider(false);
-    CamLookMiniGame([this] {
-        FindHud<TestPuzzleUI>();
+    EnterWithHud<TestPuzzleUI>([this] {
         ++entries;
         ActiveTutorialsInMinigame(true);
     });
