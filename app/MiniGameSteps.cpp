@@ -5,6 +5,8 @@
 //   {"stand": PATH}                                 walks the player, through the stick, until
 //                                                   its feet are over the object's collider
 //   {"expect": {"standing": PATH}}                  the player's feet are over that collider
+//   {"expect": {"view": PATH}}                      the main camera follows the scripted view
+//                                                   on PATH (a mini-game's `cam`)
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -13,11 +15,13 @@
 #include "app/Scenario.h"
 #include "app/Session.h"
 #include "content/kit/Scale.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
+#include "engine/scene/Objects.h"
 #include "game/flow/GameController.h"
 #include "game/minigames/MiniGameInMap.h"
 #include "game/player/PlayerMovement.h"
@@ -67,6 +71,31 @@ std::optional<std::string> CheckMiniGame(const Json& e) {
         std::any_of(std::begin(kStates), std::end(kStates), [&](const char* s) { return state == s; }))
         return std::nullopt;
     return "\"state\" needs one of available, entering, playing, leaving, finished";
+}
+
+// The object path of `go`, from its scene root.
+std::string PathOf(const engine::GameObject* go) {
+    std::string path = go->name;
+    for (engine::Transform* p = go->transform()->parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
+    return path;
+}
+
+Outcome ExpectView(Session&, const Json& e) {
+    auto target = engine::ObjectPath::Resolve(Member(e, "view").get<std::string>());
+    if (!target.object) return Fail(target.error);
+    if (!target.object->GetComponent<engine::VirtualCamera>())
+        return Fail(target.object->name + " is no view");
+    Outcome o;
+    o.details["actual"] = "none";
+    for (engine::VirtualCamera* view : engine::FindObjectsOfType<engine::VirtualCamera>())
+        if (view->IsLive()) {
+            o.ok = view->gameObject() == target.object;
+            o.details["actual"] = PathOf(view->gameObject());
+            return o;
+        }
+    o.ok = false;
+    return o;
 }
 
 Outcome ExpectLabel(Session&, const Json& e) {
@@ -147,6 +176,8 @@ Outcome ExpectStanding(Session&, const Json& e) {
 void RegisterMiniGameScenarioSteps() {
     Scenario::RegisterExpectation("minigame", CheckMiniGame, ExpectMiniGame);
     Scenario::RegisterExpectation("label", CheckLabel, ExpectLabel, {"text"});
+    Scenario::RegisterExpectation(
+        "view", [](const Json& e) { return NeedsPath(Member(e, "view"), "view"); }, ExpectView);
     Scenario::RegisterStep(
         "stand", [](const Json& a) { return NeedsPath(a, "stand"); }, RunStand);
     Scenario::RegisterExpectation(

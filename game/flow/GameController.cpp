@@ -61,6 +61,15 @@ void GameController::OnEnable() {
     if (Slot() && Slot().get() != this) return;
     subscriptions_.Add(&GameEvents::exitDoorOpened,
                        [this](float seconds) { ChangeCam(false, seconds, nullptr); });
+    subscriptions_.Add(&GameEvents::viewHandOver, [this](GameEvents::ViewHandOver& handOver) {
+        handOver.taken = true;
+        ChangeCam(handOver.toPlayer, handOver.seconds, std::move(handOver.then));
+    });
+    subscriptions_.Add(&GameEvents::reviveAtAsked, [this](int location) {
+        if (!MapController) return;
+        MapController->SetLocationSpawnRevive(location);
+        ReviveGame();
+    });
     subscriptions_.Add(&GameEvents::exitReached, [](float fade) {
         PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(fade);
         if (!transition) return;

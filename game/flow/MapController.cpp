@@ -35,6 +35,9 @@ void MapController::OnEnable() {
     TickBehaviour::OnEnable();
     subscriptions_.Add(&GameEvents::checkpointReached,
                        [this](int location) { SetLocationSpawnRevive(location); });
+    subscriptions_.Add(&GameEvents::mapWanted, [this](GameEvents::MapWanted& wanted) {
+        if (!wanted.map) wanted.map = this;
+    });
 }
 
 void MapController::OnDisable() {

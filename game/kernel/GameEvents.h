@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 class Picture;
 }  // namespace engine
+class MapController;
 
 // What happened in play. Whoever makes a thing happen (an item, the player, the flow) raises
 // it here; whoever shows or follows it (the screens, the tutorial, later hints, speech and the
@@ -74,6 +75,25 @@ class GameEvents {
     engine::Event<> tutorialEndReached;
     // The first map's door hint came on (the tutorial just ended, or a replay reached it).
     engine::Event<> doorHintStarted;
+
+    // The mini-games.
+    // A puzzle hands the view to its scene camera (`toPlayer` false: the player is frozen and
+    // its controls hidden) or gives it back (true); the flow takes it (`taken`) and runs `then`
+    // `seconds` of game time later.
+    struct ViewHandOver {
+        bool toPlayer = true;
+        float seconds = 0;
+        std::function<void()> then;
+        bool taken = false;
+    };
+    engine::Event<ViewHandOver&> viewHandOver;
+    // A mini-game's HUD asks for the map in play, which answers with itself.
+    struct MapWanted {
+        MapController* map = nullptr;
+    };
+    engine::Event<MapWanted&> mapWanted;
+    // A paid hint carries the player on to the map's revive point of that number.
+    engine::Event<int> reviveAtAsked;
 
     // The screens.
     // The play screen went: the HUD was hidden or a result screen came up. What belongs to

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameController.h"
 #include "game/guidance/ShowSuggestController.h"
 #include "game/kernel/GameEvents.h"
 #include "game/kernel/ObjectExtensions.h"
@@ -152,13 +151,11 @@ void MiniGameInMap::ChangeCam(const engine::Ref<engine::GameObject>& camera, boo
         if (MiniGameInMap* game = self.get(); game && state && game->switches_ == change) game->Settle();
         if (ac) ac();
     };
-    GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    if (game) {
-        game->ChangeCam(state, kChangeCamTime, std::move(then));
-    } else {
-        engine::Log::Error(gameObject()->name + ": no GameController to hand the view over");
-        then();
-    }
+    GameEvents::ViewHandOver handOver{.toPlayer = state, .seconds = kChangeCamTime, .then = then};
+    GameEvents::Current().viewHandOver.Invoke(handOver);
+    if (handOver.taken) return;
+    engine::Log::Error(gameObject()->name + ": no GameController to hand the view over");
+    then();
 }
 
 void MiniGameInMap::Settle() {

@@ -1,6 +1,13 @@
 #include "game/minigames/MiniGameUI.h"
 
+#include "game/kernel/GameEvents.h"
 #include "game/kernel/ObjectExtensions.h"
+
+MapController* MiniGameUI::MapInPlay() {
+    GameEvents::MapWanted wanted;
+    GameEvents::Current().mapWanted.Invoke(wanted);
+    return wanted.map;
+}
 
 void MiniGameUI::ActiveTutorial(bool state) {
     if (engine::GameObject* overlay = tutorial.get(); overlay && overlay->activeSelf() != state)

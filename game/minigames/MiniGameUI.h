@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "game/flow/MapController.h"
 #include "game/kernel/TickBehaviour.h"
 
 // Base of every mini-game HUD. It lives hidden in the gameplay HUD (`PanelGamePlay.lstMiniGameUI`);
@@ -13,4 +14,14 @@ class MiniGameUI : public TickBehaviour {
     engine::Ref<engine::GameObject> tutorial;
 
     void ActiveTutorial(bool state);
+
+    // The mini-game of kind T this HUD serves now: the first of the map in play with the id
+    // written on entry; none outside a map.
+    template <class T>
+    T* FindScriptMiniGame() const {
+        MapController* map = MapInPlay();
+        return map ? map->FindScriptMiniGame<T>(idMiniGame) : nullptr;
+    }
+    // The map in play, as it answers for itself; none outside a map.
+    static MapController* MapInPlay();
 };

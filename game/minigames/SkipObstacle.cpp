@@ -1,11 +1,7 @@
 #include "game/minigames/SkipObstacle.h"
 
-#include "game/flow/GameController.h"
-#include "game/flow/MapController.h"
+#include "game/kernel/GameEvents.h"
 
 void SkipObstacle::ReceiveReward() {
-    GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    if (!game || !game->MapController) return;
-    game->MapController->SetLocationSpawnRevive(locationRevive);
-    game->ReviveGame();
+    GameEvents::Current().reviveAtAsked.Invoke(locationRevive);
 }

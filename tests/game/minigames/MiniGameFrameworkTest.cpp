@@ -86,6 +86,35 @@ TEST_F(MiniGameTest, AWonPuzzleIsNeverAimableAgainAndALossStopsTheHintTimerWhere
     EXPECT_FALSE(lost->isMinigameComplete);
 }
 
+// A kind's rule is asked before the shared step: a win that counts marks runs nothing until
+// the third, and a loss once complete runs nothing at all.
+TEST_F(MiniGameTest, AKindsRuleDecidesWhetherTheSharedStepRunsAtAll) {
+    TestPuzzle* puzzle = Place("Marks", 1);
+    int marks = 0;
+    puzzle->takes = [&](MiniGameInMap::Step step) {
+        if (step == MiniGameInMap::Step::Win) return ++marks >= 3;
+        return !puzzle->isMinigameComplete;
+    };
+    timer->ShowSuggest();
+    ASSERT_TRUE(AimAndPress(puzzle));
+    Seconds(0.6);
+    const size_t switched = hints.size();
+    puzzle->WinMiniGame();
+    puzzle->WinMiniGame();
+    EXPECT_FALSE(puzzle->isMinigameComplete);
+    EXPECT_FALSE(SoundPlaying("Correct"));
+    EXPECT_EQ(hints.size(), switched) << "no key hint before the rule is met";
+    EXPECT_STREQ(StateOf(puzzle), "playing");
+    puzzle->WinMiniGame();
+    EXPECT_TRUE(puzzle->isMinigameComplete);
+    EXPECT_STREQ(StateOf(puzzle), "leaving") << "the kind's own step ran after the shared one";
+    Seconds(0.6);
+    puzzle->LoseGame();
+    EXPECT_FALSE(SoundPlaying("Wrong"));
+    EXPECT_TRUE(timer->Running()) << "an ignored loss stops no timer";
+    EXPECT_STREQ(StateOf(puzzle), "finished");
+}
+
 TEST_F(MiniGameTest, TheTutorialOverlayOnceHiddenStaysHidden) {
     TestPuzzle* puzzle = Place("Puzzle", 1);
     engine::GameObject* overlay = puzzle->tutorialsInMiniGame.get();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/minigames/MiniGameInMap.h"
@@ -10,10 +12,13 @@ class TestPuzzleUI;
 class TestPuzzle : public MiniGameInMap {
   public:
     int entries = 0;
+    // The kind's rule for which calls count; all do when none.
+    std::function<bool(Step)> takes;
 
     void ReceiveReward() override { WinMiniGame(); }
 
   protected:
+    bool Takes(Step step) override { return !takes || takes(step); }
     void OnWin() override {
         if (camLookKey)
             HideLookGameAndLookKey(false);
@@ -42,8 +47,7 @@ class TestPuzzleUI : public MiniGameUI {
   protected:
     void OnEnable() override {
         MiniGameUI::OnEnable();
-        GameController* game = GameController::Instance();
-        puzzle = game->MapController->FindScriptMiniGame<TestPuzzle>(idMiniGame);
+        puzzle = FindScriptMiniGame<TestPuzzle>();
         servedIds.push_back(idMiniGame);
     }
 };
