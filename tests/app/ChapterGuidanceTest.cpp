@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioRun.h"
-#include "ShiverProcess.h"
+#include "ChapterSession.h"
 #include "app/Session.h"
 #include "content/scenes/ChapterScenes.h"
 #include "engine/camera/VirtualCamera.h"
@@ -60,45 +59,15 @@ const std::map<int, std::vector<std::string>> kChapterLines = {
       Preconsts::Speech36These, Preconsts::Speech37Please, Preconsts::Speech45Hey, Preconsts::Speech46Go}},
 };
 
-// Each chapter started as the app starts it, headless, for a player past the tutorial.
-class ChapterGuidanceTest : public ::testing::Test {
-  protected:
-    void Start(int chapter) {
-        dir = std::make_unique<ScratchDir>("chapter-guidance-" + std::to_string(chapter));
-        engine::Log::SetEcho(false);
-        const std::string data = (dir->path / "data").string();
-        engine::Preferences::Open(data);
-        engine::Preferences::SetString("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
-        engine::Preferences::SetString("gameplay_data", R"({"Level":)" + std::to_string(chapter) + "}");
-        engine::Preferences::Close();
-        app::Options options;
-        options.headless = true;
-        options.dataDir = data;
-        session.reset();
-        session = std::make_unique<app::Session>(options, false);
-        std::vector<Json> lines;
-        ASSERT_EQ(RunScenarioText(*session,
-                                  R"({"steps": [{"until": {"active": "UI ROOT/PanelGamePlay", "is": true},
-                                                 "seconds": 30}]})",
-                                  lines),
-                  0);
-        ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Map" + std::to_string(chapter));
-    }
-
-    std::unique_ptr<ScratchDir> dir;
-    std::unique_ptr<app::Session> session;
-};
 }  // namespace
 
 // Every chapter's narrator lines are voiced, every hint it names is one the hint window can
 // show, every hint its map can reward is switched on somewhere in it, and a speaker camera is
 // a real view.
-TEST_F(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
+TEST(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
     int speakerCameras = 0;
-    for (int chapter = 1; chapter <= content::kChapterCount; ++chapter) {
-        SCOPED_TRACE("Map" + std::to_string(chapter));
-        Start(chapter);
-        if (HasFatalFailure()) return;
+    ChapterSession chapters("chapter-guidance");
+    chapters.ForEachChapter([&](int chapter) {
         PanelSuggestIngame* panel = UIManager::Panel<PanelSuggestIngame>();
         ASSERT_NE(panel, nullptr);
         std::set<std::string> known;
@@ -155,6 +124,6 @@ TEST_F(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
             EXPECT_TRUE(switchedOn.count(link.SuggestedDisplayPreparation))
                 << "nothing in the chapter puts \"" << link.SuggestedDisplayPreparation << "\" on";
         }
-    }
+    });
     EXPECT_GT(speakerCameras, 0) << "the narrator turns the player's eyes somewhere";
 }

@@ -1,8 +1,8 @@
 #include "game/minigames/ColourButtons/ChangeColorAsPictures.h"
 
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/kernel/MotionExtensions.h"
 
 void ChangeColorAsPictures::CorrectFullBtn() {
     for (const auto& button : lstBtnChangeColor)
@@ -16,7 +16,7 @@ void ChangeColorAsPictures::OpenDoorAngChangeColorBtn() {
     for (const auto& button : lstBtnChangeColor)
         if (button) button->EndGame();
     AudioManager::PlaySoundOne("OpenDoor");
-    if (door) MotionExtensions::DLocalRotTrans(door.get(), engine::Vector3(0, rotY, 0), kDoorTime, nullptr);
+    if (door) engine::Tweens::LocalRotate(door.get(), engine::Vector3(0, rotY, 0), kDoorTime);
 }
 
 void ChangeColorAsPictures::ReceiveReward() {

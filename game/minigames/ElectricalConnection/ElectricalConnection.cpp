@@ -1,7 +1,7 @@
 #include "game/minigames/ElectricalConnection/ElectricalConnection.h"
 
+#include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/kernel/MotionExtensions.h"
 #include "game/kernel/ObjectExtensions.h"
 
 void ElectricalConnection::Start() {
@@ -48,7 +48,7 @@ void ElectricalConnection::CorrectAll() {
     AudioManager::PlaySoundOne("Correct");
     AudioManager::PlaySoundOne("OpenDoor");
     HideSuggest();
-    if (door) MotionExtensions::DLocalRotTrans(door.get(), engine::Vector3(0, rotY, 0), kDoorTime, nullptr);
+    if (door) engine::Tweens::LocalRotate(door.get(), engine::Vector3(0, rotY, 0), kDoorTime);
     OnchangedTextCheckWrongAndPass("Pass", {0, 1, 0, 1});
 }
 

@@ -1,7 +1,7 @@
 #include "game/minigames/FuseBox/FuseBox.h"
 
 #include "engine/math/Vector3.h"
-#include "game/kernel/MotionExtensions.h"
+#include "engine/tween/Tweens.h"
 #include "game/minigames/FuseBox/MiniGameFuseBox.h"
 
 void FuseBox::InteractItem() {
@@ -23,7 +23,7 @@ void FuseBox::ReceiveReward() {
 void FuseBox::OnWin() {
     HideSuggest();
     OutMiniGame(nullptr);
-    if (door) MotionExtensions::DLocalRotTrans(door.get(), engine::Vector3(0, rotY, 0), kDoorTime, nullptr);
+    if (door) engine::Tweens::LocalRotate(door.get(), engine::Vector3(0, rotY, 0), kDoorTime);
 }
 
 void FuseBox::OnLose() {
