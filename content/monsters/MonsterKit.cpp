@@ -1,6 +1,7 @@
 #include "content/monsters/MonsterKit.h"
 
 #include "content/kit/MapKit.h"
+#include "content/monsters/MonsterBodies.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
@@ -20,6 +21,8 @@ using Name = CamAttackPlayer::NameMonster;
 struct Build {
     float height;
     engine::Color body;
+    // Its bare skin: grey as a corpse's, brown as a root's, blue-grey as a drowned man's.
+    engine::Color skin;
     engine::Color eyes;
     // The voice: Quillon is small and shrill, Ferrow big and deep.
     float pitch;
@@ -29,15 +32,17 @@ struct Build {
 Build BuildOf(Name kind) {
     switch (kind) {
         case Name::Vesper:
-            return {5.6f, {0.06f, 0.05f, 0.06f, 1}, {1, 0.12f, 0.05f, 1}, 1, 0.72f};
+            return {5.6f, {0.1f, 0.085f, 0.09f, 1}, {0.24f, 0.21f, 0.19f, 1}, {1, 0.12f, 0.05f, 1}, 1, 0.72f};
         case Name::Quillon:
-            return {4.6f, {0.12f, 0.1f, 0.07f, 1}, {0.95f, 0.85f, 0.2f, 1}, 1.3f, 0.5f};
+            return {4.6f, {0.12f, 0.1f, 0.07f, 1}, {0.2f, 0.15f, 0.1f, 1}, {0.95f, 0.85f, 0.2f, 1}, 1.3f,
+                    0.5f};
         case Name::Ferrow:
-            return {6.2f, {0.05f, 0.07f, 0.08f, 1}, {0.3f, 0.85f, 1, 1}, 0.75f, 0.85f};
+            return {6.2f, {0.05f, 0.07f, 0.08f, 1}, {0.17f, 0.19f, 0.2f, 1}, {0.3f, 0.85f, 1, 1}, 0.75f,
+                    0.85f};
         case Name::None:
             break;
     }
-    return {5.0f, {0.08f, 0.08f, 0.08f, 1}, {1, 1, 1, 1}, 1, 0.72f};
+    return {5.0f, {0.08f, 0.08f, 0.08f, 1}, {0.24f, 0.22f, 0.2f, 1}, {1, 1, 1, 1}, 1, 0.72f};
 }
 }  // namespace
 
@@ -82,9 +87,11 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     go->transform()->SetRotation(engine::Quaternion::Euler(0, def.yaw, 0));
     go->AddComponent<engine::Animator>();
     auto* look = go->AddComponent<MonsterLook>();
-    look->SetBuild(def.kind);
+    look->SetBody(BodyOf(def.kind));
     look->height = build.height;
     look->bodyColor = build.body;
+    look->skinColor = build.skin;
+    look->teethColor = {0.55f, 0.5f, 0.4f, 1};
     look->eyeColor = build.eyes;
     auto* agent = go->AddComponent<engine::NavMeshAgent>();
     agent->radius = 1;
@@ -124,10 +131,18 @@ PlacedMonster PlaceMonster(engine::Transform* parent, const MonsterDef& def) {
     auto* beam = torch->AddComponent<engine::Light>();
     beam->type = engine::Light::Type::Spot;
     beam->color = engine::Color::FromBytes(255, 236, 210);
-    beam->intensity = 1.8f;
+    beam->intensity = 2.2f;
     beam->range = 4 * build.height;
-    beam->spotAngle = 90;
+    beam->spotAngle = 100;
     beam->spotSoftness = 0.6f;
+    // And the room's own dim light from above and behind the view, which outlines its head
+    // and shoulders against the dark.
+    engine::GameObject* fill = engine::GameObject::Create("RoomLight", cam->transform());
+    fill->transform()->SetLocalPosition({-1.5f, 2.5f, -1.0f});
+    auto* glow = fill->AddComponent<engine::Light>();
+    glow->color = engine::Color::FromBytes(150, 165, 220);
+    glow->intensity = 0.9f;
+    glow->range = 3 * build.height;
     cam->SetActive(false);
     engine::Ref<CamAttackPlayer> bound(capture);
     controller->eventAttackMonster.Add([bound] {

@@ -139,7 +139,7 @@ void BuildMonsters(engine::Transform* r, Door* chaseDoor) {
     closeUp->stateMonsterJumpscare = Kind::LookMonsterAndChase;
     closeUp->monsterAIBehavior = vesper.ai;
     closeUp->camLookMonster = monsters::CloseUpCamera(
-        r, {.name = "CamLookVesper", .from = {-6, 4.4f, kVesperLair.z - 5}, .monster = vesper.object});
+        r, {.name = "CamLookVesper", .from = {-7.5f, 4.2f, kVesperLair.z - 3.5f}, .monster = vesper.object});
     closeUp->timeLookMonsterOrHide = 2.5f;
     closeUp->timeWaitChase = 1;
 

@@ -1,5 +1,6 @@
 #include "engine/render/DistanceFieldMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -47,12 +48,30 @@ std::shared_ptr<Mesh> MeshDistanceField(const std::function<float(Vector3)>& fie
                              static_cast<float>(z) * cell);
     };
     s.value.resize(static_cast<size_t>(s.nx) * static_cast<size_t>(s.ny) * static_cast<size_t>(s.nz));
-    for (int z = 0; z < s.nz; ++z)
-        for (int y = 0; y < s.ny; ++y)
-            for (int x = 0; x < s.nx; ++x)
-                s.value[(static_cast<size_t>(z) * static_cast<size_t>(s.ny) + static_cast<size_t>(y)) *
-                            static_cast<size_t>(s.nx) +
-                        static_cast<size_t>(x)] = field(corner(x, y, z));
+    auto index = [&](int x, int y, int z) {
+        return (static_cast<size_t>(z) * static_cast<size_t>(s.ny) + static_cast<size_t>(y)) *
+                   static_cast<size_t>(s.nx) +
+               static_cast<size_t>(x);
+    };
+    // Sampled a block at a time: a block whose middle is further from the surface than its
+    // corners are from the middle (and a cube more) holds no crossing, and no edge out of it
+    // crosses either, so its samples take the middle's value and the field is asked only
+    // near the surface.
+    constexpr int kBlock = 4;
+    const float reach = static_cast<float>(kBlock - 1) * 0.5f * cell * std::sqrt(3.0f) + cell;
+    for (int bz = 0; bz < s.nz; bz += kBlock)
+        for (int by = 0; by < s.ny; by += kBlock)
+            for (int bx = 0; bx < s.nx; bx += kBlock) {
+                const int ex = std::min(bx + kBlock, s.nx), ey = std::min(by + kBlock, s.ny),
+                          ez = std::min(bz + kBlock, s.nz);
+                const Vector3 middle = (corner(bx, by, bz) + corner(ex - 1, ey - 1, ez - 1)) * 0.5f;
+                const float d = field(middle);
+                const bool far = std::fabs(d) > reach;
+                for (int z = bz; z < ez; ++z)
+                    for (int y = by; y < ey; ++y)
+                        for (int x = bx; x < ex; ++x)
+                            s.value[index(x, y, z)] = far ? d : field(corner(x, y, z));
+            }
 
     // One vertex per cube the surface passes through.
     const int cx = s.nx - 1, cy = s.ny - 1, cz = s.nz - 1;

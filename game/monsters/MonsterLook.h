@@ -7,29 +7,26 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/monsters/CamAttackPlayer.h"
+#include "game/monsters/MonsterBody.h"
 
 namespace engine {
 class Animator;
-}
+struct MeshDraw;
+}  // namespace engine
+class MonsterSculpt;
 
-// The drawn body of a monster: a rig of parts (child transforms under "Rig", each carrying a
-// few shapes) posed by the clips its animator's triggers play, each blending in over the last.
-// Three builds, one per monster:
-// - Vesper: tall and thin in dark rags, long arms trailing ragged cloth like wings, a mouth of
-//   teeth under two red eyes;
-// - Quillon: short and hunched, a fan of quills down its back, long clawed arms, four yellow eyes;
-// - Ferrow: the tallest, gaunt, four arms, a long neck and a horned skull with pale blue eyes.
-// It stands on its object's origin, facing its forward. Idle sways; walking is a slow, upright
-// stride; running leans in with long, quick strides, the feet kicking up behind and the arms
-// pumping; an attack rears back with
-// the arms up before it lunges, so it is seen coming; smashing paper brings both arms down
-// from over the head.
+// The drawn body of a monster: a rig of joints (child transforms under "Rig") posed by the
+// clips its animator's triggers play, each blending in over the last, wearing the sculpted
+// skins of its body (MonsterBody, which the content gives each monster) bent round the joints,
+// and its eyes, teeth and claws. It stands on its object's origin, facing its forward. Idle
+// sways and breathes; walking is a slow, upright stride; running leans in with long, quick
+// strides, the feet kicking up behind and the arms pumping; an attack rears back with the
+// arms up and the jaw dropping before it lunges, so it is seen coming; smashing paper brings
+// both arms down from over the head. Without a body it draws nothing.
 class MonsterLook : public engine::RenderComponent {
   public:
     enum class Pose { Idle, Walk, Run, Attack, Scream, Dead, Smash };
@@ -45,25 +42,25 @@ class MonsterLook : public engine::RenderComponent {
         float armSwing = 0;  // the arms' swing against each other
         float headTilt = 0;  // the head's nod, down
         float knee = 0;      // the knees' bend: the left one's while positive, the right one's while negative
+        float jaw = 0;       // the jaw's drop
     };
-    using Build = CamAttackPlayer::NameMonster;
 
     // The figure's parts are measured for this height.
     static constexpr float kDesignHeight = 2.4f;
     float height = kDesignHeight;
-    // The rags it wears, its bare skin, its teeth (and quills and horns): in the physically
-    // based look rags are matt, skin has a damp sheen and teeth glint in a torch.
+    // The rags it wears, its bare skin, its teeth (and claws, quills and horns): in the
+    // physically based look rags are matt, skin has a damp sheen and teeth glint in a torch.
     engine::Color bodyColor{0.06f, 0.05f, 0.06f, 1};
     engine::Color skinColor{0.32f, 0.3f, 0.28f, 1};
     engine::Color teethColor{0.78f, 0.74f, 0.62f, 1};
     engine::Color eyeColor{1, 0.12f, 0.05f, 1};
 
-    // Builds this monster's rig (in place of the one there) and gives the animator its clips.
-    void SetBuild(Build build);
-    Build build() const { return build_; }
+    // Builds the rig of this body (in place of the one there) and gives the animator its clips.
+    void SetBody(std::shared_ptr<const MonsterBody> body);
+    const MonsterBody* body() const { return body_.get(); }
     // A part of the rig by its path under the object ("Rig/Root/Upper/Head"), or null.
     engine::Transform* Part(std::string_view path) const;
-    size_t pieceCount() const { return pieces_.size(); }
+    size_t pieceCount() const { return body_ ? body_->pieces.size() : 0; }
 
     // Without an animator of its own (on the object or above it when the look was added) the
     // look makes one, and this sets its trigger; with one, the animator's triggers rule and
@@ -77,9 +74,9 @@ class MonsterLook : public engine::RenderComponent {
     // The figure now: the pose of the trigger, so far into it.
     Shape current() const;
     static Shape ShapeOf(Pose pose, float secondsIntoPose);
-    // The clip a pose plays on a build's rig: keys sampled from ShapeOf over a cycle (a loop)
+    // The clip a pose plays on a body's rig: keys sampled from ShapeOf over a cycle (a loop)
     // or over the whole move (attack).
-    static std::shared_ptr<const engine::AnimationClip> ClipOf(Build build, Pose pose);
+    static std::shared_ptr<const engine::AnimationClip> ClipOf(const MonsterBody& body, Pose pose);
 
     void Collect(engine::RenderFrame& frame, const engine::RenderView& view) const override;
 
@@ -94,20 +91,19 @@ class MonsterLook : public engine::RenderComponent {
     void Awake() override;
 
   private:
-    enum class Paint { Body, Skin, Teeth, Eye, Mouth };
-    struct Piece {
-        engine::Ref<engine::Transform> bone;
-        engine::PrimitiveType type;
-        engine::Matrix4x4 local;
-        Paint paint;
-    };
     void BuildRig();
+    void Sculpt() const;
     engine::Animator* Animator() const;
+    engine::Color ColorOf(MonsterBody::Paint paint) const;
+    void Dress(engine::MeshDraw& draw, MonsterBody::Paint paint) const;
 
-    Build build_ = Build::Vesper;
+    std::shared_ptr<const MonsterBody> body_;
     engine::Ref<engine::GameObject> rig_;
-    std::vector<Piece> pieces_;
+    std::vector<engine::Ref<engine::Transform>> joints_;
     bool ownAnimator_ = false;
     std::string trigger_;
     float triggerTime_ = 0;
+    // The skins posed for the frame being drawn, sculpted the first time it is drawn.
+    mutable std::shared_ptr<const MonsterSculpt> sculpt_;
+    mutable std::vector<std::shared_ptr<engine::Mesh>> posed_;
 };

@@ -5,15 +5,19 @@
 #include <filesystem>
 #include <string>
 
+#include "ShiverProcess.h"
 #include "content/Content.h"
 #include "content/kit/Scale.h"
 #include "content/look/SurfaceLibrary.h"
 #include "content/look/Torch.h"
+#include "content/monsters/MonsterBodies.h"
+#include "content/monsters/MonsterKit.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
 #include "content/scenes/Map4Layout.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
@@ -178,6 +182,7 @@ TEST_F(ChapterLookTest, AMonsterInTheBeamIsLit) {
     // Before the locked door at the hall's end, in the torch's beam.
     GameObject* monster = GameObject::Create("Monster");
     auto* look = monster->AddComponent<MonsterLook>();
+    look->SetBody(content::monsters::BodyOf(CamAttackPlayer::NameMonster::Vesper));
     look->SetTrigger("Idle");
     // Vesper's height: a head taller than the player.
     look->height = 5.6f;
@@ -188,10 +193,96 @@ TEST_F(ChapterLookTest, AMonsterInTheBeamIsLit) {
     ExpectDarkButReadable(s, "map1-monster");
     // Its face is lit by the beam, not a dark cut-out against the lit wall.
     Camera* cam = eyes->GetComponent<Camera>();
-    Vector3 head = cam->WorldToViewportPoint({0, look->height * 0.85f, kHallEnd - 2.5f});
+    // The face: in front of the head's joint by the skull's depth, below the hood's brim (the
+    // rig is measured at the design height and drawn grown to the monster's).
+    const float grow = look->height / MonsterLook::kDesignHeight;
+    const Vector3 face = monster->transform()->TransformPoint(
+        (monster->transform()->InverseTransformPoint(look->Part("Rig/Root/Upper/Head")->position()) +
+         Vector3(0, -0.02f, 0.1f)) *
+        grow);
+    Vector3 head = cam->WorldToViewportPoint(face);
     int y = static_cast<int>((1 - head.y) * static_cast<float>(s.height));
     int x = static_cast<int>(head.x * static_cast<float>(s.width));
-    EXPECT_GT(MeanLuma(s, x - 6, y - 6, x + 6, y + 6), 0.25f) << "its face in the torch";
+    // (Sockets, teeth and the mouth's dark line make a face darker than a bare ball: what
+    // counts is that the torch is what lights it.)
+    const float lit = MeanLuma(s, x - 6, y - 6, x + 6, y + 6);
+    EXPECT_GT(lit, 0.18f) << "its face in the torch";
+    torch->set_enabled(false);
+    Shot dark = Save("map1-monster-torch-off");
+    EXPECT_GT(lit, 2.5f * MeanLuma(dark, x - 6, y - 6, x + 6, y + 6)) << "lit by the beam, not the lamps";
+}
+
+// Each monster as a player caught by it sees it, in the back hall of the hunt: its capture
+// view (the lunge, lit by the torch still in the falling hand) with the monster filling a
+// good part of the frame and brighter than the room round it; and, for a person to look at,
+// the same monster standing in the player's torch from the side and from behind, at the same
+// distance.
+TEST_F(ChapterLookTest, EachMonsterInItsCaptureViewIsLitAndFillsTheFrame) {
+    // Sculpting three monsters and drawing them a hundred times is slow under the sanitizers
+    // and finds nothing there the headless look tests do not.
+    SKIP_UNDER_SANITIZERS();
+    using Name = CamAttackPlayer::NameMonster;
+    Load("Map3");
+    GameObject* root = FindGameObject("Map3");
+    ASSERT_NE(root, nullptr);
+    Camera* cam = eyes->GetComponent<Camera>();
+    for (Name kind : {Name::Vesper, Name::Quillon, Name::Ferrow}) {
+        const std::string name = content::monsters::MonsterName(kind);
+        SCOPED_TRACE(name);
+        const auto m = content::monsters::PlaceMonster(
+            root->transform(), {.name = "Shot" + name, .kind = kind, .position = {4, 0, 126}, .yaw = 180});
+        Frames(1);
+        // The capture: the attack view live, its lights on, the player's torch gone dark.
+        Transform* view = m.capture->transform();
+        const Vector3 at = view->position();
+        const Quaternion facing = view->rotation();
+        m.capture->gameObject()->SetActive(true);
+        torch->set_enabled(false);
+        eyes->transform()->SetPosition(at);
+        eyes->transform()->SetRotation(facing);
+        cam->fieldOfView = 60;
+        m.object->GetComponent<Animator>()->SetTrigger("Attack");
+        Frames(24);
+        Shot caught = Screenshot();
+        EXPECT_TRUE(PngFile::Write((ShotDir() / ("capture-" + name + ".png")).string(), caught.width,
+                                   caught.height, caught.rgba));
+        auto* look = m.object->GetComponent<MonsterLook>();
+        look->set_enabled(false);
+        Frames(1);
+        Shot room = Screenshot();
+        look->set_enabled(true);
+        int body = 0;
+        float bodyLuma = 0, roomLuma = 0;
+        for (int y = 0; y < caught.height; ++y)
+            for (int x = 0; x < caught.width; ++x) {
+                const Color a = caught.At(x, y), b = room.At(x, y);
+                roomLuma += Luma(b);
+                if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.04f) {
+                    ++body;
+                    bodyLuma += Luma(a);
+                }
+            }
+        const float pixels = static_cast<float>(caught.width * caught.height);
+        const float share = static_cast<float>(body) / pixels;
+        bodyLuma /= static_cast<float>(std::max(1, body));
+        roomLuma /= pixels;
+        EXPECT_GT(share, 0.25f) << "its silhouette fills the view";
+        EXPECT_GT(bodyLuma, 1.5f * roomLuma) << "the monster " << bodyLuma << ", the room " << roomLuma;
+        std::printf("capture %s: silhouette %.2f of the view, luminance %.3f against the room's %.3f\n",
+                    name.c_str(), share, bodyLuma, roomLuma);
+
+        // Standing in the player's torch, seen from the side and from behind.
+        m.capture->gameObject()->SetActive(false);
+        torch->set_enabled(true);
+        m.object->GetComponent<Animator>()->SetTrigger("Idle");
+        const Vector3 centre = m.object->transform()->position();
+        for (float turn : {90.0f, 180.0f}) {
+            m.object->transform()->SetRotation(Quaternion::Euler(0, 180 + turn, 0));
+            Look(at, centre + Vector3(0, at.y * 0.8f, 0));
+            Save("monster-" + name + (turn < 100 ? "-side" : "-behind"));
+        }
+        m.object->SetActive(false);
+    }
 }
 
 TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "content/monsters/MonsterBodies.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
@@ -50,6 +51,7 @@ TEST_F(MonsterLookTest, AMonsterFollowsItsAnimatorAndLooksOutOfTwoGlowingEyes) {
     auto* go = GameObject::Create("monster");
     auto* animator = go->AddComponent<Animator>();
     auto* look = go->AddComponent<MonsterLook>();
+    look->SetBody(content::monsters::BodyOf(CamAttackPlayer::NameMonster::Vesper));
     look->SetTrigger("Scream");
     EXPECT_EQ(look->pose(), MonsterLook::Pose::Idle) << "the animator's empty trigger rules";
     animator->SetTrigger("Attack");
@@ -70,11 +72,11 @@ struct Rigged {
     Animator* animator;
     MonsterLook* look;
 };
-Rigged Rig(MonsterLook::Build build) {
+Rigged Rig(CamAttackPlayer::NameMonster build) {
     auto* go = GameObject::Create("monster");
     auto* animator = go->AddComponent<Animator>();
     auto* look = go->AddComponent<MonsterLook>();
-    look->SetBuild(build);
+    look->SetBody(content::monsters::BodyOf(build));
     return {go, animator, look};
 }
 float Angle(const Transform* t) {
@@ -83,7 +85,7 @@ float Angle(const Transform* t) {
 }  // namespace
 
 TEST_F(MonsterLookTest, TheThreeMonstersAreRigsOfPartsEachOfItsOwnShape) {
-    using B = MonsterLook::Build;
+    using B = CamAttackPlayer::NameMonster;
     struct Case {
         B build;
         int eyes;
@@ -113,7 +115,7 @@ TEST_F(MonsterLookTest, TheThreeMonstersAreRigsOfPartsEachOfItsOwnShape) {
 }
 
 TEST_F(MonsterLookTest, RunningIsALongerQuickerStrideThanWalkingAndEachClipBlendsIn) {
-    Rigged m = Rig(MonsterLook::Build::Vesper);
+    Rigged m = Rig(CamAttackPlayer::NameMonster::Vesper);
     const Transform* leg = m.look->Part("Rig/Root/LegL");
     const Transform* upper = m.look->Part("Rig/Root/Upper");
     // The legs' widest swing and how often the left one passes the vertical, over two seconds.
@@ -158,7 +160,8 @@ TEST_F(MonsterLookTest, RunningIsALongerQuickerStrideThanWalkingAndEachClipBlend
 }
 
 TEST_F(MonsterLookTest, AnAttackRearsBackWithTheArmsUpBeforeItLunges) {
-    for (auto build : {MonsterLook::Build::Vesper, MonsterLook::Build::Quillon, MonsterLook::Build::Ferrow}) {
+    for (auto build : {CamAttackPlayer::NameMonster::Vesper, CamAttackPlayer::NameMonster::Quillon,
+                       CamAttackPlayer::NameMonster::Ferrow}) {
         SCOPED_TRACE(static_cast<int>(build));
         Rigged m = Rig(build);
         const Transform* root = m.look->Part("Rig/Root");
