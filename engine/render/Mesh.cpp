@@ -159,6 +159,7 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
+    MeasureBounds();
     if (normals_.size() != vertices_.size()) normals_.clear();
     if (uv_.size() != vertices_.size()) uv_.clear();
     for (int i : triangles_)
@@ -211,18 +212,12 @@ void Mesh::RecalculateNormals() {
     SetNormals(std::move(n));
 }
 
-Vector3 Mesh::boundsMin() const {
-    if (vertices_.empty()) return {};
-    Vector3 r = vertices_[0];
-    for (auto& v : vertices_) r = Vector3::Min(r, v);
-    return r;
-}
-
-Vector3 Mesh::boundsMax() const {
-    if (vertices_.empty()) return {};
-    Vector3 r = vertices_[0];
-    for (auto& v : vertices_) r = Vector3::Max(r, v);
-    return r;
+void Mesh::MeasureBounds() {
+    boundsMin_ = boundsMax_ = vertices_.empty() ? Vector3() : vertices_[0];
+    for (auto& v : vertices_) {
+        boundsMin_ = Vector3::Min(boundsMin_, v);
+        boundsMax_ = Vector3::Max(boundsMax_, v);
+    }
 }
 
 }  // namespace engine

@@ -39,12 +39,16 @@ class Mesh {
     // Normals from the triangles, each vertex the area-weighted mean of its faces.
     void RecalculateNormals();
 
-    Vector3 boundsMin() const;
-    Vector3 boundsMax() const;
+    // Kept from the last SetVertices: every drawn frame asks for them.
+    Vector3 boundsMin() const { return boundsMin_; }
+    Vector3 boundsMax() const { return boundsMax_; }
     uint64_t version() const { return version_; }
 
   private:
+    void MeasureBounds();
+
     std::vector<Vector3> vertices_, normals_;
+    Vector3 boundsMin_, boundsMax_;
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;
     uint64_t version_;
