@@ -3,9 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -55,14 +57,14 @@ void SetColor3(GLint at, Color c) {
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint model, viewProjection, normalMatrix, inflate, color, emission, unlit, physical, texture, normalMap,
-        roughnessMap, shadow0, shadow1, shadowMatrix, shadowTexel, material, textureST, ambient, eye,
-        lightCount, lightPosition, lightDirection, lightColor, lightInner, lightShadow, fogMode, fogParams,
-        fogColor, heightFog, glowColor, glow;
+    GLint viewProjection, inflate, color, emission, unlit, physical, texture, normalMap, roughnessMap,
+        shadow0, shadow1, shadowMatrix, shadowTexel, material, textureST, ambient, eye, lightCount,
+        lightPosition, lightDirection, lightColor, lightInner, lightShadow, fogMode, fogParams, fogColor,
+        heightFog, glowColor, glow;
     void Make() {
         id = Link(glsl::kMeshVertex, glsl::kMeshFragment);
         auto u = [&](const char* n) { return glGetUniformLocation(id, n); };
-        model = u("uModel"), viewProjection = u("uViewProjection"), normalMatrix = u("uNormalMatrix");
+        viewProjection = u("uViewProjection");
         inflate = u("uInflate"), color = u("uColor"), emission = u("uEmission"), unlit = u("uUnlit");
         physical = u("uPhysical"), texture = u("uTexture"), normalMap = u("uNormalMap");
         roughnessMap = u("uRoughnessMap"), shadow0 = u("uShadow0"), shadow1 = u("uShadow1");
@@ -78,10 +80,9 @@ struct MeshProgram {
 
 struct DepthProgram {
     GLuint id = 0;
-    GLint model, viewProjection;
+    GLint viewProjection;
     void Make() {
         id = Link(glsl::kDepthVertex, glsl::kDepthFragment);
-        model = glGetUniformLocation(id, "uModel");
         viewProjection = glGetUniformLocation(id, "uViewProjection");
     }
 };
@@ -184,6 +185,37 @@ constexpr int kShadowMaps = 2;
 // Texture units: the surface's three pictures, then the shadow maps.
 constexpr GLint kAlbedoUnit = 0, kNormalUnit = 1, kRoughnessUnit = 2, kShadowUnit = 3;
 
+// The lights of a run of draws: every light any of them takes, as long as they fit in one
+// draw's. A light that reaches none of a run's draws adds nothing to their pixels, so the run
+// looks as each draw did on its own.
+struct LightUnion {
+    std::array<uint8_t, kMaxLightsPerDraw> lights{};
+    int count = 0;
+
+    bool Join(const MeshDraw& d) {
+        std::array<uint8_t, kMaxLightsPerDraw> merged = lights;
+        int n = count;
+        for (int i = 0; i < d.lightCount; ++i) {
+            uint8_t l = d.lights[static_cast<size_t>(i)];
+            if (std::find(merged.begin(), merged.begin() + n, l) != merged.begin() + n) continue;
+            if (n == kMaxLightsPerDraw) return false;
+            merged[static_cast<size_t>(n++)] = l;
+        }
+        lights = merged;
+        count = n;
+        return true;
+    }
+};
+
+// Whether two draws show the same surface, so one call can draw both.
+bool SameLook(const MeshDraw& a, const MeshDraw& b) {
+    return a.color == b.color && a.emission == b.emission && a.unlit == b.unlit && a.texture == b.texture &&
+           a.normalMap == b.normalMap && a.roughnessMap == b.roughnessMap && a.metallic == b.metallic &&
+           a.roughness == b.roughness && a.normalStrength == b.normalStrength &&
+           a.metresPerRepeat == b.metresPerRepeat && a.tiling == b.tiling && a.offset == b.offset &&
+           a.glow == b.glow && a.glowColor == b.glowColor;
+}
+
 struct GpuMesh {
     std::weak_ptr<const Mesh> source;
     uint64_t version = 0;
@@ -209,6 +241,11 @@ Matrix4x4 PixelsToClip(int w, int h) {
     return m;
 }
 
+// An instance's attributes: its model matrix, then its normal matrix.
+constexpr int kInstanceFloats = 16 + 9;
+// Draws merged into one instanced call at most.
+constexpr size_t kMaxInstances = 256;
+
 // The inverse transpose of the upper 3 x 3, which keeps normals upright under any scale.
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
     Matrix4x4 n = model.inverse().transpose();
@@ -231,7 +268,8 @@ struct GLRenderBackend::State {
     ScreenProgram bright, blur, composite;
     GLuint white = 0, flatNormal = 0;
     GLuint repeatSampler = 0, clampSampler = 0;
-    GLuint streamVao = 0, streamVbo = 0, screenVao = 0;
+    GLuint streamVao = 0, streamVbo = 0, screenVao = 0, instanceVbo = 0;
+    std::vector<float> instanceData;
     // `output` is what the window and screenshots get; `scene` the linear light of the
     // physically based look before the post pass; `glowA`/`glowB` the bloom's quarter frames.
     Target output, scene, glowA, glowB;
@@ -279,8 +317,48 @@ struct GLRenderBackend::State {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        InstanceAttributes();
         g.count = static_cast<GLsizei>(t.size());
         return g;
+    }
+
+    // The bound vertex array takes its model and normal matrices from the instance buffer,
+    // one of each per instance.
+    void InstanceAttributes() {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(3 + c);
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(static_cast<size_t>(c) * 4 * sizeof(float)));
+            glVertexAttribDivisor(3 + c, 1);
+        }
+        for (GLuint c = 0; c < 3; ++c) {
+            glEnableVertexAttribArray(7 + c);
+            glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>((16 + static_cast<size_t>(c) * 3) * sizeof(float)));
+            glVertexAttribDivisor(7 + c, 1);
+        }
+    }
+
+    // The run's matrices into the instance buffer.
+    void Instances(const MeshDraw* const* run, size_t n) {
+        instanceData.resize(n * kInstanceFloats);
+        float* out = instanceData.data();
+        for (size_t i = 0; i < n; ++i, out += kInstanceFloats) {
+            std::copy_n(run[i]->model.data(), 16, out);
+            NormalMatrix(run[i]->model, out + 16);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
+                     instanceData.data(), GL_STREAM_DRAW);
+    }
+
+    void DrawInstanced(const GpuMesh& g, const MeshDraw* const* run, size_t n) {
+        Instances(run, n);
+        glBindVertexArray(g.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(n));
+        ++stats.drawCalls;
     }
 
     GLuint Texture(const FrameTexture& t, GLuint fallback) {
@@ -352,17 +430,23 @@ struct GLRenderBackend::State {
             glViewport(0, 0, size, size);
             glClear(GL_DEPTH_BUFFER_BIT);
             glUniformMatrix4fv(depthOnly.viewProjection, 1, GL_FALSE, l.shadowMatrix.data());
-            for (const auto* list : {&f.meshes, &f.offscreen})
-                for (const MeshDraw& d : *list) {
-                    if (d.unlit || d.color.a < 0.999f || !SphereInVolume(l.shadowMatrix, d.center, d.radius))
-                        continue;
-                    GpuMesh& g = Upload(d.mesh);
-                    if (g.count == 0) continue;
-                    glUniformMatrix4fv(depthOnly.model, 1, GL_FALSE, d.model.data());
-                    glBindVertexArray(g.vao);
-                    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-                    ++stats.drawCalls;
-                }
+            std::vector<const MeshDraw*> casting;
+            for (const auto* list : {&f.meshes, &f.offscreen, &f.casters})
+                for (const MeshDraw& d : *list)
+                    if (d.castsShadow && !d.unlit && d.color.a >= 0.999f &&
+                        SphereInVolume(l.shadowMatrix, d.center, d.radius))
+                        casting.push_back(&d);
+            // Depth needs no material: every caster of one mesh goes in one call.
+            std::sort(casting.begin(), casting.end(),
+                      [](auto* a, auto* b) { return a->mesh.get() < b->mesh.get(); });
+            int before = stats.drawCalls;
+            ForEachRun(
+                casting, [](const MeshDraw& a, const MeshDraw& b) { return a.mesh == b.mesh; },
+                [&](const MeshDraw* const* run, size_t n) {
+                    GpuMesh& g = Upload(run[0]->mesh);
+                    if (g.count > 0) DrawInstanced(g, run, n);
+                });
+            stats.shadowDrawCalls += stats.drawCalls - before;
             ++stats.shadowMaps;
         }
         if (any) glDisable(GL_POLYGON_OFFSET_FILL);
@@ -405,9 +489,12 @@ struct GLRenderBackend::State {
 
         std::vector<const MeshDraw*> opaque, see;
         for (auto& d : f.meshes) (d.color.a < 0.999f ? see : opaque).push_back(&d);
-        // Opaque surfaces grouped by mesh; see-through ones far to near over them.
-        std::sort(opaque.begin(), opaque.end(),
-                  [](auto* a, auto* b) { return a->mesh.get() < b->mesh.get(); });
+        // Opaque surfaces grouped by mesh and look, each group in as few calls as its lights
+        // allow; see-through ones far to near over them, one by one.
+        std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
+            return std::tie(a->mesh, a->texture.picture, a->color.r, a->color.g, a->color.b) <
+                   std::tie(b->mesh, b->texture.picture, b->color.r, b->color.g, b->color.b);
+        });
         auto depth = [&](const MeshDraw* d) { return (d->center - f.view.eye).sqrMagnitude(); };
         std::sort(see.begin(), see.end(), [&](auto* a, auto* b) { return depth(a) > depth(b); });
 
@@ -417,17 +504,31 @@ struct GLRenderBackend::State {
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
-        for (auto* d : opaque) DrawMesh(f, *d, false);
+        LightUnion lights;
+        ForEachRun(
+            opaque,
+            [&](const MeshDraw& first, const MeshDraw& next) {
+                if (&first == &next) lights = {};
+                return first.mesh == next.mesh && SameLook(first, next) && lights.Join(next);
+            },
+            [&](const MeshDraw* const* run, size_t n) { DrawRun(f, run, n, lights, false); });
         glCullFace(GL_FRONT);
-        for (auto* d : opaque)
-            if (d->outline) DrawMesh(f, *d, true);
-        for (auto* d : see)
-            if (d->outline) DrawMesh(f, *d, true);
+        auto outline = [&](const MeshDraw* d) {
+            if (!d->outline) return;
+            LightUnion none;
+            DrawRun(f, &d, 1, none, true);
+        };
+        for (auto* d : opaque) outline(d);
+        for (auto* d : see) outline(d);
         glCullFace(GL_BACK);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (auto* d : see) DrawMesh(f, *d, false);
+        for (auto* d : see) {
+            LightUnion own;
+            own.Join(*d);
+            DrawRun(f, &d, 1, own, false);
+        }
         glDepthMask(GL_TRUE);
         for (GLint unit : {kAlbedoUnit, kNormalUnit, kRoughnessUnit})
             glBindSampler(static_cast<GLuint>(unit), 0);
@@ -439,14 +540,27 @@ struct GLRenderBackend::State {
         glBindTexture(GL_TEXTURE_2D, texture);
     }
 
-    void DrawMesh(const RenderFrame& f, const MeshDraw& d, bool outlinePass) {
+    // Runs of draws that `join` (called with the run's first and each next, the first with
+    // itself) go to `draw` together, at most kMaxInstances at a time.
+    template <class Join, class Draw>
+    static void ForEachRun(const std::vector<const MeshDraw*>& draws, Join join, Draw draw) {
+        size_t i = 0;
+        while (i < draws.size()) {
+            join(*draws[i], *draws[i]);
+            size_t j = i + 1;
+            while (j < draws.size() && j - i < kMaxInstances && join(*draws[i], *draws[j])) ++j;
+            draw(draws.data() + i, j - i);
+            i = j;
+        }
+    }
+
+    // The run in one call: its first draw's material, `lights`, and every draw's matrices.
+    void DrawRun(const RenderFrame& f, const MeshDraw* const* run, size_t n, const LightUnion& lights,
+                 bool outlinePass) {
+        const MeshDraw& d = *run[0];
         GpuMesh& g = Upload(d.mesh);
         if (g.count == 0) return;
         const bool plain = f.settings.plain;
-        glUniformMatrix4fv(mesh.model, 1, GL_FALSE, d.model.data());
-        float normal[9];
-        NormalMatrix(d.model, normal);
-        glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, normal);
         if (outlinePass) {
             glUniform1f(mesh.inflate, d.outlineWidth);
             glUniform4f(mesh.color, d.outlineColor.r, d.outlineColor.g, d.outlineColor.b, 1);
@@ -473,9 +587,9 @@ struct GLRenderBackend::State {
         float pos[kMaxLightsPerDraw * 4], dir[kMaxLightsPerDraw * 4], col[kMaxLightsPerDraw * 4],
             inner[kMaxLightsPerDraw];
         int shadow[kMaxLightsPerDraw];
-        int count = plain ? 0 : d.lightCount;
+        int count = plain ? 0 : lights.count;
         for (int i = 0; i < count; ++i) {
-            const LightData& l = f.lights[d.lights[static_cast<size_t>(i)]];
+            const LightData& l = f.lights[lights.lights[static_cast<size_t>(i)]];
             float type = l.type == Light::Type::Directional ? 0.0f
                          : l.type == Light::Type::Point     ? 1.0f
                                                             : 2.0f;
@@ -496,9 +610,7 @@ struct GLRenderBackend::State {
             glUniform1fv(mesh.lightInner, count, inner);
             glUniform1iv(mesh.lightShadow, count, shadow);
         }
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
+        DrawInstanced(g, run, n);
     }
 
     void DrawGeometry(const FrameGeometry& geometry, const Matrix4x4& transform, GLuint sampler,
@@ -619,6 +731,7 @@ GLRenderBackend::GLRenderBackend(SizeSource drawableSize, std::function<void()> 
     glGenVertexArrays(1, &s_->streamVao);
     glGenVertexArrays(1, &s_->screenVao);
     glGenBuffers(1, &s_->streamVbo);
+    glGenBuffers(1, &s_->instanceVbo);
     glBindVertexArray(s_->streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, s_->streamVbo);
     const GLsizei stride = sizeof(FrameVertex);
@@ -650,6 +763,7 @@ GLRenderBackend::~GLRenderBackend() {
     glDeleteVertexArrays(1, &s_->streamVao);
     glDeleteVertexArrays(1, &s_->screenVao);
     glDeleteBuffers(1, &s_->streamVbo);
+    glDeleteBuffers(1, &s_->instanceVbo);
     for (Target* t : {&s_->output, &s_->scene, &s_->glowA, &s_->glowB}) t->Free();
     for (ShadowMap& m : s_->shadows) m.Free();
     for (GLuint p :
@@ -699,7 +813,9 @@ void GLRenderBackend::Draw(const RenderFrame& f) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    int beforeOverlay = s.stats.drawCalls;
     s.DrawGeometry(f.overlay, PixelsToClip(w, h), s.clampSampler, false);
+    s.stats.overlayDrawCalls = s.stats.drawCalls - beforeOverlay;
     s.drewFrame = true;
     s.stats.lights = static_cast<int>(f.lights.size());
     s.Sweep();

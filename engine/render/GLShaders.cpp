@@ -6,16 +6,17 @@ const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
-uniform mat4 uModel;
+// Per instance: draws of one mesh in one look go in one call.
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform float uInflate;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 void main() {
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(aNormalMatrix * aNormal);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     world.xyz += n * uInflate;
     vWorld = world.xyz;
     vNormal = n;
@@ -44,11 +45,11 @@ uniform vec4 uTextureST;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform int uLightCount;
-uniform vec4 uLightPosition[8];   // xyz, type (0 directional, 1 point, 2 spot)
-uniform vec4 uLightDirection[8];  // xyz, range
-uniform vec4 uLightColor[8];      // rgb, cosine of the cone's edge
-uniform float uLightInner[8];     // cosine where the cone starts to fade
-uniform int uLightShadow[8];      // the shadow map, -1 for none
+uniform vec4 uLightPosition[16];  // xyz, type (0 directional, 1 point, 2 spot)
+uniform vec4 uLightDirection[16]; // xyz, range
+uniform vec4 uLightColor[16];     // rgb, cosine of the cone's edge
+uniform float uLightInner[16];    // cosine where the cone starts to fade
+uniform int uLightShadow[16];     // the shadow map, -1 for none
 uniform int uFogMode;             // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;          // density, start, end
 uniform vec3 uFogColor;
@@ -223,9 +224,9 @@ void main() {
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core

@@ -9,6 +9,9 @@ class RenderFrame;
 // What the last frame cost, for the debug overlay.
 struct FrameStats {
     int drawCalls = 0;
+    // Of drawCalls: into the shadow maps, and the UI's batches over the frame.
+    int shadowDrawCalls = 0;
+    int overlayDrawCalls = 0;
     int lights = 0;
     int shadowMaps = 0;
 };

@@ -53,10 +53,30 @@ void RenderFrame::Clear() {
     hasCamera = false;
     meshes.clear();
     offscreen.clear();
+    casters.clear();
+    occluders.clear();
     lights.clear();
     highlights.clear();
     world.Clear();
     overlay.Clear();
+}
+
+bool Hides(const Occluder& o, Vector3 eye, Vector3 centre, float radius) {
+    Vector3 n = Vector3::Cross(o.u, o.v).normalized();
+    float eyeSide = Vector3::Dot(eye - o.center, n);
+    if (std::fabs(eyeSide) < 1e-3f) return false;
+    if (eyeSide < 0) n = -n;
+    // Wholly beyond the rectangle's plane...
+    if (Vector3::Dot(centre - o.center, n) > -radius) return false;
+    // ... and inside the pyramid from the eye through its edges.
+    const Vector3 corners[4] = {o.center - o.u - o.v, o.center + o.u - o.v, o.center + o.u + o.v,
+                                o.center - o.u + o.v};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 m = Vector3::Cross(corners[i] - eye, corners[(i + 1) % 4] - eye).normalized();
+        if (Vector3::Dot(o.center - eye, m) < 0) m = -m;
+        if (Vector3::Dot(centre - eye, m) < radius) return false;
+    }
+    return true;
 }
 
 Matrix4x4 RenderFrame::LocalToWorld(const Transform& t) {

@@ -23,6 +23,14 @@ class Transform;
 // planes from the matrix's rows): the camera's for culling, a light's for its shadow map.
 bool SphereInVolume(const Matrix4x4& viewProjection, Vector3 centre, float radius);
 
+// A rectangle that nothing is seen through (the middle of a wall or a floor slab, whose whole
+// thickness lies behind it): `center` and the half sides `u` and `v`.
+struct Occluder {
+    Vector3 center, u, v;
+};
+// Whether the rectangle hides the whole sphere from `eye`.
+bool Hides(const Occluder& occluder, Vector3 eye, Vector3 centre, float radius);
+
 // Where a frame is seen from and what it is drawn into.
 struct RenderView {
     Matrix4x4 view = Matrix4x4::identity(), projection = Matrix4x4::identity();
@@ -45,7 +53,9 @@ struct FrameTexture {
     bool operator==(const FrameTexture& o) const { return picture == o.picture && soft == o.soft; }
 };
 
-constexpr int kMaxLightsPerDraw = 8;
+// A merged part of a room's walls may stand in the reach of a dozen lamps; beyond the reach
+// of a light the shader's loop only measures a distance.
+constexpr int kMaxLightsPerDraw = 16;
 
 struct MeshDraw {
     std::shared_ptr<const Mesh> mesh;
@@ -66,6 +76,8 @@ struct MeshDraw {
     bool outline = false;
     Color outlineColor;
     float outlineWidth = 0;
+    // Off when the draw's shape is already in one of the frame's casters.
+    bool castsShadow = true;
     // Indices into RenderFrame::lights, the strongest at the draw first.
     std::array<uint8_t, kMaxLightsPerDraw> lights{};
     int lightCount = 0;
@@ -128,6 +140,11 @@ class RenderFrame {
     std::vector<MeshDraw> meshes;
     // Out of view, kept only when a shadow map may need them: they still cast into it.
     std::vector<MeshDraw> offscreen;
+    // Shapes drawn only into the shadow maps: standing geometry of every material merged, as
+    // depth needs no material.
+    std::vector<MeshDraw> casters;
+    // What the standing walls and floors hide is not drawn (it still casts).
+    std::vector<Occluder> occluders;
     std::vector<LightData> lights;
     FrameGeometry world;
     FrameGeometry overlay;

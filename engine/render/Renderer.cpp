@@ -99,7 +99,9 @@ void Renderer::GatherScene() {
     for (RenderComponent* c : components_)
         if (c->isActiveAndEnabled()) c->Collect(frame_, frame_.view);
     auto outOfView = [&](const MeshDraw& d) {
-        return !SphereInVolume(frame_.view.viewProjection, d.center, d.radius);
+        if (!SphereInVolume(frame_.view.viewProjection, d.center, d.radius)) return true;
+        return std::any_of(frame_.occluders.begin(), frame_.occluders.end(),
+                           [&](const Occluder& o) { return Hides(o, frame_.view.eye, d.center, d.radius); });
     };
     const RenderSettings& rs = frame_.settings;
     if (rs.physicallyBased && !rs.plain && rs.shadowedLights > 0)

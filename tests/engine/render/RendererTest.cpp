@@ -111,8 +111,8 @@ TEST_F(RendererTest, EachMeshGetsTheLightsThatReachItStrongestFirst) {
     EXPECT_EQ(light(1).position, strong->transform()->position());
     EXPECT_EQ(light(2).position, near->transform()->position());
     (void)far;
-    // No more than eight, however many reach.
-    for (int i = 0; i < 12; ++i) PointLight({0, 1, static_cast<float>(i) * 0.1f}, 5);
+    // No more than a draw takes, however many reach.
+    for (int i = 0; i < kMaxLightsPerDraw + 4; ++i) PointLight({0, 1, static_cast<float>(i) * 0.1f}, 5);
     EXPECT_EQ(DrawOf(Gather(), cube)->lightCount, kMaxLightsPerDraw);
 }
 
