@@ -12,6 +12,8 @@
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
 #include "content/scenes/Map4Layout.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -138,6 +140,9 @@ void RegisterChapterScenes() {
         engine::SceneManager::Register(c.name, [c] {
             c.build();
             look::DressChapter(c.name);
+            // Headless nothing is drawn, so nothing is worth merging.
+            if (engine::Renderer::Current().backend().draws())
+                engine::StaticBatch::Build(*engine::SceneManager::GetActiveScene());
         });
         auto solution = std::make_shared<MapSolution>(c.solution());
         solution->map = c.name;

@@ -14,11 +14,16 @@ MeshRenderer* MeshRenderer::AddPrimitive(GameObject* go, PrimitiveType type, Col
 }
 
 void MeshRenderer::Collect(RenderFrame& frame, const RenderView&) const {
+    if (inStaticBatch) return;
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh || filter->mesh->triangles().empty()) return;
     static const Material plain;
     const Material& m = material ? *material : plain;
     MeshDraw& d = frame.AddMesh(filter->mesh, RenderFrame::LocalToWorld(*transform()), gameObject());
+    FillMaterial(d, m);
+}
+
+void MeshRenderer::FillMaterial(MeshDraw& d, const Material& m) {
     d.color = m.color;
     d.emission = m.emission;
     d.unlit = m.unlit;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+struct MeshDraw;
 
 // Draws its object's MeshFilter mesh with a material (plain white without one).
 class MeshRenderer : public RenderComponent {
@@ -19,6 +20,11 @@ class MeshRenderer : public RenderComponent {
     static MeshRenderer* AddPrimitive(GameObject* go, PrimitiveType type, Color color = Color::white());
 
     void Collect(RenderFrame& frame, const RenderView& view) const override;
+    // The material's part of a draw.
+    static void FillMaterial(MeshDraw& draw, const Material& material);
+
+    // Drawn for it by a static batch that merged it; the batch clears this when it lets go.
+    bool inStaticBatch = false;
 };
 
 }  // namespace engine
