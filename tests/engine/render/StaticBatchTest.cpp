@@ -207,7 +207,9 @@ TEST_F(StaticBatchTest, AStandingWallHidesWhatIsWhollyBehindItFromTheEye) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::any_of(f.occluders.begin(), f.occluders.end(),
-                              [&](const Occluder& o) { return Hides(o, {0, 2, -20}, c.at, c.radius); }),
+                              [&](const Occluder& o) {
+                                  return Hides(o, {0, 2, -20}, c.at, c.radius);
+                              }),
                   c.hidden)
             << c.what;
 }
