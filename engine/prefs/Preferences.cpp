@@ -132,6 +132,12 @@ std::optional<std::string> Preferences::GetAsText(std::string_view key) {
     return std::get<std::string>(found->second);
 }
 
+std::string Preferences::KeepAside(std::string_view key, std::string_view text) {
+    std::string kept = PrefsDatabase::AsideKey(State().values, key, text);
+    Write(kept, std::string(text));
+    return kept;
+}
+
 bool Preferences::SetInt(std::string_view key, int32_t value) {
     return Write(key, value);
 }

@@ -38,6 +38,9 @@ class Preferences {
     static bool SetInt(std::string_view key, int32_t value);
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
+    // Keeps a value of `key` that cannot be read where no later write goes (see
+    // PrefsDatabase::AsideKey: every copy is kept, the same bytes once); answers that key.
+    static std::string KeepAside(std::string_view key, std::string_view text);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 };

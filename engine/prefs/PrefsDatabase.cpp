@@ -199,17 +199,30 @@ PrefsDatabase::OpenResult PrefsDatabase::ReadRows(Values& values, Values& aside)
         } else {
             // One bad row costs that value only, and even that is kept: another writer's text
             // typed "text", say, may be a whole saved game.
-            Log::Error("preference '" + key + "' holds an unreadable value; it is ignored and kept under '" +
-                       key + ".corrupt'");
+            Log::Error("preference '" + key + "' holds an unreadable value; it is ignored and kept aside");
             aside.insert_or_assign(std::move(key), Value(ColumnText(row, 2)));
         }
     });
     return read ? OpenResult::Ok : FailWithSqliteError();
 }
 
+std::string PrefsDatabase::AsideKey(const Values& values, std::string_view key, std::string_view text) {
+    const std::string base = std::string(key) + ".corrupt";
+    std::string candidate = base;
+    for (int n = 1;; ++n) {
+        auto found = values.find(candidate);
+        if (found == values.end()) return candidate;
+        const auto* held = std::get_if<std::string>(&found->second);
+        if (held && *held == text) return candidate;
+        candidate = base + "." + std::to_string(n);
+    }
+}
+
 void PrefsDatabase::KeepAside(const Values& aside, Values& values) {
-    for (const auto& [key, text] : aside) {
-        const std::string kept = key + ".corrupt";
+    for (const auto& [key, value] : aside) {
+        const std::string& text = std::get<std::string>(value);
+        const std::string kept = AsideKey(values, key, text);
+        Log::Error("preference '" + key + "': its unreadable value is kept under '" + kept + "'");
         if (!Write(kept, text)) Log::Error("preference '" + kept + "' not saved: " + error_);
         values.insert_or_assign(kept, text);
     }

@@ -41,6 +41,11 @@ class PrefsDatabase {
 
     bool Write(std::string_view key, const Value& value);
     bool Delete(std::string_view key);
+    // Where an unreadable `text` of `key` is kept: "<key>.corrupt", else the first of
+    // "<key>.corrupt.1", ".2", ... that is free, so no copy is ever written over; a copy that
+    // already holds this very text is its place again, so the same bytes are kept once.
+    [[nodiscard]] static std::string AsideKey(const Values& values, std::string_view key,
+                                              std::string_view text);
     bool DeleteAll();
 
   private:
@@ -63,7 +68,7 @@ class PrefsDatabase {
     bool ConfigureJournal();
     // Reads every row; one whose value does not match its type goes into `aside` as its text.
     OpenResult ReadRows(Values& values, Values& aside);
-    // Stores each unreadable value under "<key>.corrupt", so the key's next write loses nothing.
+    // Stores each unreadable value under its AsideKey, so the key's next write loses nothing.
     void KeepAside(const Values& aside, Values& values);
     bool PrepareWrites();
     Statement Prepare(const char* sql);

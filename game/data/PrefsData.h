@@ -40,8 +40,8 @@ class PrefsData : public IData<T> {
     // Start from defaults but keep what was there: a later save overwrites the key, and the
     // player's old progress must still be recoverable by hand.
     void KeepAside(const std::string& text, const std::string& why) {
-        engine::Preferences::SetString(key + ".corrupt", text);
+        const std::string kept = engine::Preferences::KeepAside(key, text);
         engine::Log::Error("saved data under \"" + key + "\" is unreadable (" + why +
-                           "); starting from defaults, the old value is kept under \"" + key + ".corrupt\"");
+                           "); starting from defaults, the old value is kept under \"" + kept + "\"");
     }
 };

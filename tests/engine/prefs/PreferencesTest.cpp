@@ -231,6 +231,14 @@ TEST_F(PreferencesTest, AnUnreadableRowCostsOnlyItsOwnValueWhichIsKeptAside) {
     EXPECT_FALSE(Preferences::HasKey("nothing"));
     EXPECT_FALSE(Preferences::HasKey("nothing.corrupt"));
     EXPECT_TRUE(AsideFiles(temp.path()).empty());
+
+    // A second unreadable row of a key goes into a copy of its own, beside the first.
+    Preferences::Close();
+    ExecuteSql(File(), "UPDATE prefs SET type = 'int', value = 'eight' WHERE key = 'text as int'");
+    Preferences::Open(temp.path());
+    EXPECT_EQ(Preferences::GetString("text as int.corrupt"), "seven");
+    EXPECT_EQ(Preferences::GetString("text as int.corrupt.1"), "eight");
+    EXPECT_TRUE(Log::Contains("kept under 'text as int.corrupt.1'"));
 }
 
 TEST_F(PreferencesTest, TwoStoresOpeningOneFreshFileAtOnceBothEndUpOnItsOneTable) {

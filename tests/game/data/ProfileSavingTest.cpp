@@ -107,6 +107,27 @@ TEST_F(ProfileSavingTest, UnreadableTextsStartFreshAndAreKeptAside) {
     }
 }
 
+// Each unreadable record is its own copy: a second one never writes over the first, and the
+// same bytes met again at a later start are not kept twice.
+TEST_F(ProfileSavingTest, EveryUnreadableRecordOfAKeyIsKeptInACopyOfItsOwn) {
+    const char* stored[] = {"first bad text", "second bad text", "first bad text", "third"};
+    const char* keptUnder[] = {"gameplay_data.corrupt", "gameplay_data.corrupt.1", "gameplay_data.corrupt",
+                               "gameplay_data.corrupt.2"};
+    for (size_t i = 0; i < std::size(stored); ++i) {
+        SCOPED_TRACE(stored[i]);
+        engine::Log::Clear();
+        Preferences::SetString("gameplay_data", stored[i]);
+        Init();
+        EXPECT_TRUE(engine::Log::Contains(std::string("kept under \"") + keptUnder[i] + "\""));
+        rt.NotifyQuit();
+        DataManager::Shutdown();
+    }
+    EXPECT_EQ(Preferences::GetString("gameplay_data.corrupt"), "first bad text");
+    EXPECT_EQ(Preferences::GetString("gameplay_data.corrupt.1"), "second bad text");
+    EXPECT_EQ(Preferences::GetString("gameplay_data.corrupt.2"), "third");
+    EXPECT_FALSE(Preferences::HasKey("gameplay_data.corrupt.3"));
+}
+
 TEST_F(ProfileSavingTest, SavedProfilesSurviveAReopenOfTheStore) {
     auto dir = std::filesystem::temp_directory_path() / ("shiver-profile-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
