@@ -29,7 +29,7 @@ build-fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIVER_FUZZ=ON -DSHIVER_TESTS=OFF \
 		-DSHIVER_WERROR=OFF -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_date fuzz_encoding fuzz_json_records \
-		fuzz_remote_config fuzz_scenario fuzz_sdk_files fuzz_wav
+		fuzz_remote_config fuzz_scenario fuzz_sdk_files fuzz_wav fuzz_window
 
 fuzz: build-fuzz
 	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_TIME)

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Options.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowSize.h"
 
 namespace app {
 
@@ -11,8 +12,10 @@ class WindowMemory {
     static constexpr const char* kWidth = "WindowWidth";
     static constexpr const char* kHeight = "WindowHeight";
     static constexpr const char* kFullscreen = "WindowFullscreen";
-    // Sizes outside these are a broken store, not a window anyone had: the defaults serve.
-    static constexpr int kMinWidth = 320, kMinHeight = 200, kMaxSide = 16384;
+    // Sizes outside these are a broken store, not a window anyone had: the defaults serve. A
+    // size inside them is still fitted to the display when the window opens.
+    static constexpr int kMinWidth = engine::WindowSize::kMinWidth,
+                         kMinHeight = engine::WindowSize::kMinHeight, kMaxSide = 16384;
 
     // The window to open: the command line's when it gave one, else the last run's.
     static engine::Window::Options Recall(const Options& options);

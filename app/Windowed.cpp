@@ -36,6 +36,37 @@ void Play(Session& session, const Options& options, engine::Window& window) {
         std::this_thread::sleep_until(start + (window.minimised() ? kFrame * 4 : kFrame));
     }
 }
+
+constexpr int kBadScenario = -2;
+
+// The run the options ask for, in the opened window: its exit code, or kBadScenario with
+// `error` saying why.
+int RunIn(Session& session, const Options& options, engine::Window& window, std::string& error) {
+    if (!options.scenario.empty()) {
+        auto scenario = Scenario::Load(options.scenario, error);
+        if (!scenario) return kBadScenario;
+        return scenario->Execute(session, std::cout);
+    }
+    if (options.autoplay) {
+        auto paced = [&session] {
+            auto start = Clock::now();
+            session.Frame();
+            if (session.runtime().quitRequested()) throw AutoplayClosed();
+            std::this_thread::sleep_until(start + kFrame);
+        };
+        try {
+            return RunAutoplay(session, std::cout, paced);
+        } catch (const AutoplayClosed&) {
+            std::printf("autoplay: the window was closed\n");
+            return 0;
+        }
+    }
+    // A player's own game opens links on the desktop; scripted runs only record them.
+    engine::sdk::LinkOpener::Get().SetDesktopOpener(
+        [](const std::string& url) { return engine::Desktop::OpenUrl(url); });
+    Play(session, options, window);
+    return 0;
+}
 }  // namespace
 
 bool WriteRequestedScreenshot(const Options& options) {
@@ -59,31 +90,16 @@ int RunWindowed(const Options& options) {
         if (desktop) {
             if (!options.scenario.empty() || options.autoplay)
                 session.runtime().Get<engine::InputSystem>().captureDevicePointer = false;
-            if (!options.scenario.empty()) {
-                auto scenario = Scenario::Load(options.scenario, error);
-                if (!scenario) {
-                    std::fprintf(stderr, "shiver: %s\n", error.c_str());
-                    return 2;
-                }
-                code = scenario->Execute(session, std::cout);
-            } else if (options.autoplay) {
-                auto paced = [&session] {
-                    auto start = Clock::now();
-                    session.Frame();
-                    if (session.runtime().quitRequested()) throw AutoplayClosed();
-                    std::this_thread::sleep_until(start + kFrame);
-                };
-                try {
-                    code = RunAutoplay(session, std::cout, paced);
-                } catch (const AutoplayClosed&) {
-                    std::printf("autoplay: the window was closed\n");
-                    code = 0;
-                }
-            } else {
-                // A player's own game opens links on the desktop; scripted runs only record them.
-                engine::sdk::LinkOpener::Get().SetDesktopOpener(
-                    [](const std::string& url) { return engine::Desktop::OpenUrl(url); });
-                Play(session, options, desktop->window());
+            try {
+                code = RunIn(session, options, desktop->window(), error);
+            } catch (const Session::Interrupted&) {
+                // A run ended by a signal remembers its window as one that quits does.
+                WindowMemory::Remember(desktop->window());
+                throw;
+            }
+            if (code == kBadScenario) {
+                std::fprintf(stderr, "shiver: %s\n", error.c_str());
+                return 2;
             }
             if (!WriteRequestedScreenshot(options)) code = code ? code : 1;
             WindowMemory::Remember(desktop->window());

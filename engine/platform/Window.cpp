@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Gamepads.h"
+#include "engine/platform/WindowSize.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -55,6 +56,15 @@ KeyCode KeyFor(SDL_Scancode s) {
         default:
             return KeyCode::None;
     }
+}
+
+// A size the display can show whole, with an error line when the asked one had to change.
+WindowSize::Fit FitToDisplay(int width, int height) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const WindowSize::Fit fit = WindowSize::Clamp(width, height, usable.w, usable.h);
+    if (fit.changed) Log::Error(WindowSize::Why(width, height, fit, usable.w, usable.h));
+    return fit;
 }
 
 int ButtonFor(Uint8 sdl) {
@@ -127,16 +137,19 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& error) {
     Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const WindowSize::Fit size = FitToDisplay(o.width, o.height);
     std::unique_ptr<Window> w(new Window());
     w->impl_ = std::make_unique<Impl>();
     w->fullscreen_ = o.fullscreen;
     w->impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        o.width, o.height, flags);
+                                        size.width, size.height, flags);
     if (!w->impl_->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Dragged no smaller than a window the game can be played in.
+    SDL_SetWindowMinimumSize(w->impl_->window, WindowSize::kMinWidth, WindowSize::kMinHeight);
     w->impl_->context = SDL_GL_CreateContext(w->impl_->window);
     if (!w->impl_->context) {
         error = std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
@@ -146,8 +159,8 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& error) {
     // simply run as fast as they draw.
     SDL_GL_SetSwapInterval(1);
     w->impl_->gamepads = std::make_unique<Gamepads>();
-    w->windowedWidth_ = o.width;
-    w->windowedHeight_ = o.height;
+    w->windowedWidth_ = size.width;
+    w->windowedHeight_ = size.height;
     return w;
 }
 
@@ -168,7 +181,8 @@ void Window::Present() {
 }
 
 void Window::SetSize(int width, int height) {
-    SDL_SetWindowSize(impl_->window, width, height);
+    const WindowSize::Fit size = FitToDisplay(width, height);
+    SDL_SetWindowSize(impl_->window, size.width, size.height);
 }
 
 void Window::WindowedSize(int& width, int& height) const {

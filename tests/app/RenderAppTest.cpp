@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include "ShiverProcess.h"
 #include "content/scenes/ChapterScenes.h"
@@ -9,6 +13,8 @@
 #include "engine/render/XvfbDisplay.h"
 
 namespace {
+namespace fs = std::filesystem;
+
 std::string Quoted(const std::filesystem::path& p) {
     return "'" + p.string() + "'";
 }
@@ -148,6 +154,78 @@ TEST(RenderApp, TheWindowOpensAtTheSizeTheLastRunLeftUnlessTheCommandLineSaysOth
     engine::Preferences::SetInt("WindowWidth", 5);
     engine::Preferences::Close();
     EXPECT_EQ(shotSize(""), "1280x720");
+}
+
+// Under Xvfb's 1280x720 screen: a stored or given size the display cannot show, or too small to
+// play in, opens fitted with an error line, and what is stored at the end is the fitted size.
+TEST(RenderApp, AWindowSizeIsFittedToTheDisplayAndToTheLeastThatCanBePlayed) {
+    SKIP_UNDER_SANITIZERS();
+    XvfbDisplay xvfb;
+    if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
+    ASSERT_TRUE(xvfb.ok()) << xvfb.why();
+    ScratchDir dir("window-fit");
+    const fs::path data = dir.path / "data";
+    auto run = [&](const std::string& args) {
+        const fs::path shot = dir.path / "shot.png";
+        fs::remove(shot);
+        auto r = RunCommand(std::string(SHIVER_BINARY) + " --frames 3 --screenshot " + Quoted(shot) +
+                            " --data-dir " + Quoted(data) + args + " 2>&1");
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        EXPECT_TRUE(engine::PngFile::Read(shot.string(), w, h, rgba)) << r.out;
+        return std::make_pair(std::to_string(w) + "x" + std::to_string(h), r.out);
+    };
+    struct Case {
+        const char* args;
+        const char* opens;
+        const char* says;
+    } cases[] = {
+        {" --window 1x1", "320x180", "Window: 1x1 is smaller than the least of 320x180; opening at 320x180"},
+        {" --window 1x200", "320x200", "is smaller than the least"},
+        {" --window 4000x1", "1280x180", "Window: 4000x1 does not fit the display's usable 1280x720"},
+        {"", "1280x180", nullptr},  // the last run's, already fitted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        auto [size, out] = run(c.args);
+        EXPECT_EQ(size, c.opens);
+        if (c.says) {
+            EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        }
+    }
+    engine::Preferences::Open(data);
+    engine::Preferences::SetInt("WindowWidth", 16384);
+    engine::Preferences::SetInt("WindowHeight", 16384);
+    engine::Preferences::Close();
+    auto [size, out] = run("");
+    EXPECT_EQ(size, "1280x720");
+    EXPECT_NE(out.find("16384x16384 does not fit the display's usable 1280x720; opening at 1280x720"),
+              std::string::npos)
+        << out;
+    engine::Preferences::Open(data);
+    EXPECT_EQ(engine::Preferences::GetInt("WindowWidth"), 1280) << "stored again as it opened";
+    EXPECT_EQ(engine::Preferences::GetInt("WindowHeight"), 720);
+    engine::Preferences::Close();
+}
+
+// A player's windowed game ended by a signal keeps its window for the next start, as a quit does.
+TEST(RenderApp, AWindowedGameEndedByASignalRemembersItsSize) {
+    SKIP_UNDER_SANITIZERS();
+    XvfbDisplay xvfb;
+    if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
+    ASSERT_TRUE(xvfb.ok()) << xvfb.why();
+    ScratchDir dir("window-signal");
+    const fs::path data = dir.path / "data";
+    pid_t game = SpawnShiver({"--window", "400x300", "--data-dir", data.string()}, dir.path / "out.txt");
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(data / engine::Preferences::kFileName); }, 60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitExit(game), 128 + SIGTERM);
+    engine::Preferences::Open(data);
+    EXPECT_EQ(engine::Preferences::GetInt("WindowWidth"), 400);
+    EXPECT_EQ(engine::Preferences::GetInt("WindowHeight"), 300);
+    engine::Preferences::Close();
 }
 
 TEST(RenderApp, AMachineWithoutASoundDeviceGetsOneLineSayingSoAndASilentGame) {
