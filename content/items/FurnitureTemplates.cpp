@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "game/items/BallClawMachine.h"
@@ -22,6 +23,7 @@
 #include "game/items/ChestLock.h"
 #include "game/items/Gemstone.h"
 #include "game/items/Key.h"
+#include "game/items/TorchGlint.h"
 #include "game/items/TurnOnTheLight.h"
 
 namespace content::items {
@@ -106,7 +108,7 @@ GameObject* GemShape(Transform* parent, const std::string& name, Vector3 at, flo
     GameObject* cut = Part(gem->transform(), "Facets", {}, {size, size, size}, colour);
     cut->transform()->SetLocalRotation(Quaternion::Euler(45, 0, 35.26f));
     auto* material = cut->GetComponent<engine::MeshRenderer>()->material.get();
-    material->emission = colour * 0.6f;
+    material->emission = colour * 0.8f;
     material->roughness = 0.1f;
     return gem;
 }
@@ -328,7 +330,23 @@ Gemstone* PlaceGem(Transform* parent, const GemDef& def) {
     GameObject* go = Root(parent, def.name, def.position, 0);
     go->tag = "Items";
     go->AddComponent<engine::BoxCollider>()->size = {0.8f, 0.6f, 0.8f};
-    GemShape(go->transform(), "Gem", {}, 0.1f, IconColour(def.icon));
+    const Color colour = IconColour(def.icon);
+    GemShape(go->transform(), "Gem", {}, 0.14f, colour);
+    // Sparks flicker on its facets while the torch is on it: a dark room's gem is found by
+    // sweeping the beam.
+    auto* sparks = GameObject::Create("Glint", go->transform())->AddComponent<engine::ParticleEmitter>();
+    sparks->transform()->SetLocalPosition(Vector3(0, 0.08f, 0) * m);
+    sparks->boxSize = Vector3(0.16f, 0.24f, 0.16f) * m;
+    sparks->rate = 16;
+    sparks->maxParticles = 16;
+    sparks->lifetime = 0.3f;
+    sparks->spread = {};
+    sparks->startSize = 0.1f * m;
+    sparks->endSize = 0.01f * m;
+    sparks->startColor = {1, 1, 1, 1};
+    sparks->endColor = {colour.r, colour.g, colour.b, 0};
+    sparks->seed = 31;
+    go->AddComponent<TorchGlint>()->sparkle = sparks;
     Highlight(go);
     auto* gem = go->AddComponent<Gemstone>();
     gem->typeItem = TypeItem::PickUp;

@@ -1,9 +1,13 @@
 #include "content/items/ItemTemplates.h"
 
+#include <memory>
+#include <string>
+
 #include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/LockTemplates.h"
 #include "content/ui/ItemStripTemplates.h"
+#include "content/ui/UiKit.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -11,8 +15,11 @@
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/PictureKit.h"
 #include "game/items/Key.h"
 #include "game/items/MagicDoor.h"
 #include "game/player/CameraShake.h"
@@ -29,6 +36,9 @@ const Color kWood = Color::FromBytes(82, 56, 38);
 const Color kFrame = Color::FromBytes(48, 36, 30);
 const Color kBrass = Color::FromBytes(196, 160, 70);
 const Color kPortal = Color::FromBytes(150, 200, 255);
+// Just under opaque, so the veils are drawn see-through, their picture's alpha shaping them.
+const Color kPortalVeil = Color::FromBytes(190, 215, 255, 250);
+constexpr int kVeils = 3;
 
 constexpr float kLeafThickness = 0.15f;
 // How far in from the leaf's free edge the handle and the keyhole are.
@@ -48,6 +58,14 @@ GameObject* Part(const std::string& name, Transform* parent, Vector3 localPositi
     go->transform()->SetLocalScale(size);
     engine::MeshRenderer::AddPrimitive(go, type, color);
     return go;
+}
+
+// A soft round glow: white in the middle, gone at the edge.
+std::shared_ptr<engine::Picture> GlowPicture() {
+    return ui::PaintedOnce("ExitGlow", 128, 128, [](engine::PictureKit& k) {
+        k.Fill(engine::PictureKit::Shape::Rect(0, 0, 128, 128),
+               engine::PictureKit::Paint::Radial({64, 64}, 64, Color::white(), Color::clear()));
+    });
 }
 
 GameObject* Solid(const std::string& name, Transform* parent, Vector3 localPosition, Vector3 size,
@@ -182,18 +200,38 @@ MagicDoor* PlaceExitDoor(Transform* parent, const ExitDoorDef& def) {
     travel->transform()->SetLocalPosition(kPosMoveCam);
     door->posMoveCam = travel->transform();
 
-    // Light beyond the doorway that the view is pulled into.
+    // Light beyond the doorway that the view is pulled into: veils of pale light one behind
+    // the other, each brightest in its middle and fading to nothing at its edges (no shape
+    // of its own to see), the draught's motes streaming through, and the light it throws back.
     GameObject* vfx = GameObject::Create("Vfx", root);
-    vfx->transform()->SetLocalPosition({0, kDoorHeight / 2, 2.5f});
-    GameObject* glow = Part("Glow", vfx->transform(), {}, {kDoorWidth - 0.2f, kDoorHeight - 0.6f, 0.4f},
-                            kPortal, PrimitiveType::Sphere);
-    auto* material = glow->GetComponent<engine::MeshRenderer>()->material.get();
-    material->emission = kPortal;
-    material->unlit = true;
+    vfx->transform()->SetLocalPosition({0, kDoorHeight / 2, 0});
+    for (int i = 0; i < kVeils; ++i) {
+        const float depth = 0.6f + 1.1f * static_cast<float>(i), grow = 1 + 0.35f * static_cast<float>(i);
+        GameObject* veil =
+            Part("Glow " + std::to_string(i), vfx->transform(), {0, 0, depth},
+                 {(kDoorWidth - 0.1f) * grow, (kDoorHeight - 0.2f) * grow, 0.01f}, kPortalVeil);
+        auto* material = veil->GetComponent<engine::MeshRenderer>()->material.get();
+        material->mainTexture = GlowPicture();
+        material->unlit = true;
+    }
+    const Vector3 pull = (root->TransformPoint(kPosMoveCam) - root->TransformPoint(kCamDoor)).normalized();
+    auto* motes = GameObject::Create("Draught", vfx->transform())->AddComponent<engine::ParticleEmitter>();
+    motes->transform()->SetLocalPosition({0, 0, -2.5f});
+    motes->boxSize = {kDoorWidth * 1.6f, kDoorHeight * 0.9f, 4};
+    motes->rate = 70;
+    motes->maxParticles = 400;
+    motes->lifetime = 1.6f;
+    motes->velocity = pull * 6;
+    motes->spread = {0.6f, 0.4f, 0.6f};
+    motes->startSize = 0.09f;
+    motes->endSize = 0.02f;
+    motes->stretch = 0.08f;
+    motes->startColor = {0.85f, 0.92f, 1, 0.7f};
+    motes->endColor = {0.85f, 0.92f, 1, 0};
     auto* light = vfx->AddComponent<engine::Light>();
     light->color = kPortal;
-    light->intensity = 2.5f;
-    light->range = 20;
+    light->intensity = 3;
+    light->range = 24;
     vfx->SetActive(false);
     door->vfx = vfx;
     return door;

@@ -63,6 +63,12 @@ RaycastHitItems* BuildAimControls(Transform* hud, Transform* controls) {
                                     {-240, -40}, {220, 220});
     aim->btnInteractItems = ui::AddButton(button, kInteract, "USE", 52);
     button->SetActive(false);
+    // Under the crosshair, where the eye is, when a door will not open.
+    GameObject* locked = ui::Placed("txtDoorLocked", go->transform(), {0.5f, 0.5f}, {0, -90}, {360, 76});
+    ui::AddImage(locked, kSlotBack)->raycastTarget = false;
+    ui::AddText(ui::FullScreen("Text", locked->transform()), "It's locked", 44, kCount);
+    locked->SetActive(false);
+    aim->txtDoorLocked = locked;
     return aim;
 }
 

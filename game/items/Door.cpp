@@ -87,6 +87,7 @@ void Door::OpenDoorKey(std::function<void()> comple) {
 
 engine::Sequence Door::LockedRattle() {
     AudioManager::PlaySoundOne("Wrong");
+    GameEvents::Current().doorRefused.Invoke(*gameObject());
     // Not clickable while it shakes.
     ObjectExtensions::SetTagObject(gameObject(), "Untagged");
     for (int i = 0; i < kRattleCount; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/items/Door.h"
 #include "game/items/IItems.h"
 #include "game/kernel/GameEvents.h"
 #include "game/kernel/MotionExtensions.h"
@@ -19,6 +20,31 @@ void RaycastHitItems::Awake() {
             if (self) self->ChooseNow();
         });
     }
+}
+
+void RaycastHitItems::OnEnable() {
+    TickBehaviour::OnEnable();
+    subscriptions_.Add(&GameEvents::doorRefused, [this](engine::GameObject&) {
+        doorLockedLine_.Stop();
+        doorLockedLine_ = engine::StartSequence(this, ShowDoorLocked());
+    });
+}
+
+void RaycastHitItems::OnDisable() {
+    TickBehaviour::OnDisable();
+    subscriptions_.Clear();
+    ObjectExtensions::ActiveObj(txtDoorLocked, false);
+}
+
+engine::Sequence RaycastHitItems::ShowDoorLocked() {
+    ObjectExtensions::ActiveObj(txtDoorLocked, true);
+    co_await engine::WaitForSeconds{kDoorLockedSeconds};
+    ObjectExtensions::ActiveObj(txtDoorLocked, false);
+}
+
+bool RaycastHitItems::SelectionIsLocked() const {
+    const Door* door = selection ? selection->gameObject()->GetComponent<Door>() : nullptr;
+    return door && door->typeDoor == Door::TypeDoor::DoorLocked;
 }
 
 int RaycastHitItems::RaycastMask() {
@@ -45,7 +71,9 @@ void RaycastHitItems::OnUpdate() {
 }
 
 void RaycastHitItems::ActiveBtnChooseItems(bool state) {
-    if (imgBullsEye) imgBullsEye->color = state ? engine::Color::green() : engine::Color::white();
+    const engine::Color aimed =
+        SelectionIsLocked() ? engine::Color::FromBytes(230, 50, 40) : engine::Color::green();
+    if (imgBullsEye) imgBullsEye->color = state ? aimed : engine::Color::white();
     if (btnInteractItems) ObjectExtensions::ActiveObj(btnInteractItems->gameObject(), state);
 }
 

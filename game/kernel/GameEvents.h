@@ -51,6 +51,8 @@ class GameEvents {
     engine::Event<engine::GameObject&> keyPickedUp;
     // A key door took its key and swings open.
     engine::Event<engine::GameObject&> doorUnlocked;
+    // A door was tried and would not open (locked, or its key not carried): it rattles.
+    engine::Event<engine::GameObject&> doorRefused;
     // The exit door was used: a scene camera takes the view over `seconds`.
     engine::Event<float> exitDoorOpened;
     // The exit door has pulled the player through: on to the next chapter, behind a curtain

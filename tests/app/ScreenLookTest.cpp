@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,4 +168,75 @@ TEST_F(ScreenLookTest, TheHintWindowSitsInsideTheSafeAreaAtTheTallShape) {
         {"advance": 0.5}, {"shoot": "hint-buttons"})",
                        {"hint-buttons"});
     EXPECT_GT(buttons[0].Colours(0, 0, buttons[0].width, buttons[0].height), 40u);
+}
+
+// Map1's hall, walked up with the key still on the parlour's table: the narrator says nothing
+// of opening a door yet (the scenario expects no subtitle where the praise used to play).
+TEST_F(ScreenLookTest, Map1sHallWalkedWithoutTheKeyHasNoPraiseOnScreen) {
+    SHIVER_NEEDS_XVFB();
+    Prepare(1, 600);
+    auto shots = Run(kSixteenNine, kChapterUp + R"(,
+        {"walk": [0, 2.5, 14]}, {"until": {"speech": "none"}, "seconds": 8},
+        {"walk": [0, 2.5, 30]}, {"advance": 0.3}, {"draw": true}, {"advance": 0.2},
+        {"expect": {"speech": "none"}}, {"shoot": "hall-no-key"})",
+                     {"hall-no-key"});
+    EXPECT_EQ(shots.size(), 1u);
+}
+
+// The locked door at the hall's end: aimed at, the crosshair turns red; tried, it rattles and
+// the HUD says it is locked.
+TEST_F(ScreenLookTest, Map1sLockedDoorShowsItIsLocked) {
+    SHIVER_NEEDS_XVFB();
+    Prepare(1, 600);
+    auto shots = Run(kSixteenNine, kChapterUp + R"(,
+        {"walk": [0, 2.5, 58]}, {"until": {"speech": "none"}, "seconds": 8},
+        {"aim": "Map1/LockedDoor/Door"}, {"draw": true}, {"advance": 0.2}, {"shoot": "locked-aim"},
+        {"interact": true}, {"advance": 0.3}, {"shoot": "locked-tried"})",
+                     {"locked-aim", "locked-tried"});
+    // The crosshair at the centre: red, not the white of nothing aimed at.
+    const uint8_t* centre = shots[0].At(shots[0].width / 2, shots[0].height / 2);
+    EXPECT_GT(centre[0], 150) << "red";
+    EXPECT_LT(centre[1], 110) << "not white or green";
+    // A line of pale text below the crosshair once the door is tried.
+    auto pale = [](const Shot& s) {
+        int n = 0;
+        for (int y = s.height / 2 + 20; y < s.height / 2 + 110; ++y)
+            for (int x = s.width / 3; x < 2 * s.width / 3; ++x) {
+                const uint8_t* p = s.At(x, y);
+                n += p[0] > 200 && p[1] > 195 && p[2] > 180;
+            }
+        return n;
+    };
+    EXPECT_GT(pale(shots[1]), pale(shots[0]) + 100) << "the locked line under the crosshair";
+}
+
+// Map1's end: the exit door opens on light beyond the doorway, not a flat shape in it.
+TEST_F(ScreenLookTest, Map1EndsOnLightBeyondTheExitDoor) {
+    SHIVER_NEEDS_XVFB();
+    Prepare(1, 600);
+    auto shots = Run(kSixteenNine, kChapterUp + R"(,
+        {"solution": "Map1/ExitDoor/Door"}, {"use": "Map1/ExitDoor/Door"}, {"draw": true},
+        {"advance": 2.2}, {"shoot": "exit"})",
+                     {"exit"});
+    const Shot& s = shots[0];
+    // The doorway's light is not one flat colour: many shades over the middle of the view.
+    EXPECT_GT(s.Colours(s.width / 3, s.height / 4, 2 * s.width / 3, 3 * s.height / 4), 300u);
+}
+
+// Map4's machine room: a gem on the floor, out of reach, in the torch's beam glints (bright
+// white sparks on it, brighter than its own colour), so sweeping the beam finds it.
+TEST_F(ScreenLookTest, Map4sGemsGlintInTheTorch) {
+    SHIVER_NEEDS_XVFB();
+    Prepare(4, 600);
+    auto shots = Run(kSixteenNine, kChapterUp + R"(,
+        {"solution": "Map4/Gem 0"}, {"walk": [-2, 2.5, 129]}, {"aim": "Map4/Gem 0"}, {"draw": true},
+        {"advance": 1}, {"expect": {"selected": "none"}}, {"shoot": "gem"})",
+                     {"gem"});
+    const Shot& s = shots[0];
+    int sparks = 0;
+    for (int y = s.height / 2 - 40; y < s.height / 2 + 40; ++y)
+        for (int x = s.width / 2 - 40; x < s.width / 2 + 40; ++x)
+            if (std::abs(x - s.width / 2) > 8 || std::abs(y - s.height / 2) > 8)
+                sparks += s.Luma(x, y) > 0.85f;
+    EXPECT_GT(sparks, 3) << "white sparks on the gem, away from the crosshair";
 }

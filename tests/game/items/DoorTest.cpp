@@ -90,6 +90,7 @@ TEST_F(DoorTest, WithoutItsKeyADoorRattlesAndKeepsTheStrip) {
         door->ClickItems();
         EXPECT_TRUE(SoundPlaying("Wrong"));
         EXPECT_EQ(StripNow(), before);
+        EXPECT_TRUE(Aim()->txtDoorLocked->activeSelf()) << "the HUD says it is locked";
         float widest = 0;
         for (int frame = 0; frame < 40; ++frame) {
             widest = std::max(widest, std::fabs(Yaw(door)));
@@ -101,8 +102,30 @@ TEST_F(DoorTest, WithoutItsKeyADoorRattlesAndKeepsTheStrip) {
         EXPECT_TRUE(Tagged(door)) << "usable again after 0.7 s";
         EXPECT_NEAR(Yaw(door), 0, 0.01f);
         EXPECT_FALSE(door->key->gameObject()->activeSelf());
+        Seconds(RaycastHitItems::kDoorLockedSeconds - 0.7f);
+        EXPECT_FALSE(Aim()->txtDoorLocked->activeSelf()) << "and then lets the view be";
         engine::Destroy(door->transform()->parent()->gameObject());
         Step();
+    }
+}
+
+// Aimed at, a door that will never open shows it in the crosshair's colour before it is tried;
+// a key door takes aim as any other item.
+TEST_F(DoorTest, TheCrosshairTurnsRedOnALockedDoor) {
+    struct Case {
+        TypeDoor type;
+        engine::Color crosshair;
+    } cases[] = {{TypeDoor::DoorLocked, engine::Color::FromBytes(230, 50, 40)},
+                 {TypeDoor::DoorNeedKey, engine::Color::green()}};
+    for (const Case& c : cases) {
+        Door* door = DoorAhead(c.type);
+        Step();
+        ASSERT_EQ(Aim()->selection.get(), door->transform());
+        EXPECT_EQ(Aim()->imgBullsEye->color, c.crosshair);
+        EXPECT_FALSE(Aim()->txtDoorLocked->activeSelf()) << "untried, it says nothing";
+        engine::Destroy(door->transform()->parent()->gameObject());
+        Frames(2);
+        EXPECT_EQ(Aim()->imgBullsEye->color, engine::Color::white());
     }
 }
 
