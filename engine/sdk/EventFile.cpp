@@ -1,6 +1,10 @@
 #include "engine/sdk/EventFile.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDirectory.h"
@@ -13,11 +17,18 @@ std::filesystem::path EventFile::Path() const {
 
 bool EventFile::Append(const std::string& line) const {
     const std::filesystem::path path = Path();
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << line << '\n';
-    out.flush();
-    if (out) return true;
-    Log::Error("cannot append to " + path.string() + "; the record is lost: " + line);
+    // Never waits: a FIFO nobody reads in the file's place would otherwise hold the game in
+    // `open` for good (one somebody reads still gets the records).
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    const std::string record = line + '\n';
+    bool written =
+        fd >= 0 && ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+    const int why = errno;
+    if (fd >= 0) ::close(fd);
+    if (written) return true;
+    Log::Error("cannot append to " + path.string() + " (" + std::strerror(why) +
+               "); the record is lost: " + line);
     return false;
 }
 

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+
 #include "SdkFixture.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Attribution.h"
@@ -52,6 +57,17 @@ TEST_F(SdkTest, AnUnwritableEventFileIsReportedAndTheGameGoesOn) {
     std::filesystem::create_directories(dir.path() / Analytics::kFileName);  // a folder where the file goes
     Analytics::Get().LogEvent("level_start");
     EXPECT_TRUE(engine::Log::Contains("cannot append to"));
+}
+
+// A FIFO nobody reads in the file's place held the game inside `open` for good.
+TEST_F(SdkTest, AFifoInPlaceOfAnEventFileHoldsNothingUpAndTheRecordIsReported) {
+    const std::filesystem::path fifo = dir.path() / Analytics::kFileName;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto started = std::chrono::steady_clock::now();
+    Analytics::Get().LogEvent("level_start");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_TRUE(engine::Log::Contains("cannot append to " + fifo.string()));
+    EXPECT_TRUE(engine::Log::Contains("the record is lost"));
 }
 
 TEST_F(SdkTest, AttributionRecordsAdRevenueOnlyOnceStartedWithAToken) {
