@@ -5,13 +5,14 @@
 //                                                  parameters was recorded
 //   {"expect": {"events": [NAME, ...]}}            those events were recorded in this order,
 //                                                  others may come between
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Scenario.h"
 #include "app/Session.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
 
@@ -83,7 +84,10 @@ Outcome ActOnAd(Session& session, const Json& a) {
 
 std::vector<Json> RecordedEvents() {
     std::vector<Json> events;
-    std::ifstream in(engine::sdk::Analytics::Get().EventsPath());
+    // The game's own file, read as any file from outside: a FIFO in its place is no event.
+    constexpr size_t kMostBytes = 64u << 20;
+    std::istringstream in(
+        engine::BoundedFile::Read(engine::sdk::Analytics::Get().EventsPath(), kMostBytes).bytes);
     for (std::string line; std::getline(in, line);) {
         std::string error;
         std::optional<Json> event = engine::Json::ParseTree(line, error);
