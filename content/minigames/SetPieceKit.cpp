@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/HighlightEffect.h"
+#include "game/items/Chest.h"
 
 namespace content::minigames {
 using engine::Color;
@@ -66,6 +67,21 @@ GameObject* View(const std::string& name, Transform* parent, Vector3 from, Vecto
     cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 55;
     cam->SetActive(false);
     return cam;
+}
+
+Transform* LidHingeZ(Chest* chest) {
+    Transform* lid = chest->lidChest.get();
+    if (!lid) return nullptr;
+    // The frame's z runs along the chest's -x, the lid's own hinge axis, so a turn to -90 about
+    // z lifts the lid as its own hinge would.
+    GameObject* frame = GameObject::Create("LidFrame", lid->parent());
+    frame->transform()->SetLocalPosition(lid->localPosition());
+    frame->transform()->SetLocalRotation(engine::Quaternion::Euler(0, -90, 0));
+    GameObject* hinge = GameObject::Create("LidHinge", frame->transform());
+    lid->SetParent(hinge->transform(), false);
+    lid->SetLocalPosition({});
+    lid->SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+    return hinge->transform();
 }
 
 }  // namespace content::minigames

@@ -12,6 +12,8 @@
 // The pieces the mini-games' set pieces are built of: a root turned about y, drawn parts
 // (some solid), glowing ones, 3-D labels, the aim's outline, and scripted views. Positions
 // are local to the parent unless said otherwise.
+class Chest;
+
 namespace content::minigames {
 
 inline const engine::Color kIron = engine::Color::FromBytes(52, 52, 56);
@@ -35,5 +37,9 @@ void Highlight(engine::GameObject* go);
 // A scripted view at `from` looking at `target`; off until used.
 engine::GameObject* View(const std::string& name, engine::Transform* parent, engine::Vector3 from,
                          engine::Vector3 target);
+
+// Hangs a chest's lid on a hinge that opens by turning to (0, 0, -90), as the duels open their
+// prize chests, and returns the hinge.
+engine::Transform* LidHingeZ(Chest* chest);
 
 }  // namespace content::minigames

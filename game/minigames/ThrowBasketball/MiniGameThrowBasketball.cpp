@@ -13,6 +13,7 @@
 #include "game/flow/MapController.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
+#include "game/minigames/ThrowBasketball/BasketballScoring.h"
 #include "game/minigames/ThrowBasketball/ProjectileThrow.h"
 #include "game/minigames/ThrowBasketball/ThrowBasketball.h"
 
@@ -75,6 +76,7 @@ void MiniGameThrowBasketball::BtnPointUpRotCannonUpDown() {
 }
 
 void MiniGameThrowBasketball::OnUpdate() {
+    WriteScores();
     // The step is per frame, as the buttons are tuned; a shot in progress holds the barrel.
     if (!pressing || shooting || !cannon) return;
     tempRotCannon.x = std::clamp(tempRotCannon.x + tiltStep_, clamp.x, clamp.y);
@@ -185,6 +187,13 @@ void MiniGameThrowBasketball::ContinueTurnPlayer() {
     engine::UITweens::FillAmount(progressBarForce.get(), 0, kGaugeBack)
         ->SetEase(engine::Ease::Linear)
         .OnComplete(ready);
+}
+
+void MiniGameThrowBasketball::WriteScores() {
+    const BasketballScoring* scoring = throwBasketball ? throwBasketball->basketballScoring.get() : nullptr;
+    if (!txtScores || !scoring) return;
+    txtScores->text = "YOU " + std::to_string(scoring->GetScorePlayer()) + " : " +
+                      std::to_string(scoring->GetScoreMonster()) + " MONSTER";
 }
 
 void MiniGameThrowBasketball::WriteRound() {

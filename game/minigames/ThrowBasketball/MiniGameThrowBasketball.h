@@ -37,6 +37,8 @@ class MiniGameThrowBasketball : public MiniGameUI {
     engine::Ref<engine::GameObject> objControlCannon;
     engine::Ref<engine::Text> txtNumberRound;
     engine::Ref<engine::Text> txtTurn;
+    // Both scores, as the court's board shows them.
+    engine::Ref<engine::Text> txtScores;
     engine::Ref<::TrickShot> trickShot;
     engine::Ref<::ThrowBasketball> throwBasketball;
     engine::Ref<engine::Transform> cannon;
@@ -80,6 +82,7 @@ class MiniGameThrowBasketball : public MiniGameUI {
     void TurnPlayer();
     void ContinueTurnPlayer();
     void WriteRound();
+    void WriteScores();
     void SetForce(float force);
     void SetFill(float fill);
     // The barrel's pitch, signed.

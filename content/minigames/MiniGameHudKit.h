@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "content/ui/UiKit.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
+
+// The pieces the mini-games' HUDs are built of, in reference pixels (1920 x 1080). A HUD lives
+// hidden in the gameplay HUD, over the whole screen, its controls in the safe area.
+namespace content::minigames {
+
+inline const engine::Color kHudButton = engine::Color::FromBytes(30, 26, 24, 210);
+inline const engine::Color kHudRim = engine::Color::FromBytes(236, 226, 206);
+inline const engine::Color kHudText = engine::Color::FromBytes(236, 226, 206);
+inline const engine::Color kHudGauge = engine::Color::FromBytes(230, 120, 40);
+
+struct MiniGameHud {
+    engine::GameObject* root = nullptr;
+    // Where its controls go.
+    engine::Transform* safe = nullptr;
+};
+// The HUD's root under `parent` (the gameplay HUD), hidden, named `name`.
+MiniGameHud HudRoot(const std::string& name, engine::Transform* parent);
+
+// A round-cornered button that acts while held: `down` when pressed, `up` when let go.
+struct HoldButtonDef {
+    std::string name{};
+    engine::Vector2 anchor{};
+    engine::Vector2 position{};
+    engine::Vector2 size{200, 200};
+    std::string label{};
+    int fontSize = 44;
+    std::function<void()> down{};
+    std::function<void()> up{};
+};
+engine::EventTrigger* HoldButton(engine::Transform* parent, const HoldButtonDef& def);
+
+// A line of text on a dark strip.
+struct HudTextDef {
+    std::string name{};
+    engine::Vector2 anchor{};
+    engine::Vector2 position{};
+    engine::Vector2 size{600, 80};
+    std::string text{};
+    int fontSize = 48;
+};
+engine::Text* HudText(engine::Transform* parent, const HudTextDef& def);
+
+}  // namespace content::minigames
