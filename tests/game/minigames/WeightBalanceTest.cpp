@@ -24,9 +24,9 @@ class WeightBalanceTest : public DuelTest {
     WeightBalanceTest() { AddHud<MinigameWeightBalance>(mg::BuildWeightBalanceHud); }
     WeightBalance* Place(std::vector<int> row, bool withMonster = true) {
         RT().Build([&] {
-            balance = mg::PlaceWeightBalance(
-                map->transform(),
-                {.position = {0, 0, 4}, .monster = withMonster ? monster.ai : nullptr, .row = std::move(row)});
+            balance = mg::PlaceWeightBalance(map->transform(), {.position = {0, 0, 4},
+                                                                .monster = withMonster ? monster.ai : nullptr,
+                                                                .row = std::move(row)});
         });
         Step();
         return balance;
@@ -135,8 +135,7 @@ TEST_F(WeightBalanceTest, APopOnTheMonstersDropWinsWithTheChestAndTwoLinesAndASe
     MonsterMoves();
     ASSERT_TRUE(balance->isMinigameComplete) << "the monster's eleven tipped the beam to ten degrees";
     auto* speech = UIManager::Panel<PanelTextSpeech>();
-    EXPECT_EQ(speech->listSpeech,
-              (std::vector<std::string>{Preconsts::Speech32Why, Preconsts::Speech33Get}));
+    EXPECT_EQ(speech->listSpeech, (std::vector<std::string>{Preconsts::Speech32Why, Preconsts::Speech33Get}));
     balance->SetRotateBalance(-25);
     Seconds(0.5);
     EXPECT_FALSE(balance->lstBallon[0]->Popped()) << "the game has ended: the other balloon is not popped";
