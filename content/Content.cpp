@@ -3,6 +3,8 @@
 #include "content/audio/AudioContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/Layers.h"
+#include "content/minigames/ThrowBasketball.h"
+#include "content/minigames/WeightBalance.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterScenes.h"
@@ -20,6 +22,8 @@ void RegisterAll() {
     engine::SceneManager::Register("TestAI", BuildTestAIScene);
     RegisterPlayerTemplates();
     items::RegisterItemTemplates();
+    minigames::RegisterBasketballTemplates();
+    minigames::RegisterWeightCubeTemplates();
     RegisterPanelTemplates();
     RegisterServiceContent();
     RegisterAudioContent();

@@ -235,7 +235,7 @@ MinigameShootCannonFodder* BuildShootCannonFodderHud(Transform* hud) {
     MinigameShootCannonFodder* self = ui;
     HoldButton(safe, {.name = "btnSwingLeft",
                       .anchor = {0, 0},
-                      .position = {200, 230},
+                      .position = {60, 120},
                       .size = {220, 220},
                       .label = "<",
                       .fontSize = 90,
@@ -243,7 +243,7 @@ MinigameShootCannonFodder* BuildShootCannonFodderHud(Transform* hud) {
                       .up = [self] { self->Swing(0); }});
     HoldButton(safe, {.name = "btnSwingRight",
                       .anchor = {0, 0},
-                      .position = {460, 230},
+                      .position = {320, 120},
                       .size = {220, 220},
                       .label = ">",
                       .fontSize = 90,
@@ -251,17 +251,17 @@ MinigameShootCannonFodder* BuildShootCannonFodderHud(Transform* hud) {
                       .up = [self] { self->Swing(0); }});
     HoldButton(safe, {.name = "btnFire",
                       .anchor = {1, 0},
-                      .position = {-230, 230},
+                      .position = {-60, 120},
                       .size = {300, 300},
                       .label = "FIRE",
                       .fontSize = 60,
                       .down = [self] { self->Shoot(); }});
     HudText(safe, {.name = "txtRule",
-                   .anchor = {0.5f, 1},
-                   .position = {0, -70},
-                   .size = {1000, 70},
+                   .anchor = {0.5f, 0},
+                   .position = {0, 40},
+                   .size = {640, 60},
                    .text = "Shoot the stars, never the bombs",
-                   .fontSize = 40});
+                   .fontSize = 32});
     return ui;
 }
 

@@ -268,51 +268,52 @@ MiniGameThrowBasketball* BuildThrowBasketballHud(Transform* hud) {
     const MiniGameHud root = HudRoot(MiniGameThrowBasketball::kClassName, hud);
     auto* ui = root.root->AddComponent<MiniGameThrowBasketball>();
     Transform* safe = root.safe;
+    // The counters in the top corners, clear of the narrator's strip between them.
     ui->txtNumberRound = HudText(safe, {.name = "txtNumberRound",
-                                        .anchor = {0.5f, 1},
-                                        .position = {0, -70},
-                                        .size = {520, 90},
+                                        .anchor = {0, 1},
+                                        .position = {40, -40},
+                                        .size = {240, 72},
                                         .text = "1/10",
-                                        .fontSize = 60});
+                                        .fontSize = 44});
     ui->txtTurn = HudText(safe, {.name = "txtTurn",
-                                 .anchor = {0.5f, 1},
-                                 .position = {0, -160},
-                                 .size = {420, 64},
+                                 .anchor = {0, 1},
+                                 .position = {40, -118},
+                                 .size = {240, 52},
                                  .text = MiniGameThrowBasketball::kYourTurn,
-                                 .fontSize = 40});
+                                 .fontSize = 30});
     ui->txtScores = HudText(safe, {.name = "txtScores",
-                                   .anchor = {0, 1},
-                                   .position = {250, -70},
-                                   .size = {420, 90},
-                                   .text = "YOU 0 : 0 MONSTER",
-                                   .fontSize = 40});
+                                   .anchor = {1, 1},
+                                   .position = {-40, -40},
+                                   .size = {240, 110},
+                                   .text = "YOU 0\nMONSTER 0",
+                                   .fontSize = 32});
     GameObject* controls = ui::FullScreen("objControlCannon", safe);
     ui->objControlCannon = controls;
     Transform* c = controls->transform();
     MiniGameThrowBasketball* self = ui;
     HoldButton(c, {.name = "btnTiltUp",
                    .anchor = {0, 0},
-                   .position = {200, 420},
+                   .position = {60, 330},
                    .size = {220, 180},
                    .label = "UP",
                    .down = [self] { self->BtnPointDownRotCannonUpDown(kTiltStep); },
                    .up = [self] { self->BtnPointUpRotCannonUpDown(); }});
     HoldButton(c, {.name = "btnTiltDown",
                    .anchor = {0, 0},
-                   .position = {200, 190},
+                   .position = {60, 120},
                    .size = {220, 180},
                    .label = "DOWN",
                    .down = [self] { self->BtnPointDownRotCannonUpDown(-kTiltStep); },
                    .up = [self] { self->BtnPointUpRotCannonUpDown(); }});
     HoldButton(c, {.name = "btnShoot",
                    .anchor = {1, 0},
-                   .position = {-230, 230},
+                   .position = {-60, 120},
                    .size = {300, 300},
                    .label = "SHOOT",
                    .fontSize = 56,
                    .down = [self] { self->BtnPointDownAdjustShootForce(); },
                    .up = [self] { self->BtnPointUpAdjustShootForce(); }});
-    GameObject* back = ui::Placed("GaugeBack", c, {1, 0}, {-440, 230}, {60, 300});
+    GameObject* back = ui::Placed("GaugeBack", c, {1, 0}, {-390, 120}, {60, 300});
     ui::AddImage(back, kHudButton)->raycastTarget = false;
     GameObject* gauge = ui::Placed("progressBarForce", back->transform(), {0.5f, 0.5f}, {0, 0}, {44, 284});
     engine::Image* fill = ui::AddImage(gauge, kHudGauge);
@@ -323,7 +324,13 @@ MiniGameThrowBasketball* BuildThrowBasketballHud(Transform* hud) {
     fill->SetFillAmount(0);
     ui->progressBarForce = fill;
     ui->clamp = {kPitchLow, kPitchHigh};
-    GameObject* tip = ui::Placed("tutorial", safe, {0.5f, 0}, {0, 330}, {900, 80});
+    engine::Text* tipText = HudText(safe, {.name = "tutorialText",
+                                           .anchor = {0.5f, 0},
+                                           .position = {0, 40},
+                                           .size = {980, 70},
+                                           .text = "Hold SHOOT and let go when the line meets the hoop",
+                                           .fontSize = 34});
+    GameObject* tip = tipText->transform()->parent()->gameObject();
     ui::AddText(tip, "Hold SHOOT and let go when the line meets the hoop", 36, kHudText)->raycastTarget =
         false;
     tip->SetActive(false);

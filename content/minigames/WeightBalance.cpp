@@ -244,11 +244,11 @@ MinigameWeightBalance* BuildWeightBalanceHud(Transform* hud) {
     const MiniGameHud root = HudRoot(MinigameWeightBalance::kClassName, hud);
     auto* ui = root.root->AddComponent<MinigameWeightBalance>();
     HudText(root.safe, {.name = "txtBalance",
-                        .anchor = {0.5f, 1},
-                        .position = {0, -70},
-                        .size = {1100, 80},
+                        .anchor = {0.5f, 0},
+                        .position = {0, 40},
+                        .size = {760, 60},
                         .text = "Whoever's cube pops a balloon loses",
-                        .fontSize = 40});
+                        .fontSize = 32});
     return ui;
 }
 

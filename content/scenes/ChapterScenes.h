@@ -14,5 +14,6 @@ void BuildMap1();
 void BuildMap2();
 void BuildMap3();
 void BuildMap4();
+void BuildMap6();
 
 }  // namespace content

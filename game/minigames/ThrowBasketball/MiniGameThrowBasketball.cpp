@@ -192,8 +192,8 @@ void MiniGameThrowBasketball::ContinueTurnPlayer() {
 void MiniGameThrowBasketball::WriteScores() {
     const BasketballScoring* scoring = throwBasketball ? throwBasketball->basketballScoring.get() : nullptr;
     if (!txtScores || !scoring) return;
-    txtScores->text = "YOU " + std::to_string(scoring->GetScorePlayer()) + " : " +
-                      std::to_string(scoring->GetScoreMonster()) + " MONSTER";
+    txtScores->text = "YOU " + std::to_string(scoring->GetScorePlayer()) + "\nMONSTER " +
+                      std::to_string(scoring->GetScoreMonster());
 }
 
 void MiniGameThrowBasketball::WriteRound() {

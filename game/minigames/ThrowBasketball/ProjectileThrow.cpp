@@ -23,7 +23,7 @@ ProjectileProperties ProjectileThrow::Properties() {
             .drag = objectDrag};
 }
 
-void ProjectileThrow::OnUpdate() {
+void ProjectileThrow::OnLateUpdate() {
     if (trajectoryPredictor) trajectoryPredictor->PredictTrajectory(Properties());
 }
 

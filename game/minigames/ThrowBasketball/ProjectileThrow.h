@@ -31,7 +31,8 @@ class ProjectileThrow : public TickBehaviour {
     void SetForce(float forceS) { force = forceS; }
     ProjectileProperties Properties();
 
-    void OnUpdate() override;
+    // After the frame's gauge step, so the line drawn is the throw a release would make.
+    void OnLateUpdate() override;
 
   protected:
     void OnEnable() override;
