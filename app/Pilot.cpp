@@ -341,6 +341,30 @@ bool Pilot::Tap(engine::Button* button, std::string& error) {
     return TapButton(button, "the button is not showing", error);
 }
 
+int Pilot::Hold(engine::Component* control, std::string& error) {
+    if (!control || !control->gameObject()->activeInHierarchy()) {
+        error = "the control is not showing";
+        return -1;
+    }
+    auto* rect = static_cast<engine::RectTransform*>(control->transform());
+    const int finger = Script(session_).TouchDown(rect->WorldCenter());
+    Frame();
+    return finger;
+}
+
+void Pilot::Lift(int finger) {
+    if (finger < 0) return;
+    Script(session_).TouchUp(finger);
+    Frame();
+}
+
+void Pilot::TapScreen(Vector2 screen) {
+    const int finger = Script(session_).TouchDown(screen);
+    Frame();
+    Script(session_).TouchUp(finger);
+    Frame();
+}
+
 void Pilot::Wait(float seconds) {
     for (long f = std::lround(seconds * kFramesPerSecond); f > 0; --f) Frame();
 }

@@ -53,6 +53,9 @@ class Pilot : public content::kit::Fingers {
     bool WalkTo(const content::kit::MapSolution::Waypoint& waypoint, std::string& error);
     bool WalkTo(engine::Vector3 position, float within, std::string& error) override;
     bool Tap(engine::Button* button, std::string& error) override;
+    int Hold(engine::Component* control, std::string& error) override;
+    void Lift(int finger) override;
+    void TapScreen(engine::Vector2 screen) override;
     void Wait(float seconds) override;
     bool StickShowing() const override;
     bool Lost() const override { return LoseScreenUp(); }

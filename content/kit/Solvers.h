@@ -3,10 +3,12 @@
 #include <ostream>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 }  // namespace engine
 
@@ -30,6 +32,13 @@ class Fingers {
     virtual bool PressInteract(std::string& error) = 0;
     // Taps an on-screen button, as a mini-game's HUD is played.
     virtual bool Tap(engine::Button* button, std::string& error) = 0;
+    // Puts a finger down on a HUD control and keeps it there, for controls that act while
+    // held; the finger, or -1 with why when the control is not showing.
+    virtual int Hold(engine::Component* control, std::string& error) = 0;
+    // Lifts a finger `Hold` put down.
+    virtual void Lift(int finger) = 0;
+    // Taps the screen at a point (pixels from the bottom left), as on what is drawn there.
+    virtual void TapScreen(engine::Vector2 screen) = 0;
     // Whether the player's stick shows (the view is the player's).
     virtual bool StickShowing() const = 0;
     // Whether the lose screen is up.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/minigames/SetPieceKit.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/HighlightEffect.h"
@@ -26,12 +26,72 @@ using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
 
+const Color kIron = Color::FromBytes(52, 52, 56);
+const Color kDarkIron = Color::FromBytes(26, 26, 30);
+const Color kBrass = Color::FromBytes(196, 160, 70);
 const Color kGilt = Color::FromBytes(170, 130, 60);
 const Color kCanvas = Color::FromBytes(220, 210, 190);
 const Color kBone = Color::FromBytes(236, 226, 206);
 const Color kCopper = Color::FromBytes(184, 106, 56);
 // A tile's colour also glows a little, so the floor reads in a dark room.
 constexpr float kTileGlow = 0.35f;
+
+GameObject* Root(const std::string& name, Transform* parent, Vector3 position, float yaw) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(position);
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    return go;
+}
+
+engine::MeshRenderer* Part(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color,
+                           PrimitiveType type = PrimitiveType::Cube) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(size);
+    return engine::MeshRenderer::AddPrimitive(go, type, color);
+}
+
+// A part that is also solid: the player walks round it, the aim stops on it.
+engine::MeshRenderer* SolidPart(const std::string& name, Transform* parent, Vector3 at, Vector3 size,
+                                Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    go->AddComponent<engine::BoxCollider>()->size = size;
+    engine::MeshRenderer* mesh = Part("Mesh", go->transform(), {}, size, color);
+    return mesh;
+}
+
+engine::MeshRenderer* Glowing(engine::MeshRenderer* mesh, float glow = 1) {
+    mesh->material->emission = mesh->material->color * glow;
+    return mesh;
+}
+
+engine::TextLabel* Label(const std::string& name, Transform* parent, Vector3 at, float size, Color color,
+                         const std::string& text = "") {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    auto* label = go->AddComponent<engine::TextLabel>();
+    label->text = text;
+    label->color = color;
+    label->characterSize = size;
+    return label;
+}
+
+void Highlight(GameObject* go) {
+    auto* highlight = go->AddComponent<engine::HighlightEffect>();
+    highlight->outlineWidth = kit::kOutlineWidth;
+    highlight->glowPulseSpeed = 0;
+}
+
+// A scripted view at `from` looking at `target`, both local to `parent`; off until used.
+GameObject* View(const std::string& name, Transform* parent, Vector3 from, Vector3 target) {
+    GameObject* cam = GameObject::Create(name, parent);
+    cam->transform()->SetLocalPosition(from);
+    cam->transform()->SetLocalRotation(engine::Quaternion::LookRotation((target - from).normalized()));
+    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 55;
+    cam->SetActive(false);
+    return cam;
+}
 
 // The snow of a television without a signal: grey specks and a few dark bands.
 std::shared_ptr<engine::Picture> Static() {
