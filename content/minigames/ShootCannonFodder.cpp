@@ -3,8 +3,9 @@
 #include <string>
 
 #include "content/items/ItemTemplates.h"
+#include "content/kit/PartKit.h"
+#include "content/minigames/DuelKit.h"
 #include "content/minigames/MiniGameHudKit.h"
-#include "content/minigames/SetPieceKit.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -40,30 +41,58 @@ constexpr float kPostTop = 2.8f;
 constexpr float kFace = 2.2f;
 
 void StarFace(Transform* t) {
-    Glowing(Part("Plate", t, {0, kFace / 2, 0.12f}, {kFace, kFace, 0.1f}, Color::FromBytes(240, 236, 220)),
-            0.15f);
+    kit::Part(t, {.name = "Plate",
+                  .at = {0, kFace / 2, 0.12f},
+                  .size = {kFace, kFace, 0.1f},
+                  .color = Color::FromBytes(240, 236, 220),
+                  .glow = 0.15f});
     for (int i = 0; i < 5; ++i) {
         GameObject* arm = GameObject::Create("Arm " + std::to_string(i), t);
         arm->transform()->SetLocalPosition({0, kFace / 2, 0});
         arm->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 72.0f * static_cast<float>(i)));
-        Glowing(Part("Mesh", arm->transform(), {0, 0.42f, 0}, {0.36f, 0.84f, 0.12f}, kStar), 0.7f)
+        kit::Part(arm->transform(), {.name = "Mesh",
+                                     .at = {0, 0.42f, 0},
+                                     .size = {0.36f, 0.84f, 0.12f},
+                                     .color = kStar,
+                                     .glow = 0.7f})
             ->transform()
             ->SetLocalRotation(Quaternion::Euler(0, 0, 0));
     }
-    Glowing(Part("Core", t, {0, kFace / 2, -0.02f}, {0.6f, 0.6f, 0.14f}, kStar, PrimitiveType::Cylinder),
-            0.7f)
+    kit::Part(t, {.name = "Core",
+                  .at = {0, kFace / 2, -0.02f},
+                  .size = {0.6f, 0.6f, 0.14f},
+                  .color = kStar,
+                  .type = PrimitiveType::Cylinder,
+                  .glow = 0.7f})
         ->transform()
         ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
 }
 
 void BombFace(Transform* t) {
-    Part("Plate", t, {0, kFace / 2, 0.12f}, {kFace, kFace, 0.1f}, Color::FromBytes(120, 24, 20));
-    Part("Ball", t, {0, kFace / 2 - 0.1f, -0.1f}, {1.5f, 1.5f, 1.0f}, kBomb, PrimitiveType::Sphere);
-    Part("Fuse", t, {0.35f, kFace / 2 + 0.75f, -0.1f}, {0.1f, 0.4f, 0.1f}, Color::FromBytes(160, 140, 100));
-    Glowing(Part("Spark", t, {0.42f, kFace / 2 + 1.0f, -0.1f}, {0.25f, 0.25f, 0.25f}, kFuse,
-                 PrimitiveType::Sphere),
-            1.5f);
-    Glowing(Part("Band", t, {0, kFace / 2 - 0.1f, -0.55f}, {1.2f, 0.18f, 0.05f}, kFuse), 0.6f);
+    kit::Part(t, {.name = "Plate",
+                  .at = {0, kFace / 2, 0.12f},
+                  .size = {kFace, kFace, 0.1f},
+                  .color = Color::FromBytes(120, 24, 20)});
+    kit::Part(t, {.name = "Ball",
+                  .at = {0, kFace / 2 - 0.1f, -0.1f},
+                  .size = {1.5f, 1.5f, 1.0f},
+                  .color = kBomb,
+                  .type = PrimitiveType::Sphere});
+    kit::Part(t, {.name = "Fuse",
+                  .at = {0.35f, kFace / 2 + 0.75f, -0.1f},
+                  .size = {0.1f, 0.4f, 0.1f},
+                  .color = Color::FromBytes(160, 140, 100)});
+    kit::Part(t, {.name = "Spark",
+                  .at = {0.42f, kFace / 2 + 1.0f, -0.1f},
+                  .size = {0.25f, 0.25f, 0.25f},
+                  .color = kFuse,
+                  .type = PrimitiveType::Sphere,
+                  .glow = 1.5f});
+    kit::Part(t, {.name = "Band",
+                  .at = {0, kFace / 2 - 0.1f, -0.55f},
+                  .size = {1.2f, 0.18f, 0.05f},
+                  .color = kFuse,
+                  .glow = 0.6f});
 }
 
 // One pop-up target on its post: the hinge at the post's top, the face above it, folded down
@@ -106,23 +135,37 @@ Gun* PlaceGun(Transform* r, GameObject* bullet) {
     auto* gun = root->AddComponent<Gun>();
     GameObject* swing = GameObject::Create("Swing", root->transform());
     Transform* s = swing->transform();
-    Part("Pivot", s, {0, -0.2f, 0}, {0.5f, 0.4f, 0.5f}, kIron, PrimitiveType::Cylinder);
-    Part("Body", s, {0, 0.25f, 0.1f}, {0.5f, 0.45f, 1.4f}, kIron);
-    Part("Stock", s, {0, 0.15f, -0.8f}, {0.4f, 0.55f, 0.9f}, Color::FromBytes(90, 56, 32));
-    GameObject* barrel =
-        Part("Barrel", s, {0, 0.32f, 1.2f}, {0.22f, 0.6f, 0.22f}, kDarkIron, PrimitiveType::Cylinder)
-            ->gameObject();
+    kit::Part(s, {.name = "Pivot",
+                  .at = {0, -0.2f, 0},
+                  .size = {0.5f, 0.4f, 0.5f},
+                  .color = kIron,
+                  .type = PrimitiveType::Cylinder});
+    kit::Part(s, {.name = "Body", .at = {0, 0.25f, 0.1f}, .size = {0.5f, 0.45f, 1.4f}, .color = kIron});
+    kit::Part(s, {.name = "Stock",
+                  .at = {0, 0.15f, -0.8f},
+                  .size = {0.4f, 0.55f, 0.9f},
+                  .color = Color::FromBytes(90, 56, 32)});
+    GameObject* barrel = kit::Part(s, {.name = "Barrel",
+                                       .at = {0, 0.32f, 1.2f},
+                                       .size = {0.22f, 0.6f, 0.22f},
+                                       .color = kDarkIron,
+                                       .type = PrimitiveType::Cylinder});
     barrel->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
     GameObject* muzzle = GameObject::Create("posSpawnBullet", s);
     muzzle->transform()->SetLocalPosition({0, 0.32f, 1.85f});
     GameObject* flash = GameObject::Create("vfxGun", muzzle->transform());
-    Glowing(Part("Flash", flash->transform(), {0, 0, 0.15f}, {0.45f, 0.45f, 0.45f},
-                 Color::FromBytes(255, 220, 120), PrimitiveType::Sphere),
-            2);
+    kit::Part(flash->transform(), {.name = "Flash",
+                                   .at = {0, 0, 0.15f},
+                                   .size = {0.45f, 0.45f, 0.45f},
+                                   .color = Color::FromBytes(255, 220, 120),
+                                   .type = PrimitiveType::Sphere,
+                                   .glow = 2});
     flash->SetActive(false);
     GameObject* laser = GameObject::Create("laserGun", muzzle->transform());
     laser->AddComponent<Laser>();
-    Glowing(Part("Beam", laser->transform(), {0, 0, 0.25f}, {0.04f, 0.04f, 0.5f}, kLaser), 2);
+    kit::Part(
+        laser->transform(),
+        {.name = "Beam", .at = {0, 0, 0.25f}, .size = {0.04f, 0.04f, 0.5f}, .color = kLaser, .glow = 2});
     laser->SetActive(false);
     gun->gun = s;
     gun->posSpawnBullet = muzzle->transform();
@@ -140,9 +183,11 @@ GameObject* Bullet(Transform* r) {
     sphere->isTrigger = true;
     bullet->AddComponent<engine::Rigidbody>()->isKinematic = true;
     bullet->AddComponent<BulletCannonFodder>()->speed = 80;
-    Glowing(Part("Mesh", bullet->transform(), {}, {0.2f, 0.2f, 0.5f}, Color::FromBytes(255, 230, 150),
-                 PrimitiveType::Capsule),
-            1.5f)
+    kit::Part(bullet->transform(), {.name = "Mesh",
+                                    .size = {0.2f, 0.2f, 0.5f},
+                                    .color = Color::FromBytes(255, 230, 150),
+                                    .type = PrimitiveType::Capsule,
+                                    .glow = 1.5f})
         ->transform()
         ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
     bullet->SetActive(false);
@@ -155,44 +200,77 @@ Transform* Safe(Transform* r, const std::string& keyInside, ShootCannonFodder* g
     safe->transform()->SetLocalPosition(kSafe);
     safe->transform()->SetLocalRotation(Quaternion::Euler(0, -30, 0));
     Transform* t = safe->transform();
-    SolidPart("Back", t, {0, 1.6f, 0.75f}, {2.6f, 3.2f, 0.2f}, kSteel);
-    SolidPart("Left", t, {-1.2f, 1.6f, 0}, {0.2f, 3.2f, 1.5f}, kSteel);
-    SolidPart("Right", t, {1.2f, 1.6f, 0}, {0.2f, 3.2f, 1.5f}, kSteel);
-    SolidPart("Top", t, {0, 3.1f, 0}, {2.6f, 0.2f, 1.5f}, kSteel);
-    SolidPart("Bottom", t, {0, 0.1f, 0}, {2.6f, 0.2f, 1.5f}, kSteel);
-    SolidPart("Shelf", t, {0, 1.5f, 0}, {2.2f, 0.1f, 1.3f}, kSteel);
+    kit::Part(
+        t,
+        {.name = "Back", .at = {0, 1.6f, 0.75f}, .size = {2.6f, 3.2f, 0.2f}, .color = kSteel, .solid = true});
+    kit::Part(
+        t,
+        {.name = "Left", .at = {-1.2f, 1.6f, 0}, .size = {0.2f, 3.2f, 1.5f}, .color = kSteel, .solid = true});
+    kit::Part(
+        t,
+        {.name = "Right", .at = {1.2f, 1.6f, 0}, .size = {0.2f, 3.2f, 1.5f}, .color = kSteel, .solid = true});
+    kit::Part(
+        t, {.name = "Top", .at = {0, 3.1f, 0}, .size = {2.6f, 0.2f, 1.5f}, .color = kSteel, .solid = true});
+    kit::Part(
+        t,
+        {.name = "Bottom", .at = {0, 0.1f, 0}, .size = {2.6f, 0.2f, 1.5f}, .color = kSteel, .solid = true});
+    kit::Part(
+        t, {.name = "Shelf", .at = {0, 1.5f, 0}, .size = {2.2f, 0.1f, 1.3f}, .color = kSteel, .solid = true});
     GameObject* hinge = GameObject::Create("SafeDoor", t);
     hinge->transform()->SetLocalPosition({-1.3f, 1.6f, -0.78f});
-    SolidPart("Door", hinge->transform(), {1.3f, 0, 0}, {2.6f, 3.2f, 0.15f}, Color::FromBytes(80, 86, 94));
-    Glowing(Part("Dial", hinge->transform(), {1.6f, 0.3f, -0.1f}, {0.6f, 0.08f, 0.6f}, kStar,
-                 PrimitiveType::Cylinder),
-            0.4f)
+    kit::Part(hinge->transform(), {.name = "Door",
+                                   .at = {1.3f, 0, 0},
+                                   .size = {2.6f, 3.2f, 0.15f},
+                                   .color = Color::FromBytes(80, 86, 94),
+                                   .solid = true});
+    kit::Part(hinge->transform(), {.name = "Dial",
+                                   .at = {1.6f, 0.3f, -0.1f},
+                                   .size = {0.6f, 0.08f, 0.6f},
+                                   .color = kStar,
+                                   .type = PrimitiveType::Cylinder,
+                                   .glow = 0.4f})
         ->transform()
         ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
     if (!keyInside.empty()) {
         Key* key = items::PlaceKey(t, {.name = "Key", .icon = keyInside});
         key->transform()->SetLocalPosition({0, 1.75f, 0});
     }
-    game->camLookKey =
-        View("CamLookKey", r, kSafe + Vector3(-3.5f, 4.6f, -5.5f), kSafe + Vector3(0, 1.6f, 0));
+    game->camLookKey = kit::View(r, {.name = "CamLookKey",
+                                     .from = kSafe + Vector3(-3.5f, 4.6f, -5.5f),
+                                     .target = kSafe + Vector3(0, 1.6f, 0)});
     return hinge->transform();
 }
 
 void Range(Transform* r) {
-    SolidPart("Counter", r, {0, 1.5f, 0.3f}, {9, 3, 1.2f}, kCounter);
-    Glowing(Part("CounterStripe", r, {0, 2.7f, -0.32f}, {9, 0.2f, 0.05f}, kStar), 0.35f);
-    for (float x : kPostX) Part("Post", r, {x, kPostTop / 2, kRangeZ + 0.4f}, {0.3f, kPostTop, 0.3f}, kIron);
-    Part("Backstop", r, {0, 4, kRangeZ + 2.5f}, {14, 8, 0.4f}, Color::FromBytes(46, 20, 20));
+    kit::Part(
+        r,
+        {.name = "Counter", .at = {0, 1.5f, 0.3f}, .size = {9, 3, 1.2f}, .color = kCounter, .solid = true});
+    kit::Part(r, {.name = "CounterStripe",
+                  .at = {0, 2.7f, -0.32f},
+                  .size = {9, 0.2f, 0.05f},
+                  .color = kStar,
+                  .glow = 0.35f});
+    for (float x : kPostX)
+        kit::Part(r, {.name = "Post",
+                      .at = {x, kPostTop / 2, kRangeZ + 0.4f},
+                      .size = {0.3f, kPostTop, 0.3f},
+                      .color = kIron});
+    kit::Part(r, {.name = "Backstop",
+                  .at = {0, 4, kRangeZ + 2.5f},
+                  .size = {14, 8, 0.4f},
+                  .color = Color::FromBytes(46, 20, 20)});
     for (int i = 0; i < 5; ++i)
-        Glowing(
-            Part("Bulb " + std::to_string(i), r, {-6.0f + 3.0f * static_cast<float>(i), 8.2f, kRangeZ + 2.2f},
-                 {0.35f, 0.35f, 0.35f}, Color::FromBytes(255, 200, 120), PrimitiveType::Sphere),
-            1.2f);
+        kit::Part(r, {.name = "Bulb " + std::to_string(i),
+                      .at = {-6.0f + 3.0f * static_cast<float>(i), 8.2f, kRangeZ + 2.2f},
+                      .size = {0.35f, 0.35f, 0.35f},
+                      .color = Color::FromBytes(255, 200, 120),
+                      .type = PrimitiveType::Sphere,
+                      .glow = 1.2f});
 }
 }  // namespace
 
 ShootCannonFodder* PlaceShootCannonFodder(Transform* parent, const ShootCannonFodderDef& def) {
-    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     Range(r);
     GameObject* item = GameObject::Create("Gun", r);
@@ -203,7 +281,6 @@ ShootCannonFodder* PlaceShootCannonFodder(Transform* parent, const ShootCannonFo
     Highlight(item);
     auto* game = item->AddComponent<ShootCannonFodder>();
     game->typeItem = TypeItem::Interact;
-    game->idMiniGame = 0;
     GameObject* bullet = Bullet(r);
     game->gun = PlaceGun(item->transform(), bullet);
     Transform* bursts = GameObject::Create("Bursts", r)->transform();
@@ -211,20 +288,22 @@ ShootCannonFodder* PlaceShootCannonFodder(Transform* parent, const ShootCannonFo
         game->lstCannonFodderStar.emplace_back(Target(r, Type::CannonFodderStar, i, bursts));
         game->lstCannonFodderBomb.emplace_back(Target(r, Type::CannonFodderBomb, i, bursts));
     }
-    game->txtNumScore = Label("txtNumScore", r, {0, 7.2f, kRangeZ + 2.2f}, 1.2f, kStar, "0/100");
+    game->txtNumScore = kit::Label(r, {.name = "txtNumScore",
+                                       .at = {0, 7.2f, kRangeZ + 2.2f},
+                                       .size = 1.2f,
+                                       .color = kStar,
+                                       .text = "0/100"});
     game->safeDoor = Safe(r, def.keyInside, game);
     game->timeLookKey = 2.5f;
-    game->cam = View("Cam", r, {0, 5.4f, -4.2f}, {0, 4.2f, kRangeZ});
+    game->cam = kit::View(r, {.name = "Cam", .from = {0, 5.4f, -4.2f}, .target = {0, 4.2f, kRangeZ}});
     game->monsterChase = def.monsterChase;
     game->boxMonsterChase = def.boxMonsterChase;
     game->boxStopChase = def.boxStopChase;
     game->lstShootCaFodder = {item};
-    game->lstSuggestHide = {Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs};
-    game->lstSuggestDisplay = {Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs};
-    if (auto* map = parent->GetComponentInParent<MapController>()) {
-        map->lstMiniGameInMap.emplace_back(game);
-        map->lstSuggestInMap.push_back({Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, nullptr});
-    }
+    if (def.hint.name) game->lstSuggestDisplay = {def.hint.name};
+    kit::Enlist(parent, game, def.hint);
+    kit::RegisterHud<MinigameShootCannonFodder>(BuildShootCannonFodderHud);
+    kit::RegisterSolver(kShootCannonFodderKind, SolveShootCannonFodder);
     return game;
 }
 

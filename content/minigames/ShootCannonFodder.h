@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -27,12 +29,19 @@ struct ShootCannonFodderDef {
     engine::GameObject* monsterChase = nullptr;
     engine::GameObject* boxMonsterChase = nullptr;
     engine::GameObject* boxStopChase = nullptr;
+    // The gallery links itself to its hint on every entry, so the record starts unlinked.
+    kit::HintDef hint{.reward = false};
 };
-// Builds the gallery (its HUD finds it by id 0) and lists it in the map's mini-games, with
-// the hint "Shoot star-shaped targets and avoid bombs" (linked on every entry); the gallery
-// sits on "<name>/Gun".
+// Builds the gallery (its HUD finds it by id 0: the map's first gallery) and enlists it with
+// its hint; the gallery sits on "<name>/Gun".
 ShootCannonFodder* PlaceShootCannonFodder(engine::Transform* parent, const ShootCannonFodderDef& def);
 
 MinigameShootCannonFodder* BuildShootCannonFodderHud(engine::Transform* hud);
+
+// The kind's name and its solver: in through the interact button, then the gun swung with the
+// swing buttons until its laser rests on a star, fired, and never fired at a bomb, until the
+// safe opens; thrown out by a bomb, it goes in again.
+inline constexpr const char* kShootCannonFodderKind = "ShootCannonFodder";
+bool SolveShootCannonFodder(kit::Fingers& fingers, engine::GameObject* target, std::string& error);
 
 }  // namespace content::minigames

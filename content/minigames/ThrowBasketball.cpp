@@ -4,8 +4,9 @@
 #include <string>
 
 #include "content/items/FurnitureTemplates.h"
+#include "content/kit/PartKit.h"
+#include "content/minigames/DuelKit.h"
 #include "content/minigames/MiniGameHudKit.h"
-#include "content/minigames/SetPieceKit.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -56,10 +57,15 @@ GameObject* Ball(Transform* parent) {
     ball->AddComponent<engine::SphereCollider>()->radius = kBallRadius;
     auto* rb = ball->AddComponent<engine::Rigidbody>();
     rb->mass = kBallMass;
-    Part("Mesh", ball->transform(), {}, Vector3::one() * (2 * kBallRadius), kBall, PrimitiveType::Sphere);
+    kit::Part(ball->transform(), {.name = "Mesh",
+                                  .size = Vector3::one() * (2 * kBallRadius),
+                                  .color = kBall,
+                                  .type = PrimitiveType::Sphere});
     // The seams, so a flying ball is seen to spin.
-    Part("Seam", ball->transform(), {}, {2.02f * kBallRadius, 0.08f, 2.02f * kBallRadius}, kDarkIron,
-         PrimitiveType::Cylinder);
+    kit::Part(ball->transform(), {.name = "Seam",
+                                  .size = {2.02f * kBallRadius, 0.08f, 2.02f * kBallRadius},
+                                  .color = kDarkIron,
+                                  .type = PrimitiveType::Cylinder});
     ball->AddComponent<Projectile>();
     return ball;
 }
@@ -75,12 +81,14 @@ void Rim(Transform* r) {
         go->transform()->SetLocalPosition(kHoopRim + Vector3(std::sin(rad), 0, std::cos(rad)) * kRimRadius);
         go->transform()->SetLocalRotation(Quaternion::Euler(0, a + 90, 0));
         go->AddComponent<engine::BoxCollider>()->size = {bar, 0.07f, 0.07f};
-        Glowing(Part("Mesh", go->transform(), {}, {bar, 0.07f, 0.07f}, kRim), 0.3f);
+        kit::Part(go->transform(),
+                  {.name = "Mesh", .size = {bar, 0.07f, 0.07f}, .color = kRim, .glow = 0.3f});
     }
     // The net: white cords hanging inward under the ring.
     for (int i = 0; i < 8; ++i) {
         const float rad = engine::Mathf::PI * 2 * static_cast<float>(i) / 8;
-        GameObject* cord = Part("Net " + std::to_string(i), r, {}, {0.03f, 1.0f, 0.03f}, kLine)->gameObject();
+        GameObject* cord =
+            kit::Part(r, {.name = "Net " + std::to_string(i), .size = {0.03f, 1.0f, 0.03f}, .color = kLine});
         const Vector3 top = kHoopRim + Vector3(std::sin(rad), 0, std::cos(rad)) * kRimRadius;
         const Vector3 bottom =
             kHoopRim + Vector3(std::sin(rad), 0, std::cos(rad)) * (kRimRadius * 0.55f) + Vector3(0, -1.0f, 0);
@@ -91,11 +99,25 @@ void Rim(Transform* r) {
 }
 
 BasketballScoring* Hoop(Transform* r) {
-    SolidPart("Board", r, kHoopRim + Vector3(0, 0.8f, kRimRadius + 0.15f), {3.6f, 2.4f, 0.15f}, kBoard);
-    Part("BoardSquare", r, kHoopRim + Vector3(0, 0.55f, kRimRadius + 0.06f), {1.2f, 0.9f, 0.02f}, kRim);
-    SolidPart("Bracket", r, kHoopRim + Vector3(0, -0.05f, kRimRadius + 0.05f), {0.3f, 0.1f, 0.2f}, kIron);
-    SolidPart("Pole", r, {kHoopRim.x, kHoopRim.y / 2 + 0.5f, kHoopRim.z + kRimRadius + 0.8f},
-              {0.4f, kHoopRim.y + 1, 0.4f}, kIron);
+    kit::Part(r, {.name = "Board",
+                  .at = kHoopRim + Vector3(0, 0.8f, kRimRadius + 0.15f),
+                  .size = {3.6f, 2.4f, 0.15f},
+                  .color = kBoard,
+                  .solid = true});
+    kit::Part(r, {.name = "BoardSquare",
+                  .at = kHoopRim + Vector3(0, 0.55f, kRimRadius + 0.06f),
+                  .size = {1.2f, 0.9f, 0.02f},
+                  .color = kRim});
+    kit::Part(r, {.name = "Bracket",
+                  .at = kHoopRim + Vector3(0, -0.05f, kRimRadius + 0.05f),
+                  .size = {0.3f, 0.1f, 0.2f},
+                  .color = kIron,
+                  .solid = true});
+    kit::Part(r, {.name = "Pole",
+                  .at = {kHoopRim.x, kHoopRim.y / 2 + 0.5f, kHoopRim.z + kRimRadius + 0.8f},
+                  .size = {0.4f, kHoopRim.y + 1, 0.4f},
+                  .color = kIron,
+                  .solid = true});
     Rim(r);
     GameObject* trigger = GameObject::Create("HoopTrigger", r);
     trigger->transform()->SetLocalPosition(kHoopRim + Vector3(0, -0.1f, 0));
@@ -110,10 +132,15 @@ Transform* PortableHoop(Transform* r, const std::string& name, Vector3 at) {
     GameObject* pivot = GameObject::Create(name, r);
     pivot->transform()->SetLocalPosition(at);
     Transform* p = pivot->transform();
-    Part("Foot", p, {0, 0.2f, 0}, {1.8f, 0.4f, 1.2f}, kDarkIron);
-    Part("Post", p, {0, 3, 0}, {0.25f, 5.6f, 0.25f}, kIron);
-    Part("Board", p, {0, 6, 0}, {2.2f, 1.5f, 0.1f}, kBoard);
-    Glowing(Part("Ring", p, {0, 5.4f, -0.45f}, {0.9f, 0.05f, 0.9f}, kRim, PrimitiveType::Cylinder), 0.3f);
+    kit::Part(p, {.name = "Foot", .at = {0, 0.2f, 0}, .size = {1.8f, 0.4f, 1.2f}, .color = kDarkIron});
+    kit::Part(p, {.name = "Post", .at = {0, 3, 0}, .size = {0.25f, 5.6f, 0.25f}, .color = kIron});
+    kit::Part(p, {.name = "Board", .at = {0, 6, 0}, .size = {2.2f, 1.5f, 0.1f}, .color = kBoard});
+    kit::Part(p, {.name = "Ring",
+                  .at = {0, 5.4f, -0.45f},
+                  .size = {0.9f, 0.05f, 0.9f},
+                  .color = kRim,
+                  .type = PrimitiveType::Cylinder,
+                  .glow = 0.3f});
     return p;
 }
 
@@ -121,11 +148,20 @@ void Scoreboard(Transform* r, BasketballScoring* scoring) {
     GameObject* board = GameObject::Create("Scoreboard", r);
     board->transform()->SetLocalPosition({-4.5f, 9.5f, 12.6f});
     Transform* b = board->transform();
-    Part("Panel", b, {0, 0, 0.1f}, {4.6f, 2.4f, 0.2f}, kDarkIron);
-    Label("YouTitle", b, {-1.1f, 0.7f, -0.05f}, 0.45f, kLine, "YOU");
-    Label("MonsterTitle", b, {1.1f, 0.7f, -0.05f}, 0.45f, kLine, "MONSTER");
-    scoring->txtYourScore = Label("txtYourScore", b, {-1.1f, -0.2f, -0.05f}, 1.0f, kPreview, "0");
-    scoring->txtMonsterScore = Label("txtMonsterScore", b, {1.1f, -0.2f, -0.05f}, 1.0f, kRim, "0");
+    kit::Part(b, {.name = "Panel", .at = {0, 0, 0.1f}, .size = {4.6f, 2.4f, 0.2f}, .color = kDarkIron});
+    kit::Label(
+        b, {.name = "YouTitle", .at = {-1.1f, 0.7f, -0.05f}, .size = 0.45f, .color = kLine, .text = "YOU"});
+    kit::Label(b, {.name = "MonsterTitle",
+                   .at = {1.1f, 0.7f, -0.05f},
+                   .size = 0.45f,
+                   .color = kLine,
+                   .text = "MONSTER"});
+    scoring->txtYourScore = kit::Label(
+        b,
+        {.name = "txtYourScore", .at = {-1.1f, -0.2f, -0.05f}, .size = 1.0f, .color = kPreview, .text = "0"});
+    scoring->txtMonsterScore = kit::Label(
+        b,
+        {.name = "txtMonsterScore", .at = {1.1f, -0.2f, -0.05f}, .size = 1.0f, .color = kRim, .text = "0"});
 }
 
 // The player's launcher: a cannon on a post whose barrel the HUD tilts, the preview line
@@ -137,21 +173,34 @@ ThrowBasketball* Launcher(Transform* r, Transform* balls) {
     auto* aim = root->AddComponent<engine::BoxCollider>();
     aim->center = {0, 2.2f, 0};
     aim->size = {2.4f, 4.4f, 3.2f};
-    Part("Post", l, {0, kPivotHeight / 2, 0}, {0.7f, kPivotHeight, 0.7f}, kIron, PrimitiveType::Cylinder);
-    Part("Base", l, {0, 0.15f, 0}, {2.2f, 0.3f, 2.2f}, kDarkIron, PrimitiveType::Cylinder);
+    kit::Part(l, {.name = "Post",
+                  .at = {0, kPivotHeight / 2, 0},
+                  .size = {0.7f, kPivotHeight, 0.7f},
+                  .color = kIron,
+                  .type = PrimitiveType::Cylinder});
+    kit::Part(l, {.name = "Base",
+                  .at = {0, 0.15f, 0},
+                  .size = {2.2f, 0.3f, 2.2f},
+                  .color = kDarkIron,
+                  .type = PrimitiveType::Cylinder});
     // Turned round, so that a positive pitch lifts the mouth.
     GameObject* mount = GameObject::Create("Mount", l);
     mount->transform()->SetLocalPosition({0, kPivotHeight, 0});
     mount->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
     GameObject* barrel = GameObject::Create("Cannon", mount->transform());
     barrel->transform()->SetLocalRotation(Quaternion::Euler(kRestPitch, 0, 0));
-    GameObject* tube = Part("Tube", barrel->transform(), {0, 0, -kBarrel / 2}, {0.6f, kBarrel / 2, 0.6f},
-                            kIron, PrimitiveType::Cylinder)
-                           ->gameObject();
+    GameObject* tube = kit::Part(barrel->transform(), {.name = "Tube",
+                                                       .at = {0, 0, -kBarrel / 2},
+                                                       .size = {0.6f, kBarrel / 2, 0.6f},
+                                                       .color = kIron,
+                                                       .type = PrimitiveType::Cylinder});
     tube->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
-    Glowing(Part("MouthRing", barrel->transform(), {0, 0, -kBarrel}, {0.7f, 0.08f, 0.7f}, kRim,
-                 PrimitiveType::Cylinder),
-            0.4f)
+    kit::Part(barrel->transform(), {.name = "MouthRing",
+                                    .at = {0, 0, -kBarrel},
+                                    .size = {0.7f, 0.08f, 0.7f},
+                                    .color = kRim,
+                                    .type = PrimitiveType::Cylinder,
+                                    .glow = 0.4f})
         ->transform()
         ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
     GameObject* mouth = GameObject::Create("Muzzle", barrel->transform());
@@ -166,7 +215,11 @@ ThrowBasketball* Launcher(Transform* r, Transform* balls) {
     auto* predictor = mouth->AddComponent<TrajectoryPredictor>();
     predictor->trajectoryLine = line;
     GameObject* marker = GameObject::Create("HitMarker", r);
-    Glowing(Part("Disc", marker->transform(), {}, {0.7f, 0.02f, 0.7f}, kPreview, PrimitiveType::Cylinder), 1)
+    kit::Part(marker->transform(), {.name = "Disc",
+                                    .size = {0.7f, 0.02f, 0.7f},
+                                    .color = kPreview,
+                                    .type = PrimitiveType::Cylinder,
+                                    .glow = 1})
         ->transform()
         ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
     marker->SetActive(false);
@@ -191,8 +244,9 @@ Cannon* MonsterLauncher(Transform* r, Transform* balls, Transform* basket) {
     Transform* t = root->transform();
     for (int i = 0; i < 3; ++i) {
         const float a = 120.0f * static_cast<float>(i);
-        GameObject* leg = Part("Leg " + std::to_string(i), t, {}, {0.2f, kMonsterLauncher.y, 0.2f}, kDarkIron)
-                              ->gameObject();
+        GameObject* leg = kit::Part(t, {.name = "Leg " + std::to_string(i),
+                                        .size = {0.2f, kMonsterLauncher.y, 0.2f},
+                                        .color = kDarkIron});
         const float rad = a * engine::Mathf::Deg2Rad;
         leg->transform()->SetLocalPosition(
             {std::sin(rad) * 0.6f, kMonsterLauncher.y / 2 - 0.3f, std::cos(rad) * 0.6f});
@@ -201,9 +255,11 @@ Cannon* MonsterLauncher(Transform* r, Transform* balls, Transform* basket) {
     GameObject* head = GameObject::Create("Head", t);
     head->transform()->SetLocalPosition({0, kMonsterLauncher.y - 0.4f, 0});
     head->transform()->SetLocalRotation(Quaternion::LookRotation((kHoopRim - kMonsterLauncher).normalized()));
-    GameObject* tube =
-        Part("Tube", head->transform(), {0, 0, 0.3f}, {0.6f, 0.7f, 0.6f}, kRim, PrimitiveType::Cylinder)
-            ->gameObject();
+    GameObject* tube = kit::Part(head->transform(), {.name = "Tube",
+                                                     .at = {0, 0, 0.3f},
+                                                     .size = {0.6f, 0.7f, 0.6f},
+                                                     .color = kRim,
+                                                     .type = PrimitiveType::Cylinder});
     tube->transform()->SetLocalRotation(Quaternion::Euler(60, 0, 0));
     GameObject* spawn = GameObject::Create("Spawn", r);
     spawn->transform()->SetLocalPosition(kMonsterLauncher);
@@ -216,10 +272,16 @@ Cannon* MonsterLauncher(Transform* r, Transform* balls, Transform* basket) {
 }
 
 void Court(Transform* r) {
-    Part("CourtFloor", r, {0, 0.02f, 6}, {18, 0.04f, 16}, kCourt);
-    Glowing(Part("KeyLine", r, {0, 0.05f, 6.5f}, {6, 0.02f, 0.15f}, kLine), 0.2f);
-    Glowing(Part("SideLine", r, {-3, 0.05f, 9}, {0.15f, 0.02f, 5}, kLine), 0.2f);
-    Glowing(Part("SideLine2", r, {3, 0.05f, 9}, {0.15f, 0.02f, 5}, kLine), 0.2f);
+    kit::Part(r, {.name = "CourtFloor", .at = {0, 0.02f, 6}, .size = {18, 0.04f, 16}, .color = kCourt});
+    kit::Part(
+        r,
+        {.name = "KeyLine", .at = {0, 0.05f, 6.5f}, .size = {6, 0.02f, 0.15f}, .color = kLine, .glow = 0.2f});
+    kit::Part(
+        r,
+        {.name = "SideLine", .at = {-3, 0.05f, 9}, .size = {0.15f, 0.02f, 5}, .color = kLine, .glow = 0.2f});
+    kit::Part(
+        r,
+        {.name = "SideLine2", .at = {3, 0.05f, 9}, .size = {0.15f, 0.02f, 5}, .color = kLine, .glow = 0.2f});
 }
 }  // namespace
 
@@ -228,7 +290,7 @@ void RegisterBasketballTemplates() {
 }
 
 ThrowBasketball* PlaceThrowBasketball(Transform* parent, const ThrowBasketballDef& def) {
-    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     Court(r);
     Transform* balls = GameObject::Create("Balls", r)->transform();
@@ -236,7 +298,6 @@ ThrowBasketball* PlaceThrowBasketball(Transform* parent, const ThrowBasketballDe
     Transform* basket = GameObject::Create("Basket", r)->transform();
     basket->SetLocalPosition(kHoopRim);
     ThrowBasketball* duel = Launcher(r, balls);
-    duel->idMiniGame = def.id;
     duel->basketballScoring = scoring;
     duel->cannonMonster = MonsterLauncher(r, balls, basket);
     duel->monsterAIBehavior = def.monster;
@@ -249,18 +310,16 @@ ThrowBasketball* PlaceThrowBasketball(Transform* parent, const ThrowBasketballDe
     duel->basketballPortableHoops1 = PortableHoop(r, "PortableHoop1", {-8, 0, 9});
     duel->basketballPortableHoops2 = PortableHoop(r, "PortableHoop2", {-7, 0, 13.5f});
     Scoreboard(r, scoring);
-    duel->cam = View("Cam", r, {2.8f, 6.4f, -5.2f}, {0, 6.2f, 9});
+    duel->cam = kit::View(r, {.name = "Cam", .from = {2.8f, 6.4f, -5.2f}, .target = {0, 6.2f, 9}});
     Chest* chest =
         items::PlaceChest(r, {.name = "Chest", .position = {}, .yaw = 90, .keyInside = def.keyInside});
     chest->transform()->SetLocalPosition(kBasketChest);
     chest->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
     duel->lidChest = LidHingeZ(chest);
-    duel->lstSuggestHide = {Preconsts::SuggestThrowTheBallIntoTheBasket};
-    duel->lstSuggestDisplay = {Preconsts::SuggestThrowTheBallIntoTheBasket};
-    if (auto* map = parent->GetComponentInParent<MapController>()) {
-        map->lstMiniGameInMap.emplace_back(duel);
-        map->lstSuggestInMap.push_back({Preconsts::SuggestThrowTheBallIntoTheBasket, duel});
-    }
+    if (def.hint.name) duel->lstSuggestDisplay = {def.hint.name};
+    kit::Enlist(parent, duel, def.hint);
+    kit::RegisterHud<MiniGameThrowBasketball>(BuildThrowBasketballHud);
+    kit::RegisterSolver(kThrowBasketballKind, SolveThrowBasketball);
     return duel;
 }
 

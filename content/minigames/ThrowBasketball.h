@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 
@@ -28,17 +30,23 @@ struct ThrowBasketballDef {
     std::string name = "ThrowBasketball";
     engine::Vector3 position{};
     float yaw = 0;
-    int id = 0;
     MonsterAIBehavior* monster = nullptr;
     // The icon of the key in the prize chest; none when empty.
     std::string keyInside{};
+    // Bought, it adds three points (`ThrowBasketball::ReceiveReward`).
+    kit::HintDef hint{};
 };
-// Builds the duel, lists it in the map's mini-games and links the hint "Throw the ball into
-// the basket" to it; the duel sits on "<name>/Launcher".
+// Builds the duel and enlists it with its hint; the duel sits on "<name>/Launcher".
 ThrowBasketball* PlaceThrowBasketball(engine::Transform* parent, const ThrowBasketballDef& def);
 
-// The duel's HUD, hidden, under the gameplay HUD.
+// The duel's HUD under the gameplay HUD.
 MiniGameThrowBasketball* BuildThrowBasketballHud(engine::Transform* hud);
+
+// The kind's name and its solver: in through the interact button, then every turn the barrel
+// tilted up to a steep pitch and the shoot button let go when the preview line drawn on the
+// screen drops through the hoop, until the duel is decided.
+inline constexpr const char* kThrowBasketballKind = "ThrowBasketball";
+bool SolveThrowBasketball(kit::Fingers& fingers, engine::GameObject* target, std::string& error);
 
 // The ball template.
 void RegisterBasketballTemplates();

@@ -4,8 +4,9 @@
 #include <iterator>
 
 #include "content/items/FurnitureTemplates.h"
+#include "content/kit/PartKit.h"
+#include "content/minigames/DuelKit.h"
 #include "content/minigames/MiniGameHudKit.h"
-#include "content/minigames/SetPieceKit.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -60,11 +61,18 @@ GameObject* Cube(Transform* parent, int weight) {
     auto* rb = go->AddComponent<engine::Rigidbody>();
     rb->isKinematic = true;
     rb->mass = static_cast<float>(weight);
-    Part("Mesh", go->transform(), {}, Vector3::one() * kCubeSize, CubeColour(weight));
+    kit::Part(go->transform(),
+              {.name = "Mesh", .size = Vector3::one() * kCubeSize, .color = CubeColour(weight)});
     // The number on the faces the player and the monster see, and on top.
     const std::string n = std::to_string(weight);
-    Label("Number", go->transform(), {0, 0, -kCubeSize / 2 - 0.01f}, 0.7f, kNumber, n);
-    Label("NumberBack", go->transform(), {0, 0, kCubeSize / 2 + 0.01f}, 0.7f, kNumber, n)
+    kit::Label(
+        go->transform(),
+        {.name = "Number", .at = {0, 0, -kCubeSize / 2 - 0.01f}, .size = 0.7f, .color = kNumber, .text = n});
+    kit::Label(go->transform(), {.name = "NumberBack",
+                                 .at = {0, 0, kCubeSize / 2 + 0.01f},
+                                 .size = 0.7f,
+                                 .color = kNumber,
+                                 .text = n})
         ->transform()
         ->SetLocalRotation(Quaternion::Euler(0, 180, 0));
     auto* cube = go->AddComponent<CubeWeight>();
@@ -87,9 +95,13 @@ Weight* Pan(Transform* beam, WeightBalance* game, int index) {
     pan->transform()->SetLocalPosition({side * kPanX, -kPanDrop, 0});
     pan->tag = Preconsts::TagWeight;
     pan->AddComponent<engine::BoxCollider>()->size = {2.6f, 0.16f, 2.6f};
-    Part("Plate", pan->transform(), {}, {2.6f, 0.16f, 2.6f}, kPan, PrimitiveType::Cylinder);
+    kit::Part(pan->transform(),
+              {.name = "Plate", .size = {2.6f, 0.16f, 2.6f}, .color = kPan, .type = PrimitiveType::Cylinder});
     for (float x : {-1.1f, 1.1f})
-        Part("Cord", pan->transform(), {x * 0.5f, kPanDrop / 2, 0}, {0.04f, kPanDrop, 0.04f}, kIron);
+        kit::Part(pan->transform(), {.name = "Cord",
+                                     .at = {x * 0.5f, kPanDrop / 2, 0},
+                                     .size = {0.04f, kPanDrop, 0.04f},
+                                     .color = kIron});
     auto* weight = pan->AddComponent<Weight>();
     weight->weightLeftRight = index;
     weight->weightBalance = game;
@@ -103,7 +115,9 @@ Weight* Pan(Transform* beam, WeightBalance* game, int index) {
         slot->transform()->SetLocalPosition(slots[i]);
         weight->LstTargetWeight.emplace_back(slot->transform());
     }
-    weight->textWeight = Label("textWeight", pan->transform(), {0, -0.6f, -1.4f}, 0.6f, kNumber, "0");
+    weight->textWeight = kit::Label(
+        pan->transform(),
+        {.name = "textWeight", .at = {0, -0.6f, -1.4f}, .size = 0.6f, .color = kNumber, .text = "0"});
     return weight;
 }
 
@@ -114,7 +128,8 @@ void Nail(Transform* beam, float side) {
     auto* box = nail->AddComponent<engine::BoxCollider>();
     box->size = {0.06f, kNailDrop, 0.06f};
     box->isTrigger = true;
-    Part("Mesh", nail->transform(), {}, {0.06f, kNailDrop, 0.06f}, Color::FromBytes(200, 200, 206));
+    kit::Part(nail->transform(),
+              {.name = "Mesh", .size = {0.06f, kNailDrop, 0.06f}, .color = Color::FromBytes(200, 200, 206)});
 }
 
 Balloon* PlaceBalloon(Transform* pivot, WeightBalance* game, float side) {
@@ -126,35 +141,45 @@ Balloon* PlaceBalloon(Transform* pivot, WeightBalance* game, float side) {
     sphere->radius = kBalloonRadius;
     sphere->isTrigger = true;
     auto* balloon = go->AddComponent<Balloon>();
-    balloon->meshBalloon = Glowing(Part("Mesh", go->transform(), {}, Vector3::one() * (2 * kBalloonRadius),
-                                        kBalloonRed, PrimitiveType::Sphere),
-                                   0.25f);
+    balloon->meshBalloon =
+        kit::MeshOf(kit::Part(go->transform(), {.name = "Mesh",
+                                                .size = Vector3::one() * (2 * kBalloonRadius),
+                                                .color = kBalloonRed,
+                                                .type = PrimitiveType::Sphere,
+                                                .glow = 0.25f}));
     balloon->weightBalance = game;
     GameObject* pop = GameObject::Create("Pop", go->transform());
     for (int i = 0; i < 5; ++i)
-        Part("Shred " + std::to_string(i), pop->transform(),
-             {0.5f * std::cos(static_cast<float>(i) * 1.3f), -0.3f,
-              0.5f * std::sin(static_cast<float>(i) * 1.3f)},
-             {0.3f, 0.05f, 0.2f}, kBalloonRed);
+        kit::Part(pop->transform(), {.name = "Shred " + std::to_string(i),
+                                     .at = {0.5f * std::cos(static_cast<float>(i) * 1.3f), -0.3f,
+                                            0.5f * std::sin(static_cast<float>(i) * 1.3f)},
+                                     .size = {0.3f, 0.05f, 0.2f},
+                                     .color = kBalloonRed});
     pop->SetActive(false);
     balloon->vfxExploBalloon = pop;
     // The string down to the table.
-    Part("String", go->transform(), {0, -1.2f, 0}, {0.02f, 1.7f, 0.02f}, kNumber);
+    kit::Part(go->transform(),
+              {.name = "String", .at = {0, -1.2f, 0}, .size = {0.02f, 1.7f, 0.02f}, .color = kNumber});
     return balloon;
 }
 
 void Beam(Transform* table, WeightBalance* game) {
-    Part("Post", table, {0, (kTableTopY + kPivotY) / 2, 0.4f}, {0.5f, kPivotY - kTableTopY, 0.5f}, kIron);
+    kit::Part(table, {.name = "Post",
+                      .at = {0, (kTableTopY + kPivotY) / 2, 0.4f},
+                      .size = {0.5f, kPivotY - kTableTopY, 0.5f},
+                      .color = kIron});
     GameObject* pivot = GameObject::Create("Pivot", table);
     pivot->transform()->SetLocalPosition({0, kPivotY, 0});
     GameObject* beam = GameObject::Create("Beam", pivot->transform());
     beam->transform()->SetLocalPosition({0, WeightBalance::kBeamHeight, 0});
     // The pans push the cubes on them as the beam rolls.
     beam->AddComponent<engine::Rigidbody>()->isKinematic = true;
-    Part("Bar", beam->transform(), {}, {2 * kHalfBeam, 0.3f, 0.4f}, kBeam);
-    Glowing(Part("Needle", beam->transform(), {0, 0.9f, -0.22f}, {0.08f, 1.6f, 0.05f},
-                 Color::FromBytes(220, 40, 30)),
-            0.5f);
+    kit::Part(beam->transform(), {.name = "Bar", .size = {2 * kHalfBeam, 0.3f, 0.4f}, .color = kBeam});
+    kit::Part(beam->transform(), {.name = "Needle",
+                                  .at = {0, 0.9f, -0.22f},
+                                  .size = {0.08f, 1.6f, 0.05f},
+                                  .color = Color::FromBytes(220, 40, 30),
+                                  .glow = 0.5f});
     game->balance = beam->transform();
     for (int i = 0; i < 2; ++i) game->lstweightRelease.emplace_back(Pan(beam->transform(), game, i));
     for (const auto& pan : game->lstweightRelease) pan->lstWeight = game->lstweightRelease;
@@ -163,7 +188,10 @@ void Beam(Transform* table, WeightBalance* game) {
     game->lstBallon.emplace_back(PlaceBalloon(pivot->transform(), game, 1));
     game->lstBallon.emplace_back(PlaceBalloon(pivot->transform(), game, -1));
     // The scale marks behind the needle.
-    Part("Dial", pivot->transform(), {0, 1.0f, 0.1f}, {2.2f, 0.8f, 0.05f}, Color::FromBytes(30, 30, 34));
+    kit::Part(pivot->transform(), {.name = "Dial",
+                                   .at = {0, 1.0f, 0.1f},
+                                   .size = {2.2f, 0.8f, 0.05f},
+                                   .color = Color::FromBytes(30, 30, 34)});
 }
 
 WeightBalance* Table(Transform* r, const WeightBalanceDef& def) {
@@ -173,14 +201,17 @@ WeightBalance* Table(Transform* r, const WeightBalanceDef& def) {
     auto* box = table->AddComponent<engine::BoxCollider>();
     box->center = {0, kTableTopY / 2, 0};
     box->size = {13, kTableTopY, 5};
-    Part("Top", t, {0, kTableTopY - 0.15f, 0}, {13, 0.3f, 5}, kTableTop);
+    kit::Part(t,
+              {.name = "Top", .at = {0, kTableTopY - 0.15f, 0}, .size = {13, 0.3f, 5}, .color = kTableTop});
     for (float x : {-6.0f, 6.0f})
         for (float z : {-2.0f, 2.0f})
-            Part("Leg", t, {x, (kTableTopY - 0.3f) / 2, z}, {0.4f, kTableTopY - 0.3f, 0.4f}, kTableTop);
+            kit::Part(t, {.name = "Leg",
+                          .at = {x, (kTableTopY - 0.3f) / 2, z},
+                          .size = {0.4f, kTableTopY - 0.3f, 0.4f},
+                          .color = kTableTop});
     Highlight(table);
     auto* game = table->AddComponent<WeightBalance>();
     game->typeItem = TypeItem::Interact;
-    game->idMiniGame = def.id;
     game->monsterAIBehavior = def.monster;
     Beam(t, game);
     GameObject* cubes = GameObject::Create("Cubes", t);
@@ -202,10 +233,16 @@ WeightBalance* Table(Transform* r, const WeightBalanceDef& def) {
     picking->SetActive(false);
     game->raycastCubeWeight = picking;
     // The two hints, floating over the table until the first cube has been dropped.
-    engine::TextLabel* pick = Label("tutorialPickCubeWeight", t, {0, kTableTopY + 1.6f, kRowZ - 0.6f}, 0.45f,
-                                    kNumber, "Tap a cube to lift it");
-    engine::TextLabel* drop = Label("tutorialReleaseCubeWeight", t, {0, kPivotY + 2.0f, -0.5f}, 0.45f,
-                                    kNumber, "Tap a pan to drop it there");
+    engine::TextLabel* pick = kit::Label(t, {.name = "tutorialPickCubeWeight",
+                                             .at = {0, kTableTopY + 1.6f, kRowZ - 0.6f},
+                                             .size = 0.45f,
+                                             .color = kNumber,
+                                             .text = "Tap a cube to lift it"});
+    engine::TextLabel* drop = kit::Label(t, {.name = "tutorialReleaseCubeWeight",
+                                             .at = {0, kPivotY + 2.0f, -0.5f},
+                                             .size = 0.45f,
+                                             .color = kNumber,
+                                             .text = "Tap a pan to drop it there"});
     pick->gameObject()->SetActive(false);
     drop->gameObject()->SetActive(false);
     game->tutorialPickCubeWeight = pick->gameObject();
@@ -224,19 +261,17 @@ void RegisterWeightCubeTemplates() {
 }
 
 WeightBalance* PlaceWeightBalance(Transform* parent, const WeightBalanceDef& def) {
-    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     WeightBalance* game = Table(r, def);
-    game->cam = View("Cam", r, {0, 10.5f, -9.5f}, {0, 5.2f, 0.5f});
+    game->cam = kit::View(r, {.name = "Cam", .from = {0, 10.5f, -9.5f}, .target = {0, 5.2f, 0.5f}});
     Chest* chest = items::PlaceChest(r, {.name = "Chest", .keyInside = def.keyInside});
     chest->transform()->SetLocalPosition(kBalanceChest);
     chest->transform()->SetLocalRotation(Quaternion::Euler(0, -90, 0));
     game->lidChest = LidHingeZ(chest);
-    game->lstSuggestHide = {Preconsts::SuggestDontLetTheBubbleBurst};
-    if (auto* map = parent->GetComponentInParent<MapController>()) {
-        map->lstMiniGameInMap.emplace_back(game);
-        map->lstSuggestInMap.push_back({Preconsts::SuggestDontLetTheBubbleBurst, game});
-    }
+    kit::Enlist(parent, game, def.hint);
+    kit::RegisterHud<MinigameWeightBalance>(BuildWeightBalanceHud);
+    kit::RegisterSolver(kWeightBalanceKind, SolveWeightBalance);
     return game;
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 
@@ -28,15 +30,21 @@ struct WeightBalanceDef {
     std::string name = "WeightBalance";
     engine::Vector3 position{};
     float yaw = 0;
-    int id = 0;
     MonsterAIBehavior* monster = nullptr;
     std::string keyInside{};
     // For each offered place, left to right, an index into kCubeWeights.
     std::vector<int> row{2, 7, 0, 5, 3, 6, 1, 4};
+    // It only tells: the balance has no paid solution.
+    kit::HintDef hint{.reward = false};
 };
-// Builds the balance and lists it in the map's mini-games, linking the hint "Don't let the
-// bubble burst"; the balance sits on "<name>/Table".
+// Builds the balance and enlists it with its hint; the balance sits on "<name>/Table".
 WeightBalance* PlaceWeightBalance(engine::Transform* parent, const WeightBalanceDef& def);
+
+// The kind's name and its solver: in through the interact button, then on each of its turns
+// the cube and pan that leave the beam nearest level (the heaviest cube kept for the monster),
+// tapped where they are drawn, until a balloon pops.
+inline constexpr const char* kWeightBalanceKind = "WeightBalance";
+bool SolveWeightBalance(kit::Fingers& fingers, engine::GameObject* target, std::string& error);
 
 MinigameWeightBalance* BuildWeightBalanceHud(engine::Transform* hud);
 

@@ -10,7 +10,6 @@
 #include "engine/math/Quaternion.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
-#include "game/guidance/ShowSuggest.h"
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ShootCannonFodder/ShootCannonFodder.h"
@@ -47,10 +46,9 @@ void Speech(engine::Transform* r, const std::string& name, float z, std::vector<
     Across<ShowSpeech>(r, name, z)->lstSpeech = std::move(lines);
 }
 
-void Hint(engine::Transform* r, const std::string& name, float z, const char* hint) {
-    auto* on = Across<ShowSuggest>(r, name, z);
-    on->nameSuggest = hint;
-    on->stateSuggest = true;
+// A duel's hint, switched on across the room's width at `z`.
+kit::HintDef Hint(const char* name, float z, bool reward) {
+    return {.name = name, .reward = reward, .trigger = {.center = {0, 2.5f, z}, .size = {kWidth, 5, 3}}};
 }
 
 void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
@@ -102,10 +100,13 @@ void BuildRooms(const kit::MapRoot& m) {
 
 void BuildCourt(engine::Transform* r, MonsterAIBehavior* ferrow) {
     minigames::PlaceThrowBasketball(
-        r, {.name = "ThrowBasketball", .position = kCourt, .monster = ferrow, .keyInside = items::kKeyRed});
+        r, {.name = "ThrowBasketball",
+            .position = kCourt,
+            .monster = ferrow,
+            .keyInside = items::kKeyRed,
+            .hint = Hint(Preconsts::SuggestThrowTheBallIntoTheBasket, kSpawn.z + 2, true)});
     items::PlaceDoor(r,
                      {.name = "RedDoor", .position = {kRedDoorX, 0, kCourtWall}, .keyIcon = items::kKeyRed});
-    Hint(r, "Suggest Basketball", kSpawn.z + 2, Preconsts::SuggestThrowTheBallIntoTheBasket);
     Speech(r, "Speech Welcome", kSpawn.z + 1, {Preconsts::Speech14I, Preconsts::Speech15I});
     Speech(r, "Speech Duel", kCourtStand.z - 1.5f, {Preconsts::Speech16Dont});
     Speech(r, "Speech Friend", kCourtWall - 5, {Preconsts::Speech18My, Preconsts::Speech19But});
@@ -113,11 +114,13 @@ void BuildCourt(engine::Transform* r, MonsterAIBehavior* ferrow) {
 
 void BuildBalance(engine::Transform* r, MonsterAIBehavior* quillon) {
     minigames::PlaceWeightBalance(
-        r,
-        {.name = "WeightBalance", .position = kBalance, .monster = quillon, .keyInside = items::kKeyGreen});
+        r, {.name = "WeightBalance",
+            .position = kBalance,
+            .monster = quillon,
+            .keyInside = items::kKeyGreen,
+            .hint = Hint(Preconsts::SuggestDontLetTheBubbleBurst, kCourtWall + 3, false)});
     items::PlaceDoor(
         r, {.name = "GreenDoor", .position = {kGreenDoorX, 0, kBalanceWall}, .keyIcon = items::kKeyGreen});
-    Hint(r, "Suggest Balance", kCourtWall + 3, Preconsts::SuggestDontLetTheBubbleBurst);
     Speech(r, "Speech Balance", kCourtWall + 5,
            {Preconsts::Speech29Oh, Preconsts::Speech30But, Preconsts::Speech31Be});
     Speech(r, "Speech Onward", kBalanceWall - 4, {Preconsts::Speech20Lets});
@@ -132,8 +135,10 @@ void BuildGalleryAndRun(engine::Transform* r, const monsters::PlacedMonster& ves
     auto* start = Across<MonsterJumpscare>(r, "JumpscareChase", kChaseTrigger);
     start->stateMonsterJumpscare = Kind::LookMonsterAndChase;
     start->monsterAIBehavior = vesper.ai;
-    start->camLookMonster = monsters::CloseUpCamera(
-        r, "CamLookVesper", {kBlueDoorX + 4, 4.6f, kChaseTrigger + 2}, kVesperStart + Vector3(0, 4.6f, 0));
+    start->camLookMonster =
+        monsters::CloseUpCamera(r, {.name = "CamLookVesper",
+                                    .from = {kVesperStart.x - 8, 4.4f, kVesperStart.z - 2},
+                                    .monster = vesper.object});
     start->timeLookMonsterOrHide = 2;
     start->timeWaitChase = 0.5f;
     auto* slam = Across<MonsterJumpscare>(r, "JumpscareSlam", kSlamTrigger);
@@ -143,15 +148,16 @@ void BuildGalleryAndRun(engine::Transform* r, const monsters::PlacedMonster& ves
     start->gameObject()->SetActive(false);
     slam->gameObject()->SetActive(false);
 
-    minigames::PlaceShootCannonFodder(r, {.name = "ShootCannonFodder",
-                                          .position = kGallery,
-                                          .keyInside = items::kKeyBlue,
-                                          .monsterChase = vesper.object,
-                                          .boxMonsterChase = start->gameObject(),
-                                          .boxStopChase = slam->gameObject()});
+    minigames::PlaceShootCannonFodder(
+        r, {.name = "ShootCannonFodder",
+            .position = kGallery,
+            .keyInside = items::kKeyBlue,
+            .monsterChase = vesper.object,
+            .boxMonsterChase = start->gameObject(),
+            .boxStopChase = slam->gameObject(),
+            .hint = Hint(Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, kBalanceWall + 3, false)});
     items::PlaceDoor(
         r, {.name = "BlueDoor", .position = {kBlueDoorX, 0, kGalleryWall}, .keyIcon = items::kKeyBlue});
-    Hint(r, "Suggest Gallery", kBalanceWall + 3, Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs);
     Speech(r, "Speech Gallery", kBalanceWall + 5, {Preconsts::Speech47Coming, Preconsts::Speech48Aim});
     items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {kExitDoorX, 0, kExitDoor}});
 }

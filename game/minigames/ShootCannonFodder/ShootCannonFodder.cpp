@@ -21,20 +21,18 @@ void ShootCannonFodder::InteractItem() {
 }
 
 void ShootCannonFodder::StartMinigame() {
-    if (!FindHud<MinigameShootCannonFodder>()) return;
     watchedRw = true;
     for (auto* list : {&lstCannonFodderStar, &lstCannonFodderBomb})
         for (const auto& target : *list)
             if (target) target->ShootCannonFodder = this;
     ChangeGun();
     engine::Ref<ShootCannonFodder> self(this);
-    CamLookMiniGame([self] {
+    EnterWithHud<MinigameShootCannonFodder>([self] {
         if (!self) return;
         self->DisplaySuggest();
         self->SpawnCannonFodder();
         if (self->gun) self->gun->ActiveLaserGun(true);
         self->InitCannonFodder();
-        self->FindHud<MinigameShootCannonFodder>();
         GameController* game = GameController::Instance();
         if (MapController* map = game ? game->MapController.get() : nullptr)
             map->SetMinigameSuggest(Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, self.get());
@@ -166,9 +164,13 @@ void ShootCannonFodder::StopCannonFodder() {
     pattern_.clear();
 }
 
-void ShootCannonFodder::BackMiniGame() {
-    MiniGameInMap::BackMiniGame();
-    if (throwOut_.IsRunning()) return;
+bool ShootCannonFodder::Takes(Step step) {
+    if (step == Step::Win) return !isMinigameComplete;
+    if (step == Step::Back) return !throwOut_.IsRunning() && !isMinigameComplete;
+    return true;
+}
+
+void ShootCannonFodder::OnBack() {
     throwOut_ = engine::StartSequence(this, IEThrowOut());
 }
 
@@ -177,11 +179,13 @@ engine::Sequence ShootCannonFodder::IEThrowOut() {
     StopCannonFodder();
     ActiveMinigameUIInMap(false);
     co_await engine::WaitForSeconds(kThrowOut);
-    OutMiniGame(nullptr);
+    engine::Ref<ShootCannonFodder> self(this);
+    OutMiniGame([self] {
+        if (self) self->SetBoxCollider(true);
+    });
 }
 
-void ShootCannonFodder::WinMiniGame() {
-    MiniGameInMap::WinMiniGame();
+void ShootCannonFodder::OnWin() {
     ObjectExtensions::ActiveObj(monsterChase, true);
     ObjectExtensions::ActiveObj(boxMonsterChase, true);
     ObjectExtensions::ActiveObj(boxStopChase, true);

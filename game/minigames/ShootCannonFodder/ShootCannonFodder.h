@@ -54,9 +54,6 @@ class ShootCannonFodder : public MiniGameInMap {
     engine::Ref<engine::GameObject> boxStopChase;
 
     void StartMinigame();
-    void WinMiniGame() override;
-    // A bomb was hit: 2.5 s of shaking, then out.
-    void BackMiniGame() override;
     // The paid hint: 30 points.
     void ReceiveReward() override;
     void OnChangedScore(int score);
@@ -82,6 +79,12 @@ class ShootCannonFodder : public MiniGameInMap {
 
   protected:
     void InteractItem() override;
+    // A second win (a paid hint after the win) or a second bomb while thrown out counts nothing.
+    bool Takes(Step step) override;
+    // The chase let loose, the safe opened and shown.
+    void OnWin() override;
+    // A bomb was hit: 2.5 s of shaking, then out, aimable again.
+    void OnBack() override;
 
   private:
     engine::Sequence IESpawnCannonFodder();

@@ -22,26 +22,22 @@ void ThrowBasketball::OnEnable() {
 }
 
 void ThrowBasketball::InteractItem() {
-    Items::InteractItem();
-    if (!FindHud<MiniGameThrowBasketball>()) return;
-    DisplaySuggest();
-    engine::Ref<ThrowBasketball> self(this);
-    CamLookMiniGame([self] {
-        if (self) self->FindHud<MiniGameThrowBasketball>();
-    });
+    EnterWithHud<MiniGameThrowBasketball>();
+    if (State() == MiniGameState::Entering) DisplaySuggest();
 }
 
-void ThrowBasketball::WinMiniGame() {
-    MiniGameInMap::WinMiniGame();
+void ThrowBasketball::OnWin() {
     HideSuggest();
     OutMiniGame(nullptr);
     OpenLidChest();
 }
 
-void ThrowBasketball::LoseGame() {
-    MiniGameInMap::LoseGame();
+void ThrowBasketball::OnLose() {
     HideSuggest();
-    OutMiniGame(nullptr);
+    engine::Ref<ThrowBasketball> self(this);
+    OutMiniGame([self] {
+        if (self) self->SetBoxCollider(true);
+    });
     if (monsterAIBehavior && monsterAIBehavior->StateMachine) monsterAIBehavior->ToState<StateAttack>();
 }
 

@@ -41,8 +41,6 @@ class ThrowBasketball : public MiniGameInMap {
     std::vector<engine::Ref<engine::Transform>> lstTargetMiss;
     engine::Ref<engine::Transform> lidChest;
 
-    void WinMiniGame() override;
-    void LoseGame() override;
     // The paid hint: three points for the player; the duel goes on.
     void ReceiveReward() override;
 
@@ -64,6 +62,11 @@ class ThrowBasketball : public MiniGameInMap {
   protected:
     void OnEnable() override;
     void InteractItem() override;
+    // Its hints off, out, and the chest opens.
+    void OnWin() override;
+    // Its hints off, out (aimable again: a lost duel is played again at once), and the monster
+    // attacks.
+    void OnLose() override;
 
   private:
     struct Shot {

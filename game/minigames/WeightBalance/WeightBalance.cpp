@@ -59,19 +59,16 @@ void WeightBalance::ClearCubes() {
 }
 
 void WeightBalance::InteractItem() {
-    Items::InteractItem();
-    if (!FindHud<MinigameWeightBalance>()) return;
+    engine::Ref<WeightBalance> self(this);
+    EnterWithHud<MinigameWeightBalance>([self] {
+        if (self) self->ActiveTutorialPickCubeWeight(true);
+    });
+    if (State() != MiniGameState::Entering) return;
     // A balance lost and entered again before its object was enabled anew would take no tap
     // and, having no back button, hold the player for good: it starts over instead.
     if (checkEndMiniGame) ResetMiniGame();
     ObjectExtensions::ActiveObj(raycastCubeWeight, true);
     SpawnCubeWeight();
-    engine::Ref<WeightBalance> self(this);
-    CamLookMiniGame([self] {
-        if (!self) return;
-        self->FindHud<MinigameWeightBalance>();
-        self->ActiveTutorialPickCubeWeight(true);
-    });
 }
 
 void WeightBalance::ClearLeftovers() {
@@ -270,8 +267,7 @@ void WeightBalance::OnChangedNumberHeightBalance(int number) {
     heightBalance = number <= 0 ? 0 : heightBalance + number;
 }
 
-void WeightBalance::WinMiniGame() {
-    MiniGameInMap::WinMiniGame();
+void WeightBalance::OnWin() {
     HideSuggest();
     if (auto* speech = UIManager::ShowPanel<PanelTextSpeech>(0))
         speech->ShowSpeech(std::vector<std::string>{Preconsts::Speech32Why, Preconsts::Speech33Get}, nullptr);
@@ -280,13 +276,14 @@ void WeightBalance::WinMiniGame() {
     OutMiniGame(nullptr);
 }
 
-void WeightBalance::LoseGame() {
-    MiniGameInMap::LoseGame();
+void WeightBalance::OnLose() {
     ObjectExtensions::ActiveObj(raycastCubeWeight, false);
     engine::Ref<WeightBalance> self(this);
     MotionExtensions::DelayTime(kLoseDelay, [self] {
         if (!self) return;
-        self->OutMiniGame(nullptr);
+        self->OutMiniGame([self] {
+            if (self) self->SetBoxCollider(true);
+        });
         if (self->monsterAIBehavior && self->monsterAIBehavior->StateMachine)
             self->monsterAIBehavior->ToState<StateAttack>();
     });

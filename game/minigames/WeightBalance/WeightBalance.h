@@ -55,8 +55,6 @@ class WeightBalance : public MiniGameInMap {
     int heightBalance = 0;
     int turnReleaseCubeWeight = 0;
 
-    void WinMiniGame() override;
-    void LoseGame() override;
     void ResetMiniGame();
     void SpawnCubeWeight();
     void PickCubeWeightOn(CubeWeight* cubeWeight);
@@ -96,6 +94,10 @@ class WeightBalance : public MiniGameInMap {
   protected:
     void OnEnable() override;
     void InteractItem() override;
+    // The chest, the narrator's two lines, and out.
+    void OnWin() override;
+    // Out half a second later, aimable again, and the monster attacks.
+    void OnLose() override;
 
   private:
     engine::Sequence IEClickAndReleaseCubeWeight();

@@ -25,7 +25,10 @@ class BasketballDuelTest : public DuelTest {
     BasketballDuelTest() {
         ui = AddHud<MiniGameThrowBasketball>(mg::BuildThrowBasketballHud);
         RT().Build([&] {
-            duel = mg::PlaceThrowBasketball(map->transform(), {.position = {0, 0, 2}, .monster = monster.ai});
+            duel = mg::PlaceThrowBasketball(map->transform(),
+                                            {.position = {0, 0, 2},
+                                             .monster = monster.ai,
+                                             .hint = {.name = Preconsts::SuggestThrowTheBallIntoTheBasket}});
         });
         Step();
     }

@@ -24,8 +24,11 @@ class ShootingGalleryTest : public DuelTest {
         RT().Build([&] {
             chase = engine::GameObject::Create("Chase", map->transform());
             chase->SetActive(false);
-            gallery =
-                mg::PlaceShootCannonFodder(map->transform(), {.position = {0, 0, 2}, .monsterChase = chase});
+            gallery = mg::PlaceShootCannonFodder(
+                map->transform(),
+                {.position = {0, 0, 2},
+                 .monsterChase = chase,
+                 .hint = {.name = Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, .reward = false}});
         });
         Step();
     }
