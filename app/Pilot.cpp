@@ -167,6 +167,8 @@ void Pilot::DismissHint() {
     // A player who is not stuck closes the hint window with Continue.
     PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>();
     if (!hints || !hints->Showing() || !hints->btnContinue) return;
+    // The ad its Continue brought may cover it while it goes: a tap there would click the ad.
+    if (engine::sdk::AdMediation::Get().AdOnScreen()) return;
     const Vector2 at = static_cast<engine::RectTransform*>(hints->btnContinue->transform())->WorldCenter();
     int finger = Script(session_).TouchDown(at);
     Step();
@@ -341,7 +343,13 @@ bool Pilot::Tap(engine::Button* button, std::string& error) {
     return TapButton(button, "the button is not showing", error);
 }
 
+void Pilot::WaitOutAd() {
+    // A finger put down on a full-screen ad would click it; it is closed as soon as it may be.
+    for (int f = 0; f < 30 * kFramesPerSecond && engine::sdk::AdMediation::Get().AdOnScreen(); ++f) Frame();
+}
+
 int Pilot::Hold(engine::Component* control, std::string& error) {
+    WaitOutAd();
     if (!control || !control->gameObject()->activeInHierarchy()) {
         error = "the control is not showing";
         return -1;
@@ -359,6 +367,7 @@ void Pilot::Lift(int finger) {
 }
 
 void Pilot::TapScreen(Vector2 screen) {
+    WaitOutAd();
     const int finger = Script(session_).TouchDown(screen);
     Frame();
     Script(session_).TouchUp(finger);
@@ -378,6 +387,7 @@ bool Pilot::WalkTo(Vector3 position, float within, std::string& error) {
 }
 
 bool Pilot::TapButton(engine::Button* button, const char* missing, std::string& error) {
+    WaitOutAd();
     if (!button || !button->gameObject()->activeInHierarchy()) {
         error = missing;
         return false;

@@ -91,6 +91,8 @@ class Pilot : public content::kit::Fingers {
   private:
     // One frame and nothing else.
     void Step();
+    // Frames until no full-screen ad covers the screen.
+    void WaitOutAd();
     // Taps an on-screen button with a finger of its own; `missing` says why not when it is
     // not showing.
     bool TapButton(engine::Button* button, const char* missing, std::string& error);
