@@ -198,7 +198,7 @@ GameObject* Bullet(Transform* r) {
 Transform* Safe(Transform* r, const std::string& keyInside, ShootCannonFodder* game) {
     GameObject* safe = GameObject::Create("Safe", r);
     safe->transform()->SetLocalPosition(kSafe);
-    safe->transform()->SetLocalRotation(Quaternion::Euler(0, -30, 0));
+    safe->transform()->SetLocalRotation(Quaternion::Euler(0, kSafeYaw, 0));
     Transform* t = safe->transform();
     kit::Part(
         t,

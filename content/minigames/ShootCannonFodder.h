@@ -19,6 +19,8 @@ namespace content::minigames {
 inline constexpr float kRangeZ = 14;
 inline constexpr float kPostX[] = {-4, 0, 4};
 inline constexpr engine::Vector3 kSafe{7.5f, 0, 2.5f};
+// The safe turned to face the player standing at the counter.
+inline constexpr float kSafeYaw = 40;
 
 struct ShootCannonFodderDef {
     std::string name = "ShootCannonFodder";

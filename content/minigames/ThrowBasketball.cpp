@@ -312,9 +312,9 @@ ThrowBasketball* PlaceThrowBasketball(Transform* parent, const ThrowBasketballDe
     Scoreboard(r, scoring);
     duel->cam = kit::View(r, {.name = "Cam", .from = {2.8f, 6.4f, -5.2f}, .target = {0, 6.2f, 9}});
     Chest* chest =
-        items::PlaceChest(r, {.name = "Chest", .position = {}, .yaw = 90, .keyInside = def.keyInside});
+        items::PlaceChest(r, {.name = "Chest", .position = {}, .yaw = -90, .keyInside = def.keyInside});
     chest->transform()->SetLocalPosition(kBasketChest);
-    chest->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    chest->transform()->SetLocalRotation(Quaternion::Euler(0, -90, 0));
     duel->lidChest = LidHingeZ(chest);
     if (def.hint.name) duel->lstSuggestDisplay = {def.hint.name};
     kit::Enlist(parent, duel, def.hint);

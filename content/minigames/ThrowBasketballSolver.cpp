@@ -83,13 +83,16 @@ bool Shoot(kit::Fingers& fingers, ThrowBasketball* duel, MiniGameThrowBasketball
     for (int frame = 0; frame < 10 * 60; ++frame) {
         fingers.Frame();
         const float now = Overshoot(*line, from, basket->position());
+        const bool crossing = std::abs(now) < kFar && std::abs(last) < kFar;
         const float next = now + (now - last);
         last = now;
-        if (std::abs(now) < kFar && (now * next <= 0 || std::abs(now) < 0.05f) &&
-            std::abs(now) <= std::abs(next))
-            break;
+        // The gauge's next step would carry the line further off than this one.
+        if (crossing && (now * next <= 0 || std::abs(now) < 0.05f) && std::abs(now) <= std::abs(next)) break;
     }
     fingers.Lift(finger);
+    if (std::ostream* trace = fingers.Trace())
+        *trace << "  shot at pitch " << duel->Cannon->localEulerAngles().x << ", force " << thrower->force
+               << ", the line " << last << " past the basket\n";
     return true;
 }
 }  // namespace

@@ -267,7 +267,7 @@ WeightBalance* PlaceWeightBalance(Transform* parent, const WeightBalanceDef& def
     game->cam = kit::View(r, {.name = "Cam", .from = {0, 10.5f, -9.5f}, .target = {0, 5.2f, 0.5f}});
     Chest* chest = items::PlaceChest(r, {.name = "Chest", .keyInside = def.keyInside});
     chest->transform()->SetLocalPosition(kBalanceChest);
-    chest->transform()->SetLocalRotation(Quaternion::Euler(0, -90, 0));
+    chest->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
     game->lidChest = LidHingeZ(chest);
     kit::Enlist(parent, game, def.hint);
     kit::RegisterHud<MinigameWeightBalance>(BuildWeightBalanceHud);

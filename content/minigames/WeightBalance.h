@@ -24,7 +24,7 @@ inline constexpr int kCubeWeights[] = {1, 2, 3, 4, 5, 6, 7, 11};
 // first height; each lowering of the beam brings the nail a little nearer.
 inline constexpr float kPopTilt = 9.75f;
 inline constexpr engine::Vector3 kBalanceMonster{0, 0, 6.5f};
-inline constexpr engine::Vector3 kBalanceChest{7.5f, 0, -0.5f};
+inline constexpr engine::Vector3 kBalanceChest{10, 0, -3};
 
 struct WeightBalanceDef {
     std::string name = "WeightBalance";
