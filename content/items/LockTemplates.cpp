@@ -86,19 +86,21 @@ LockPassword* PlaceNumberLock(Transform* parent, const NumberLockDef& def) {
     root->transform()->SetRotation(engine::Quaternion::Euler(0, def.yaw, 0));
     Transform* r = root->transform();
     root->tag = "Untagged";
-    // The plate hangs on the wall behind its own front.
+    // The plate stands out of the wall, its back a hair off the face (a back on the face would
+    // fight the wall for every pixel), the display and the keys out of its front.
+    const float front = -(kPlateDepth + 0.02f);
     const float keypadMiddle = -(kDisplayHeight + 0.2f) / 2;
-    Part("Plate", r, {0, 0, kPlateDepth / 2}, {kPlateWidth, kPlateHeight, kPlateDepth}, kSteel);
+    Part("Plate", r, {0, 0, front + kPlateDepth / 2}, {kPlateWidth, kPlateHeight, kPlateDepth}, kSteel);
     const float displayY = keypadMiddle + 2 * kPitch + kDisplayHeight / 2 + 0.05f;
-    Part("Bezel", r, {0, displayY, -0.03f}, {kPlateWidth - 0.3f, kDisplayHeight, 0.06f}, kBezel);
-    GameObject* screen = Part("Screen", r, {0, displayY, -0.07f},
+    Part("Bezel", r, {0, displayY, front - 0.03f}, {kPlateWidth - 0.3f, kDisplayHeight, 0.06f}, kBezel);
+    GameObject* screen = Part("Screen", r, {0, displayY, front - 0.07f},
                               {kPlateWidth - 0.5f, kDisplayHeight - 0.16f, 0.02f}, kScreen);
     auto* material = screen->GetComponent<engine::MeshRenderer>()->material.get();
     material->emission = kScreen;
 
     auto* lock = root->AddComponent<LockPassword>();
     lock->typeItem = TypeItem::None;
-    lock->textMeshCode = Label("Display", r, {0, displayY, -0.09f}, 0.42f, Color::white());
+    lock->textMeshCode = Label("Display", r, {0, displayY, front - 0.09f}, 0.42f, Color::white());
     lock->numberPress = def.digits;
     lock->randomPassword = def.random;
     lock->textCode = def.code;
@@ -110,7 +112,7 @@ LockPassword* PlaceNumberLock(Transform* parent, const NumberLockDef& def) {
         lock->missionAchieved = MissionAchieved::RottateObj;
     }
     GameObject* keypad = GameObject::Create("Keypad", r);
-    keypad->transform()->SetLocalPosition({0, keypadMiddle, 0});
+    keypad->transform()->SetLocalPosition({0, keypadMiddle, front});
     for (int digit = 0; digit <= 9; ++digit)
         lock->lstNumberPass.push_back(Button(keypad->transform(), lock, digit));
     kit::Enlist(parent, lock, def.hint);

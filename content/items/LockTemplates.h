@@ -22,7 +22,8 @@ inline constexpr float kLockHeight = 4.2f;
 
 struct NumberLockDef {
     std::string name{};
-    // The foot of the wall below the lock's middle; the lock hangs `kLockHeight` above it.
+    // The foot of the wall below the lock's middle, on the wall's face; the lock hangs
+    // `kLockHeight` above it, its back plate a hair off the face.
     engine::Vector3 position{};
     float yaw = 0;
     // A code of digits, or empty with `random` for a code of `digits` distinct digits 1 to 9.

@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextLabel.h"
@@ -218,6 +219,19 @@ ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& d
     const float eye = kit::kEyeHeight;
     game->cam = View("CamScreen", r, {0, eye, screen.z - 9}, screen);
     game->camLookKey = View("CamPrize", r, def.prizeAt + Vector3(0, eye, -7), def.prizeAt + Vector3(0, 1, 0));
+    // The room's lamps leave the prize in the dark: the view brings a lamp that lights it, on
+    // only while the view is.
+    GameObject* lamp = GameObject::Create("PrizeLight", game->camLookKey->transform());
+    lamp->transform()->SetLocalPosition({1.5f, 1.5f, 0});
+    lamp->transform()->SetRotation(engine::Quaternion::LookRotation(
+        (r->TransformPoint(def.prizeAt + Vector3(0, 1, 0)) - lamp->transform()->position()).normalized()));
+    auto* beam = lamp->AddComponent<engine::Light>();
+    beam->type = engine::Light::Type::Spot;
+    beam->color = Color::FromBytes(255, 226, 190);
+    beam->intensity = 3.2f;
+    beam->range = 16;
+    beam->spotAngle = 45;
+    beam->spotSoftness = 0.5f;
     kit::Enlist(parent, game, def.hint);
     kit::RegisterSolver(kColourStepsKind, SolveColourSteps);
     return game;

@@ -23,12 +23,14 @@ void FurnishMap2(engine::Transform* r) {
     props::Crate(r,
                  {.name = "Start 2", .position = {left + 0.5f * m, 0, kStart + 5}, .yaw = -20, .size = 0.6f});
     props::BrokenPlanks(r, {.name = "Start", .position = {right - 0.8f * m, 0, kPitStart - 3}, .seed = 5});
-    props::Pipe(
-        r,
-        {.name = "Wall 1", .from = {left + 0.15f, 2.4f * m, kStart}, .to = {left + 0.15f, 2.4f * m, kEnd}});
+    // The pipes end where the stairs climb the walls, instead of running through their rails.
+    const float pipesEnd = kStairsFoot - 1;
+    props::Pipe(r, {.name = "Wall 1",
+                    .from = {left + 0.15f, 2.4f * m, kStart},
+                    .to = {left + 0.15f, 2.4f * m, pipesEnd}});
     props::Pipe(r, {.name = "Wall 2",
                     .from = {right - 0.15f, 2.0f * m, kStart},
-                    .to = {right - 0.15f, 2.0f * m, kEnd},
+                    .to = {right - 0.15f, 2.0f * m, pipesEnd},
                     .diameter = 0.08f});
     props::Drips(r, {.name = "Wall 1",
                      .from = {left + 0.15f, 2.3f * m, kPitStart},

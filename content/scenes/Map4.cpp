@@ -157,8 +157,11 @@ void BuildPictureHall(engine::Transform* r, const monsters::PlacedMonster& dashe
                                    .hint = {.name = Preconsts::SuggestFindTheCorrectPasswordToUnlock,
                                             .reward = false,
                                             .trigger = AcrossAt("Suggest Password", kStepsWall + 3)}});
+    // Each frame hangs with its back on the wall's face: hung by its middle there, the wall
+    // cut through its canvas and the two fought over every pixel.
+    constexpr float kFrameOff = 0.08f;
     for (int i = 0; i < kCodeDigits; ++i) {
-        const Vector3 at{kPictureX[i], 4.6f, kPictureWall - kit::kWallThickness / 2};
+        const Vector3 at{kPictureX[i], 4.6f, kPictureWall - kit::kWallThickness / 2 - kFrameOff};
         props::PictureFrame(r, {.name = "Picture " + std::to_string(i),
                                 .position = at,
                                 .width = 0.8f,

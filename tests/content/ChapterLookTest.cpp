@@ -29,6 +29,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPath.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -330,6 +331,26 @@ TEST_F(ChapterLookTest, Map4ThePuzzlesReadAsWhatTheyAre) {
         Look(v.from, v.at);
         ExpectDarkButReadable(Save(v.name), v.name);
     }
+}
+
+// The colour steps' win cuts to the chest opening: the view carries a lamp of its own, so the
+// chest is lit, not a dark shape in a dark corner.
+TEST_F(ChapterLookTest, TheColourStepsWinViewShowsTheChestLit) {
+    Load("Map4");
+    GameObject* view = ObjectPath::Find("Map4/ColourSteps/CamPrize");
+    ASSERT_NE(view, nullptr);
+    torch->set_enabled(false);
+    eyes->transform()->SetPosition(view->transform()->position());
+    eyes->transform()->SetRotation(view->transform()->rotation());
+    eyes->GetComponent<Camera>()->fieldOfView = 55;
+    view->SetActive(true);
+    Shot lit = Save("map4-steps-win");
+    view->SetActive(false);
+    Shot dark = Save("map4-steps-win-unlit");
+    const int w = lit.width, h = lit.height;
+    const float chest = MeanLuma(lit, w / 3, h / 3, 2 * w / 3, 2 * h / 3);
+    EXPECT_GT(chest, 0.15f) << "the chest in the middle of the view is lit";
+    EXPECT_GT(chest, 2 * MeanLuma(dark, w / 3, h / 3, 2 * w / 3, 2 * h / 3)) << "by the view's own lamp";
 }
 
 TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
