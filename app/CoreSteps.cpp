@@ -27,6 +27,7 @@ void RegisterPlayerScenarioSteps();
 void RegisterDesktopScenarioSteps();
 // In app/MiniGameSteps.cpp.
 void RegisterMiniGameScenarioSteps();
+void RegisterDuelScenarioSteps();
 // In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
 void RegisterMonsterScenarioSteps();
 
@@ -180,6 +181,7 @@ void RegisterCoreScenarioSteps() {
     RegisterDesktopScenarioSteps();
     RegisterMonsterScenarioSteps();
     RegisterMiniGameScenarioSteps();
+    RegisterDuelScenarioSteps();
     RegisterPuzzleScenarioSteps();
 }
 

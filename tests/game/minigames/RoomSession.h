@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -23,8 +25,14 @@ class RoomSession {
     using Json = app::Scenario::Json;
     static constexpr const char* kMap = "Map9";
 
-    RoomSession(const std::string& name, std::function<void()> build) : dir(name) {
+    // `remote`, when given, is the remote configuration the session fetches (its JSON).
+    RoomSession(const std::string& name, std::function<void()> build, const std::string& remote = "")
+        : dir(name) {
         engine::Log::SetEcho(false);
+        if (!remote.empty()) {
+            std::filesystem::create_directories(dir.path / "data" / "sdk");
+            std::ofstream(dir.path / "data" / "sdk" / "remote.json") << remote;
+        }
         app::Options options;
         options.headless = true;
         options.dataDir = (dir.path / "data").string();
