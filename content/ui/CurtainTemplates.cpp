@@ -1,6 +1,8 @@
 #include "content/ui/CurtainTemplates.h"
 
+#include "content/ui/HomeTemplates.h"
 #include "content/ui/UiKit.h"
+#include "game/ui/ChapterArt.h"
 #include "game/ui/PanelLoadScene.h"
 #include "game/ui/PanelTransition.h"
 #include "game/ui/TransitionAnimation.h"
@@ -53,6 +55,9 @@ TransitionUI Black(GameObject* panel, const char* name, Kind kind, float time) {
     anim->duration = kind == Kind::BlackClose ? 1.0f : time;
     anim->cover = go->AddComponent<engine::CanvasGroup>();
     ui::AddImage(go, Color::black())->raycastTarget = false;
+    // Going dark at an exit door, the next chapter's card comes up with the dark; the curtain
+    // then shows the same card in the same place while that chapter loads.
+    if (kind == Kind::BlackClose) BuildChapterArt(ui::SafeArea(go->transform()))->upcoming = true;
     go->SetActive(false);
     return {name, go, time};
 }
@@ -61,6 +66,8 @@ TransitionUI Black(GameObject* panel, const char* name, Kind kind, float time) {
 GameObject* BuildPanelLoadScene(engine::Transform* parent) {
     auto* panel = ui::PanelRoot<PanelLoadScene>(parent);
     ui::AddImage(ui::FullScreen("Cover", panel->transform()), Color::black());
+    // The chapter coming up, while it loads.
+    BuildChapterArt(ui::SafeArea(panel->transform()));
     return panel->gameObject();
 }
 

@@ -1,5 +1,6 @@
 #include "content/ui/HomeTemplates.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/ui/PictureKit.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ui/ChapterArt.h"
 #include "game/ui/ChooseChapter.h"
 #include "game/ui/PanelHome.h"
 #include "game/ui/PanelLoading.h"
@@ -33,6 +35,7 @@ const Color kNight = Color::FromBytes(8, 6, 10, 245);
 const Color kBone = Color::FromBytes(226, 218, 200);
 const Color kBlood = Color::FromBytes(150, 18, 22);
 const Color kBarBack = Color::FromBytes(30, 24, 28);
+const Color kAsh = Color::FromBytes(150, 140, 130);
 // A locked card shows its picture dimmed; opening it brings the full colour.
 const Color kLockedTint = Color::FromBytes(90, 90, 96);
 const Color kLockShade = Color::FromBytes(0, 0, 0, 150);
@@ -41,6 +44,18 @@ constexpr Vector2 kCardSize{400, 560};
 constexpr int kCardPictureWidth = 200;
 constexpr int kCardPictureHeight = 280;
 constexpr float kCardSpacing = 40;
+// The chapter's card on the screens that lead into it, a little larger than on the home row.
+constexpr Vector2 kArtSize{300, 420};
+// One of these under the loading bar, taken in turn by the chapter.
+const char* const kLoadingTips[] = {
+    "Sweep the torch: what you are looking for catches the light",
+    "A red crosshair is a door that will never open",
+    "Listen. You will hear them before you see them",
+    "Stand still too long and something will find you",
+    "Each key opens the door trimmed in its colour",
+    "Stuck? A hint comes by itself after a while",
+};
+
 // The card row between the title and the play button.
 constexpr Vector2 kRowSize{1760, 600};
 constexpr float kRowY = -10;
@@ -257,9 +272,27 @@ std::shared_ptr<engine::Picture> ChapterCardPicture(int index) {
     return PaintCard(index);
 }
 
+ChapterArt* BuildChapterArt(Transform* parent) {
+    GameObject* go = ui::Placed("chapterArt", parent, {0.5f, 0.5f}, {0, 60}, kArtSize);
+    auto* art = go->AddComponent<ChapterArt>();
+    GameObject* frame = ui::FullScreen("Frame", go->transform());
+    ui::Rect(frame)->Stretch({-12, -12}, {-12, -12});
+    ui::AddImage(frame, kBarBack)->raycastTarget = false;
+    art->imgChapter = ui::AddImage(ui::FullScreen("imgChapter", go->transform()), Color::white());
+    art->imgChapter->raycastTarget = false;
+    art->txtChapter =
+        ui::AddText(ui::Placed("txtChapter", go->transform(), {0.5f, 0}, {0, -90}, {kArtSize.x + 200, 64}),
+                    "CHAPTER", 48, kBone);
+    for (int i = 0; i < kChapterPictures; ++i) art->lstSpChapter.push_back(PaintCard(i));
+    return art;
+}
+
 GameObject* BuildPanelLoading(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelLoading>(parent);
     Transform* safe = Backdrop(panel);
+    BuildChapterArt(safe);
+    panel->lstTips = {kLoadingTips, kLoadingTips + std::size(kLoadingTips)};
+    panel->txtTip = ui::AddText(ui::Placed("txtTip", safe, {0.5f, 0}, {0, 50}, {1500, 60}), "", 38, kAsh);
     GameObject* frame = ui::Placed("LoadingBar", safe, {0.5f, 0}, {0, 220}, {1200, 44});
     ui::AddImage(frame, kBarBack)->raycastTarget = false;
     GameObject* bar = ui::FullScreen("imgLoadingProgress", frame->transform());

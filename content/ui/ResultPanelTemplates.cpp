@@ -1,5 +1,6 @@
 #include "content/ui/ResultPanelTemplates.h"
 
+#include "content/ui/ScreenPictures.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
@@ -27,6 +28,13 @@ const Color kRevive = Color::FromBytes(40, 120, 60);
 const Color kPlain = Color::FromBytes(70, 60, 64);
 const Color kSwitchOff = Color::FromBytes(50, 44, 48);
 const Color kSwitchOn = Color::FromBytes(70, 170, 90);
+
+const Color kFrame = Color::FromBytes(60, 46, 40);
+
+// The result screens: a picture on the left, the words and buttons in a column on the right.
+constexpr float kPictureX = -430, kColumnX = 420, kColumnWidth = 900;
+constexpr float kPortrait = 600;
+constexpr Vector2 kHouse{780, 537};
 
 constexpr Vector2 kSwitchSize{200, 80};
 // The knob's x when off; on is its mirror.
@@ -87,15 +95,35 @@ engine::Button* SwitchRow(const char* buttonName, const char* viewName, const ch
     return button;
 }
 
+// A framed picture on the left of a result screen, the words and buttons to its right.
+engine::Image* ResultPicture(const char* name, Transform* parent, Vector2 size) {
+    GameObject* frame = ui::Placed("Frame", parent, {0.5f, 0.5f}, {kPictureX, 0}, size + Vector2(24, 24));
+    ui::AddImage(frame, kFrame)->raycastTarget = false;
+    engine::Image* picture =
+        ui::AddImage(ui::Placed(name, frame->transform(), {0.5f, 0.5f}, {0, 0}, size), Color::white());
+    picture->raycastTarget = false;
+    return picture;
+}
+
+GameObject* ColumnTitle(Transform* parent, const char* text, float y, int size, Color color) {
+    GameObject* go = ui::Placed("txtTitle", parent, {0.5f, 0.5f}, {kColumnX, y},
+                                {kColumnWidth, static_cast<float>(size) * 2.4f});
+    ui::AddText(go, text, size, color);
+    return go;
+}
+
 GameObject* BuildPanelLose(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelLose>(parent);
     ui::AddImage(ui::FullScreen("Background", panel->transform()), kBlood);
     Transform* t = ui::SafeArea(panel->transform());
-    panel->txtTitle =
-        Title(t, PanelLose::kTitleCaught, {0.5f, 0.5f}, {0, 260}, 110, kBone)->GetComponent<engine::Text>();
-    Title(t, "Watch an ad to wake up at the last checkpoint", {0.5f, 0.5f}, {0, 130}, 44, kAsh);
-    panel->btnRevive = Button("btnRevive", t, {0, -60}, {620, 170}, kRevive, "REVIVE", 64);
-    panel->btnNoThanks = Button("btnNoThanks", t, {0, -270}, {420, 110}, kPlain, "No thanks", 44);
+    // What ended the run: the monster that caught the player, or the drop.
+    panel->imgCause = ResultPicture("imgCause", t, {kPortrait, kPortrait});
+    for (const char* monster : kCaptors) panel->lstSpCause.push_back({monster, CaptorPicture(monster)});
+    panel->lstSpCause.push_back({PanelLose::kPictureFell, FallPicture()});
+    panel->txtTitle = ColumnTitle(t, PanelLose::kTitleCaught, 260, 84, kBone)->GetComponent<engine::Text>();
+    ColumnTitle(t, "Watch an ad to wake up at the last checkpoint", 120, 44, kAsh);
+    panel->btnRevive = Button("btnRevive", t, {kColumnX, -60}, {620, 170}, kRevive, "REVIVE", 64);
+    panel->btnNoThanks = Button("btnNoThanks", t, {kColumnX, -260}, {420, 110}, kPlain, "No thanks", 44);
     return panel->gameObject();
 }
 
@@ -103,9 +131,11 @@ GameObject* BuildPanelWin(Transform* parent) {
     auto* panel = ui::PanelRoot<PanelWin>(parent);
     ui::AddImage(ui::FullScreen("Background", panel->transform()), kNight);
     Transform* t = ui::SafeArea(panel->transform());
-    Title(t, "YOU ESCAPED", {0.5f, 0.5f}, {0, 240}, 120, kBone);
-    Title(t, "Every door behind you is open. For now.", {0.5f, 0.5f}, {0, 100}, 44, kAsh);
-    panel->btnHome = Button("btnHome", t, {0, -160}, {520, 150}, kPlain, "HOME", 60);
+    // The house from outside: the player got out.
+    ResultPicture("imgHouse", t, {kHouse.x, kHouse.y})->sprite = HouseAtNightPicture();
+    ColumnTitle(t, "YOU ESCAPED", 230, 92, kBone);
+    ColumnTitle(t, "Every door behind you is open. For now.", 80, 44, kAsh);
+    panel->btnHome = Button("btnHome", t, {kColumnX, -150}, {520, 150}, kPlain, "HOME", 60);
     return panel->gameObject();
 }
 

@@ -72,9 +72,23 @@ engine::Sequence CamAttackPlayer::HoldThenCloseEyes() {
         closed();
 }
 
+const char* CamAttackPlayer::NameOf(NameMonster name) {
+    switch (name) {
+        case NameMonster::Vesper:
+            return "Vesper";
+        case NameMonster::Quillon:
+            return "Quillon";
+        case NameMonster::Ferrow:
+            return "Ferrow";
+        case NameMonster::None:
+            break;
+    }
+    return "";
+}
+
 void CamAttackPlayer::OpenLoseScreen() {
     gameObject()->SetActive(false);
-    UIManager::ShowPanel<PanelLose>(0);
+    PanelLose::ShowFor(PanelLose::Cause::Caught, NameOf(nameMonster));
 }
 
 void CamAttackPlayer::OnDisable() {

@@ -13,6 +13,8 @@ class CamAttackPlayer : public TickBehaviour {
     enum class NameMonster { None = 0, Vesper = 1, Quillon = 2, Ferrow = 3 };
 
     NameMonster nameMonster = NameMonster::None;
+    // "Vesper", "Quillon", "Ferrow" ("" for None): what the lose screen shows for it.
+    static const char* NameOf(NameMonster name);
     float timeHideCam = 1;
     std::string nameSoundAttack;
 

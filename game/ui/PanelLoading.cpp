@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/UITweens.h"
+#include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
 #include "game/services/AdManager.h"
 #include "game/services/RemoteConfigController.h"
@@ -27,6 +28,10 @@ std::string PanelLoading::PercentText(float fill) {
 
 void PanelLoading::Start() {
     BaseUI::Start();
+    // By the chapter, not by a random draw: the game's generator stays the puzzles' own.
+    const GameManager* manager = GameManager::Instance();
+    const size_t chapter = static_cast<size_t>(std::max(manager ? manager->Level() : 1, 1));
+    if (txtTip && !lstTips.empty()) txtTip->text = lstTips[(chapter - 1) % lstTips.size()];
     StartLoading();
 }
 

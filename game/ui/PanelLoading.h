@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -7,7 +10,8 @@
 
 // The start-up screen. The bar runs to 20 % over timeLoading seconds, then on to full over
 // what is left of the remote "Time_Load_AOA" wait, then the saved chapter starts. The first
-// app-open ad ends the wait early: once it has been shown the bar fills in one second.
+// app-open ad ends the wait early: once it has been shown the bar fills in one second. While
+// it waits it shows one short tip from `lstTips`, taken in turn by the chapter.
 class PanelLoading : public BaseUI {
   public:
     static constexpr const char* kClassName = "PanelLoading";
@@ -21,6 +25,8 @@ class PanelLoading : public BaseUI {
 
     engine::Ref<engine::Text> txtPercentLoading;
     engine::Ref<engine::Image> imgLoadingProgress;
+    engine::Ref<engine::Text> txtTip;
+    std::vector<std::string> lstTips;
     float timeLoading = 3;
     engine::TweenPtr loadingTween;
     bool isCompletedAOA = false;

@@ -25,19 +25,32 @@ void PanelLose::Start() {
         });
 }
 
-PanelLose* PanelLose::ShowFor(Cause cause) {
-    if (PanelLose* panel = UIManager::Panel<PanelLose>()) panel->cause = cause;
+PanelLose* PanelLose::ShowFor(Cause cause, const std::string& captor) {
+    if (PanelLose* panel = UIManager::Panel<PanelLose>()) {
+        panel->cause = cause;
+        panel->captor = captor;
+    }
     return UIManager::ShowPanel<PanelLose>(0);
 }
 
 void PanelLose::OnDisable() {
     BaseUI::OnDisable();
     cause = Cause::Caught;
+    captor.clear();
+}
+
+void PanelLose::ShowCausePicture() {
+    if (!imgCause || lstSpCause.empty()) return;
+    const std::string wanted = cause == Cause::Fell ? kPictureFell : captor;
+    imgCause->sprite = lstSpCause.front().picture;
+    for (const CausePicture& entry : lstSpCause)
+        if (entry.name == wanted) imgCause->sprite = entry.picture;
 }
 
 void PanelLose::SetInfo() {
     BaseUI::SetInfo();
     if (txtTitle) txtTitle->text = cause == Cause::Fell ? kTitleFell : kTitleCaught;
+    ShowCausePicture();
     AudioManager::StopAll();
     AudioManager::PlayMusic("BGLose");
     UIManager::HidePanel<PanelGamePlay>();

@@ -1,6 +1,12 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BaseUI.h"
 
@@ -20,11 +26,21 @@ class PanelLose : public BaseUI {
     engine::Ref<engine::Button> btnRevive;
     engine::Ref<engine::Button> btnNoThanks;
     engine::Ref<engine::Text> txtTitle;
-    // Read when the screen is shown; back to Caught once it is hidden.
+    // The picture of what ended the run: the monster that caught the player, by its name, or
+    // the fall (`kPictureFell`); without a match the first of the list.
+    struct CausePicture {
+        std::string name;
+        std::shared_ptr<engine::Picture> picture;
+    };
+    static constexpr const char* kPictureFell = "Fell";
+    engine::Ref<engine::Image> imgCause;
+    std::vector<CausePicture> lstSpCause;
+    // Read when the screen is shown; back to Caught by nobody named once it is hidden.
     Cause cause = Cause::Caught;
+    std::string captor;
 
-    // Shows the lose screen at once, titled for the cause.
-    static PanelLose* ShowFor(Cause cause);
+    // Shows the lose screen at once, titled and pictured for the cause (and the monster).
+    static PanelLose* ShowFor(Cause cause, const std::string& captor = "");
 
     void SetInfo() override;
     void OnShow() override;
@@ -36,4 +52,7 @@ class PanelLose : public BaseUI {
   protected:
     void Start() override;
     void OnDisable() override;
+
+  private:
+    void ShowCausePicture();
 };

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioRun.h"
-#include "ShiverProcess.h"
-#include "app/Session.h"
+#include "BannerGameTest.h"
 #include "content/scenes/ChapterScenes.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/GlyphAtlas.h"
@@ -48,44 +45,14 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"4:3", 1440, 1080}};
 
-Rect WorldRect(const engine::Transform* t) {
-    const auto c = static_cast<const engine::RectTransform*>(t)->GetWorldCorners();
-    return Rect::MinMax(
-        std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-        std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.xMin() < b.xMax() - 0.5f && b.xMin() < a.xMax() - 0.5f && a.yMin() < b.yMax() - 0.5f &&
            b.yMin() < a.yMax() - 0.5f;
 }
 
-std::string Describe(const Rect& r) {
-    return "[" + std::to_string(static_cast<int>(r.xMin())) + ", " +
-           std::to_string(static_cast<int>(r.yMin())) + " .. " + std::to_string(static_cast<int>(r.xMax())) +
-           ", " + std::to_string(static_cast<int>(r.yMax())) + "]";
-}
-
-// The game booted headless to its first chapter with the banner up, as a player has it.
-class OverPlayTest : public ::testing::Test {
+class OverPlayTest : public BannerGameTest {
   protected:
-    OverPlayTest() : dir("over-play") {
-        engine::Log::SetEcho(false);
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (dir.path / "data").string();
-        session = std::make_unique<app::Session>(options, false);
-        std::vector<app::Scenario::Json> lines;
-        EXPECT_EQ(RunScenarioText(*session, R"({"steps": [
-            {"until": {"active": "UI ROOT/PanelGamePlay", "is": true}, "seconds": 30},
-            {"until": {"ad": "banner"}, "seconds": 30}]})",
-                                  lines),
-                  0);
-        speech = UIManager::Panel<PanelTextSpeech>();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) session->Frame();
-    }
+    OverPlayTest() : BannerGameTest("over-play") { speech = UIManager::Panel<PanelTextSpeech>(); }
     // Puts the banner at `place` and the subtitle strip up where a line rests; the strip's
     // rectangle on the screen.
     Rect StripAtRest(BannerPosition place) {
@@ -97,11 +64,9 @@ class OverPlayTest : public ::testing::Test {
         UIManager::ShowPanel<PanelTextSpeech>(0);
         speech->rectPanelSpeech->SetAnchoredPosition({0, -speech->distanceMovePanelSpeech});
         Frames(2);
-        return WorldRect(speech->rectPanelSpeech->transform());
+        return BannerGameTest::WorldRect(speech->rectPanelSpeech->transform());
     }
 
-    ScratchDir dir;
-    std::unique_ptr<app::Session> session;
     PanelTextSpeech* speech = nullptr;
 };
 
@@ -113,7 +78,7 @@ std::vector<engine::GameObject*> Shown(engine::GameObject* root, const Rect& scr
     for (auto* s : root->GetComponentsInChildren<engine::FloatingJoystick>()) out.push_back(s->gameObject());
     for (auto* g : root->GetComponentsInChildren<engine::Graphic>()) {
         if (g->color.a <= 0.01f || !g->enabled()) continue;
-        const Rect r = WorldRect(g->transform());
+        const Rect r = BannerGameTest::WorldRect(g->transform());
         if (r.width * r.height > 0.5f * screen.width * screen.height) continue;
         out.push_back(g->gameObject());
     }
@@ -153,20 +118,22 @@ TEST_F(OverPlayTest, NoHudControlCaptionOrMiniGameDisplayLiesUnderTheSubtitleStr
                 Frames(1);
                 for (engine::GameObject* shown : Shown(branch, screen)) {
                     if (!shown->activeInHierarchy()) continue;
-                    const Rect r = WorldRect(shown->transform());
+                    const Rect r = BannerGameTest::WorldRect(shown->transform());
                     ++checked;
                     EXPECT_FALSE(Overlap(r, strip))
                         << shape.name << ", banner at " << p << ": " << branch->name << "/" << shown->name
-                        << " at " << Describe(r) << " is under the strip at " << Describe(strip);
+                        << " at " << BannerGameTest::Describe(r) << " is under the strip at "
+                        << BannerGameTest::Describe(strip);
                 }
                 branch->SetActive(was);
             }
             // The carried items' row, as wide as a full strip of them.
-            const Rect items = WorldRect(hud->itemUIControl->content.get());
+            const Rect items = BannerGameTest::WorldRect(hud->itemUIControl->content.get());
             ++checked;
             EXPECT_FALSE(Overlap(items, strip))
-                << shape.name << ", banner at " << p << ": the carried items at " << Describe(items)
-                << " are under the strip at " << Describe(strip);
+                << shape.name << ", banner at " << p << ": the carried items at "
+                << BannerGameTest::Describe(items) << " are under the strip at "
+                << BannerGameTest::Describe(strip);
             UIManager::HidePanel<PanelTutorials>();
         }
     }
@@ -239,7 +206,8 @@ TEST_F(OverPlayTest, NoLabelAScriptedViewFramesLiesUnderTheSubtitleStrip) {
                     EXPECT_FALSE(Overlap(seen, strip))
                         << map << " at " << shape.name << ": \"" << label->text << "\" ("
                         << label->gameObject()->name << ") seen from " << cam->gameObject()->name << " at "
-                        << Describe(seen) << " is under the strip at " << Describe(strip);
+                        << BannerGameTest::Describe(seen) << " is under the strip at "
+                        << BannerGameTest::Describe(strip);
                 }
             }
         }
@@ -256,7 +224,7 @@ struct TextBlock {
     int lines;
 };
 TextBlock Layout(const engine::Text& text) {
-    const Rect box = WorldRect(text.transform());
+    const Rect box = BannerGameTest::WorldRect(text.transform());
     const Rect local = static_cast<const engine::RectTransform*>(text.transform())->rect();
     const float scale = local.width > 0 ? box.width / local.width : 1;
     engine::TextLayout layout(engine::GlyphAtlas::Default(), text.Runs(),
@@ -306,32 +274,37 @@ TEST_F(OverPlayTest, TheHintWindowKeepsItsTitleAboveItsPictureAndItselfInsideThe
             panel->txtTitle->text = Upper(longest->SuggestedDisplayPreparation);
             Frames(2);
             const Rect safe = engine::Screen::safeArea();
-            const Rect window = WorldRect(panel->popup.get());
-            EXPECT_GE(window.xMin(), safe.xMin() - 0.5f) << Describe(window) << " in " << Describe(safe);
-            EXPECT_LE(window.xMax(), safe.xMax() + 0.5f) << Describe(window) << " in " << Describe(safe);
-            EXPECT_GE(window.yMin(), safe.yMin() - 0.5f) << Describe(window) << " in " << Describe(safe);
-            EXPECT_LE(window.yMax(), safe.yMax() + 0.5f) << Describe(window) << " in " << Describe(safe);
+            const Rect window = BannerGameTest::WorldRect(panel->popup.get());
+            EXPECT_GE(window.xMin(), safe.xMin() - 0.5f)
+                << BannerGameTest::Describe(window) << " in " << BannerGameTest::Describe(safe);
+            EXPECT_LE(window.xMax(), safe.xMax() + 0.5f)
+                << BannerGameTest::Describe(window) << " in " << BannerGameTest::Describe(safe);
+            EXPECT_GE(window.yMin(), safe.yMin() - 0.5f)
+                << BannerGameTest::Describe(window) << " in " << BannerGameTest::Describe(safe);
+            EXPECT_LE(window.yMax(), safe.yMax() + 0.5f)
+                << BannerGameTest::Describe(window) << " in " << BannerGameTest::Describe(safe);
 
-            const Rect box = WorldRect(panel->txtTitle->transform());
+            const Rect box = BannerGameTest::WorldRect(panel->txtTitle->transform());
             const TextBlock title = Layout(*panel->txtTitle);
             EXPECT_GE(title.lines, 2) << "the longest name wraps";
             EXPECT_GE(title.block.yMin(), box.yMin() - 0.5f) << "the title's last line inside its box";
             EXPECT_LE(title.block.yMax(), box.yMax() + 0.5f) << "the title's first line inside its box";
-            const Rect picture = WorldRect(longest->Suggest->transform());
+            const Rect picture = BannerGameTest::WorldRect(longest->Suggest->transform());
             EXPECT_GT(title.block.yMin(), picture.yMax()) << "the title's lines above the picture";
 
             // The notification where its last dot has brought it.
-            Rect note = WorldRect(panel->rectNotification.get());
+            Rect note = BannerGameTest::WorldRect(panel->rectNotification.get());
             const float moved = travel * (note.width / panel->rectNotification->rect().width);
             note = Rect::MinMax(note.xMin() + moved, note.yMin(), note.xMax() + moved, note.yMax());
             EXPECT_FALSE(Overlap(note, window))
-                << "the notification " << Describe(note) << " behind the window";
+                << "the notification " << BannerGameTest::Describe(note) << " behind the window";
             const TextBlock label = Layout(*word->GetComponent<engine::Text>());
             const float wordWidth = engine::PictureKit::MeasureText("HINT", 60) * (label.block.width / 170);
             const Rect drawn = Rect::MinMax(label.block.center().x - wordWidth / 2, label.block.yMin(),
                                             label.block.center().x + wordWidth / 2, label.block.yMax());
             for (const auto& dot : panel->lstCircleNotification)
-                EXPECT_FALSE(Overlap(WorldRect(dot->transform()), drawn)) << dot->name << " on the word";
+                EXPECT_FALSE(Overlap(BannerGameTest::WorldRect(dot->transform()), drawn))
+                    << dot->name << " on the word";
             longest->Suggest->SetActive(false);
             panel->gameObject()->SetActive(false);
         }

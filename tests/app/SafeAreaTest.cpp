@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioRun.h"
-#include "ShiverProcess.h"
-#include "app/Session.h"
-#include "engine/core/Log.h"
+#include "BannerGameTest.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/AdMediation.h"
@@ -23,15 +20,6 @@ using engine::Rect;
 using engine::sdk::BannerPosition;
 
 namespace {
-Rect WorldRect(const engine::RectTransform* r) {
-    const auto c = r->GetWorldCorners();
-    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
-                x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-                y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return Rect::MinMax(x0, y0, x1, y1);
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     return Rect::MinMax(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())),
@@ -40,38 +28,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 // What of a control can be seen: its rectangle clipped by the masks above it (a scrolled row).
 Rect Visible(engine::GameObject* go) {
-    Rect r = WorldRect(static_cast<engine::RectTransform*>(go->transform()));
+    Rect r = BannerGameTest::WorldRect(go->transform());
     for (engine::Transform* t = go->transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<engine::RectMask>())
-            r = Intersect(r, WorldRect(static_cast<engine::RectTransform*>(t)));
+        if (t->gameObject()->GetComponent<engine::RectMask>()) r = Intersect(r, BannerGameTest::WorldRect(t));
     return r;
 }
 
-std::string Describe(const Rect& r) {
-    return "[" + std::to_string(static_cast<int>(r.xMin())) + ", " +
-           std::to_string(static_cast<int>(r.yMin())) + " .. " + std::to_string(static_cast<int>(r.xMax())) +
-           ", " + std::to_string(static_cast<int>(r.yMax())) + "]";
-}
-
-// The game booted headless to its first chapter with the banner up, as a player has it.
-class SafeAreaTest : public ::testing::Test {
+class SafeAreaTest : public BannerGameTest {
   protected:
-    SafeAreaTest() : dir("safe-area") {
-        engine::Log::SetEcho(false);
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (dir.path / "data").string();
-        session = std::make_unique<app::Session>(options, false);
-        std::vector<app::Scenario::Json> lines;
-        EXPECT_EQ(RunScenarioText(*session, R"({"steps": [
-            {"until": {"active": "UI ROOT/PanelGamePlay", "is": true}, "seconds": 30},
-            {"until": {"ad": "banner"}, "seconds": 30}]})",
-                                  lines),
-                  0);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) session->Frame();
-    }
+    SafeAreaTest() : BannerGameTest("safe-area") {}
     // Every control a finger can press on the panel: buttons and the stick's area.
     static std::vector<engine::GameObject*> Controls(BaseUI* panel) {
         std::vector<engine::GameObject*> out;
@@ -80,9 +45,6 @@ class SafeAreaTest : public ::testing::Test {
             out.push_back(s->gameObject());
         return out;
     }
-
-    ScratchDir dir;
-    std::unique_ptr<app::Session> session;
 };
 }  // namespace
 

@@ -216,11 +216,18 @@ TEST_F(ScreenLookTest, Map1EndsOnLightBeyondTheExitDoor) {
     Prepare(1, 600);
     auto shots = Run(kSixteenNine, kChapterUp + R"(,
         {"solution": "Map1/ExitDoor/Door"}, {"use": "Map1/ExitDoor/Door"}, {"draw": true},
-        {"advance": 2.2}, {"shoot": "exit"})",
-                     {"exit"});
+        {"advance": 2.2}, {"shoot": "exit"},
+        {"until": {"active": "UI ROOT/PanelTransition/BlackClose", "is": true}, "seconds": 6}, {"advance": 1.2},
+        {"shoot": "between"})",
+                     {"exit", "between"});
     const Shot& s = shots[0];
     // The doorway's light is not one flat colour: many shades over the middle of the view.
     EXPECT_GT(s.Colours(s.width / 3, s.height / 4, 2 * s.width / 3, 3 * s.height / 4), 300u);
+    // Going dark, the screen shows the next chapter's card, not black alone.
+    const Shot& between = shots[1];
+    EXPECT_GT(
+        between.Colours(between.width / 3, between.height / 4, 2 * between.width / 3, 3 * between.height / 4),
+        200u);
 }
 
 // Map4's machine room: a gem on the floor, out of reach, in the torch's beam glints (bright
@@ -239,4 +246,30 @@ TEST_F(ScreenLookTest, Map4sGemsGlintInTheTorch) {
             if (std::abs(x - s.width / 2) > 8 || std::abs(y - s.height / 2) > 8)
                 sparks += s.Luma(x, y) > 0.85f;
     EXPECT_GT(sparks, 3) << "white sparks on the gem, away from the crosshair";
+}
+// The screens around play each with a picture of their own: the loading screen the chapter's
+// card and a tip, the curtain between chapters the next chapter's card, the lose screen the
+// monster that caught the player, the win screen the house from outside.
+TEST_F(ScreenLookTest, LoadingCurtainLoseAndWinScreensEachHaveTheirPicture) {
+    SHIVER_NEEDS_XVFB();
+    Prepare(3, 600);
+    auto shots = Run(kSixteenNine, R"(
+        {"advance": 1.5}, {"shoot": "loading"},
+        {"until": {"active": "UI ROOT/PanelLoadScene", "is": true}, "seconds": 20}, {"advance": 0.15},
+        {"shoot": "curtain"},
+        {"draw": false},
+        {"until": {"active": "UI ROOT/PanelGamePlay", "is": true}, "seconds": 40},
+        {"until": {"active": "UI ROOT/PanelTransition", "is": false}, "seconds": 30},
+        {"solution": 8}, {"joystick": [0, 1], "seconds": 0.5},
+        {"until": {"active": "UI ROOT/PanelLose", "is": true}, "seconds": 30}, {"draw": true}, {"advance": 0.6},
+        {"shoot": "lose"},
+        {"tap": "UI ROOT/PanelLose/btnNoThanks"},
+        {"until": {"active": "UI ROOT/PanelLose", "is": false}, "seconds": 5}, {"advance": 1},
+        {"show-panel": "PanelWin"}, {"advance": 0.6}, {"shoot": "win"})",
+                     {"loading", "curtain", "lose", "win"});
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const Shot& s = shots[i];
+        SCOPED_TRACE(i);
+        EXPECT_GT(s.Colours(0, 0, s.width, s.height), 600u) << "a picture, not text on a fill";
+    }
 }

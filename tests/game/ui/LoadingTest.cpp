@@ -154,3 +154,12 @@ TEST_F(LoadingTest, TheFirstAppOpenAdEndsTheWaitAndTheBarFillsInOneSecond) {
     EXPECT_EQ(Logged("CompleteAOA"), 1) << "the second stage never ran";
     EXPECT_EQ(Scene(), "Map1");
 }
+
+// While it waits the screen gives one short tip, the saved chapter's in turn.
+TEST_F(LoadingTest, TheLoadingScreenShowsATipForTheSavedChapter) {
+    PanelLoading* panel = Boot();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->lstTips.size(), 2u);
+    ASSERT_EQ(GameManager::Instance()->Level(), 1);
+    EXPECT_EQ(panel->txtTip->text, panel->lstTips.front());
+}

@@ -1,3 +1,4 @@
+#include "content/ui/ScreenPictures.h"
 #include "game/items/ChapterFixture.h"
 
 namespace {
@@ -29,6 +30,32 @@ TEST_F(LosePanelTest, LosingStopsEverySoundAndFreezesTheMapUnderBGLose) {
     EXPECT_FALSE(Shown(UIManager::Panel<PanelGamePlay>()));
     EXPECT_FALSE(PlayerActive());
     EXPECT_FALSE(MapActive());
+}
+
+// The lose screen pictures what ended the run: the monster that caught the player, the drop
+// for a fall, the first of its pictures for a monster it has none of.
+TEST_F(LosePanelTest, TheLoseScreenShowsWhatCaughtThePlayer) {
+    struct Case {
+        PanelLose::Cause cause;
+        std::string captor;
+        std::shared_ptr<engine::Picture> picture;
+    } cases[] = {
+        {PanelLose::Cause::Caught, "Quillon", content::CaptorPicture("Quillon")},
+        {PanelLose::Cause::Caught, "Ferrow", content::CaptorPicture("Ferrow")},
+        {PanelLose::Cause::Caught, "Vesper", content::CaptorPicture("Vesper")},
+        {PanelLose::Cause::Fell, "Quillon", content::FallPicture()},
+        {PanelLose::Cause::Caught, "", content::CaptorPicture(content::kCaptors[0])},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.captor);
+        PanelLose* lose = PanelLose::ShowFor(c.cause, c.captor);
+        Step();
+        ASSERT_NE(lose, nullptr);
+        EXPECT_EQ(lose->imgCause->sprite, c.picture);
+        lose->OnHide();
+        Step();
+        EXPECT_EQ(lose->captor, "") << "forgotten once the screen goes";
+    }
 }
 
 TEST_F(LosePanelTest, ARevivePaidByARewardedAdPutsThePlayerBackAtTheRevivePoint) {
