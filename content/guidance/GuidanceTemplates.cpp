@@ -30,7 +30,7 @@ const Color kStrip = Color::FromBytes(12, 10, 14, 225);
 
 constexpr int kDots = 3;
 constexpr float kFirstDot = 230, kDotPitch = 64;
-constexpr Vector2 kWindow{1280, 780};
+constexpr Vector2 kWindow{1280, 760};
 constexpr float kButtonsY = -306;
 constexpr Vector2 kButton{480, 124};
 
@@ -67,8 +67,9 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
     // banner wherever it is.
     Transform* safe = ui::SafeArea(t);
 
-    // The notification comes in at the top left, one dot at a time, the dots after the word.
-    GameObject* note = ui::Placed("rectNotification", safe, {0, 1}, {40, -40}, {460, 110});
+    // The notification comes in at the top left, below the narrator's strip (a line may be up
+    // when the timer runs out), one dot at a time, the dots after the word.
+    GameObject* note = ui::Placed("rectNotification", safe, {0, 1}, {40, -kBelowSpeechStrip}, {460, 110});
     ui::AddImage(note, kStrip);
     ui::AddText(ui::Placed("txtNotification", note->transform(), {0, 0.5f}, {28, 0}, {170, 90}), "HINT", 60,
                 kBone);
@@ -80,8 +81,8 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
     }
     panel->rectNotification = ui::Rect(note);
 
-    // Below the notification even after it has moved in, over the banner's band at the bottom.
-    GameObject* popup = ui::Placed("popup", safe, {0.5f, 0.5f}, {0, -70}, kWindow);
+    // Below the notification even after it has moved in.
+    GameObject* popup = ui::Placed("popup", safe, {0.5f, 0.5f}, {0, -110}, kWindow);
     ui::AddImage(popup, kDialog);
     Transform* p = popup->transform();
     ui::AddImage(ui::Placed("Edge", p, {0.5f, 1}, {0, 0}, {kWindow.x, 14}), kEdge);

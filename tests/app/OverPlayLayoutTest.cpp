@@ -264,8 +264,8 @@ TEST_F(OverPlayTest, TheHintWindowKeepsItsTitleAboveItsPictureAndItselfInsideThe
         engine::Screen::SetResolution(shape.width, shape.height);
         for (int p = 0; p <= static_cast<int>(BannerPosition::BottomRight); ++p) {
             SCOPED_TRACE(std::string(shape.name) + ", banner at " + std::to_string(p));
-            StripAtRest(static_cast<BannerPosition>(p));
-            UIManager::HidePanel<PanelTextSpeech>();
+            // A line may be up when the hint's timer runs out: the strip stays over the window.
+            const Rect strip = StripAtRest(static_cast<BannerPosition>(p));
             panel->gameObject()->SetActive(true);
             panel->rectNotification->gameObject()->SetActive(true);
             for (const auto& dot : panel->lstCircleNotification) dot->SetActive(true);
@@ -298,6 +298,11 @@ TEST_F(OverPlayTest, TheHintWindowKeepsItsTitleAboveItsPictureAndItselfInsideThe
             note = Rect::MinMax(note.xMin() + moved, note.yMin(), note.xMax() + moved, note.yMax());
             EXPECT_FALSE(Overlap(note, window))
                 << "the notification " << BannerGameTest::Describe(note) << " behind the window";
+            // Everywhere it passes on its way in, clear of a line that is up.
+            const Rect swept = Rect::MinMax(note.xMin() - moved, note.yMin(), note.xMax(), note.yMax());
+            EXPECT_FALSE(Overlap(swept, strip))
+                << "the notification " << BannerGameTest::Describe(swept) << " under the strip";
+            EXPECT_FALSE(Overlap(window, strip)) << "the window under the strip";
             const TextBlock label = Layout(*word->GetComponent<engine::Text>());
             const float wordWidth = engine::PictureKit::MeasureText("HINT", 60) * (label.block.width / 170);
             const Rect drawn = Rect::MinMax(label.block.center().x - wordWidth / 2, label.block.yMin(),
@@ -307,6 +312,7 @@ TEST_F(OverPlayTest, TheHintWindowKeepsItsTitleAboveItsPictureAndItselfInsideThe
                     << dot->name << " on the word";
             longest->Suggest->SetActive(false);
             panel->gameObject()->SetActive(false);
+            UIManager::HidePanel<PanelTextSpeech>();
         }
     }
 }
