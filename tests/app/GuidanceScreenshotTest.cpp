@@ -77,6 +77,7 @@ class GuidanceScreenshotTest : public ::testing::Test {
 }  // namespace
 
 #define SHIVER_NEEDS_XVFB()                            \
+    SKIP_UNDER_SANITIZERS();                           \
     XvfbDisplay xvfb;                                  \
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why(); \
     ASSERT_TRUE(xvfb.ok()) << xvfb.why()

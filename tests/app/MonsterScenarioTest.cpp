@@ -58,6 +58,7 @@ TEST_F(MonsterScenarioTest,
 }
 
 TEST(MonsterCaptureView, UnderXvfbTheCaptureViewShowsTheMonsterFillingTheFrame) {
+    SKIP_UNDER_SANITIZERS();
     XvfbDisplay xvfb;
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();

@@ -56,6 +56,8 @@ class PlayThroughTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(PlayThroughTest, EveryChapterIsPlayedToTheWinScreenWithTheStickTheViewAndTheInteractButton) {
+    // A whole game played: the soak plays chapters under the sanitizers.
+    SKIP_UNDER_SANITIZERS();
     PastTheTutorial();
     Start();
     std::vector<Json> lines;
@@ -168,6 +170,8 @@ TEST_F(PlayThroughTest, TheAutoplayNamesTheStepItCouldNotTake) {
 }
 
 TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
+    // A whole game played: the soak plays chapters under the sanitizers.
+    SKIP_UNDER_SANITIZERS();
     ProcessResult r = RunShiver("--headless --autoplay --data-dir " + Data());
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const size_t one = r.out.find("autoplay: Map1 done"), two = r.out.find("autoplay: Map2 done"),
@@ -192,6 +196,8 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
 // wins them, and the chapter, whatever the seed; the hunt before it, its chase and slammed
 // door, is won with every seed too.
 TEST_F(PlayThroughTest, TheAutoplayWinsTheHuntAndTheGalleryWithEverySeed) {
+    // A whole game played: the soak plays chapters under the sanitizers.
+    SKIP_UNDER_SANITIZERS();
     PastTheTutorial();
     for (int seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
@@ -207,6 +213,8 @@ TEST_F(PlayThroughTest, TheAutoplayWinsTheHuntAndTheGalleryWithEverySeed) {
 }
 
 TEST_F(PlayThroughTest, MakePlayWithoutADisplaySaysSoAndAutoplaysToTheWin) {
+    // A whole game played: the soak plays chapters under the sanitizers.
+    SKIP_UNDER_SANITIZERS();
     // `make play` runs this script; its data goes to the (scratch) home directory.
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME=" + dir.path.string() + " " +

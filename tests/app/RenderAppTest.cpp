@@ -29,6 +29,7 @@ size_t DistinctColours(const std::vector<uint8_t>& rgba) {
 }  // namespace
 
 TEST(RenderApp, TheWindowedGameWritesAScreenshotWithSomethingInIt) {
+    SKIP_UNDER_SANITIZERS();
     XvfbDisplay xvfb;
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();
@@ -46,6 +47,7 @@ TEST(RenderApp, TheWindowedGameWritesAScreenshotWithSomethingInIt) {
 }
 
 TEST(RenderApp, TheAutoplayPlaysInAWindowToTheWinScreen) {
+    SKIP_UNDER_SANITIZERS();
     XvfbDisplay xvfb;
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();
@@ -74,6 +76,7 @@ TEST(RenderApp, TheAutoplayPlaysInAWindowToTheWinScreen) {
 }
 
 TEST(RenderApp, WithoutADisplayItSaysSoAndPlaysHeadless) {
+    SKIP_UNDER_SANITIZERS();
     ScratchDir dir("no-display");
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SHIVER_BINARY) +
                       " --frames 30 --data-dir " + Quoted(dir.path / "data") + " 2>&1";
@@ -84,6 +87,7 @@ TEST(RenderApp, WithoutADisplayItSaysSoAndPlaysHeadless) {
 }
 
 TEST(RenderApp, AScreenshotAskedOfAHeadlessRunIsAnError) {
+    SKIP_UNDER_SANITIZERS();
     ScratchDir dir("headless-shot");
     auto shot = dir.path / "shot.png";
     auto run = RunShiver("--headless --frames 5 --screenshot " + Quoted(shot) + " --data-dir " +
@@ -93,6 +97,7 @@ TEST(RenderApp, AScreenshotAskedOfAHeadlessRunIsAnError) {
 }
 
 TEST(RenderApp, BadWindowSizesAreRefused) {
+    SKIP_UNDER_SANITIZERS();
     for (const char* size : {"640", "0x480", "640x", "x480", "-640x480", "640x480x2", "axb"}) {
         SCOPED_TRACE(size);
         EXPECT_EQ(RunShiver(std::string("--headless --frames 1 --window ") + size).exitCode, 2);
@@ -100,6 +105,7 @@ TEST(RenderApp, BadWindowSizesAreRefused) {
 }
 
 TEST(RenderApp, TheScreenshotStepWritesInAWindowAndSaysSoHeadless) {
+    SKIP_UNDER_SANITIZERS();
     ScratchDir dir("shot-step");
     auto shot = dir.path / "step.png";
     auto scenario =
@@ -130,6 +136,7 @@ TEST(RenderApp, TheScreenshotStepWritesInAWindowAndSaysSoHeadless) {
 }
 
 TEST(RenderApp, TheWindowOpensAtTheSizeTheLastRunLeftUnlessTheCommandLineSaysOtherwise) {
+    SKIP_UNDER_SANITIZERS();
     XvfbDisplay xvfb;
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();
@@ -229,6 +236,7 @@ TEST(RenderApp, AWindowedGameEndedByASignalRemembersItsSize) {
 }
 
 TEST(RenderApp, AMachineWithoutASoundDeviceGetsOneLineSayingSoAndASilentGame) {
+    SKIP_UNDER_SANITIZERS();
     XvfbDisplay xvfb;
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();

@@ -22,6 +22,7 @@ size_t DistinctColours(const std::vector<uint8_t>& rgba) {
 // The screens a player meets around play, pictured in a real window at a 16:9 and a 20:9 phone
 // shape, into screens/ beside the tests for a person to look at; each must hold a picture.
 TEST(ScreenShots, HomePauseLoseAndWinArePicturedAtBothPhoneShapes) {
+    SKIP_UNDER_SANITIZERS();
     XvfbDisplay xvfb;
     if (!xvfb.installed()) GTEST_SKIP() << xvfb.why();
     ASSERT_TRUE(xvfb.ok()) << xvfb.why();

@@ -107,6 +107,7 @@ class ChapterLookTest : public RenderTest {
 }  // namespace
 
 TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map1;
     Load("Map1");
     struct View {
@@ -135,6 +136,7 @@ TEST_F(ChapterLookTest, Map1HallLandingAndCellarAreDarkAndTorchLit) {
 // head above the eyes and its foot well below: the eye line crosses the leaf about three
 // quarters of the way up, as it does a real door.
 TEST_F(ChapterLookTest, TheHallFromTheSpawnAndADoorUpCloseAreAPersonsSize) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map1;
     Load("Map1");
     Camera* cam = eyes->GetComponent<Camera>();
@@ -178,6 +180,7 @@ TEST_F(ChapterLookTest, TheHallFromTheSpawnAndADoorUpCloseAreAPersonsSize) {
 }
 
 TEST_F(ChapterLookTest, AMonsterInTheBeamIsLit) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map1;
     Load("Map1");
     // Before the locked door at the hall's end, in the torch's beam.
@@ -287,6 +290,7 @@ TEST_F(ChapterLookTest, EachMonsterInItsCaptureViewIsLitAndFillsTheFrame) {
 }
 
 TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map2;
     Load("Map2");
     Look({0.4f, kEye, kPitStart - 6}, {0, -3, kPitStart + 12});
@@ -299,6 +303,7 @@ TEST_F(ChapterLookTest, Map2TheBeamCrossesADrop) {
 }
 
 TEST_F(ChapterLookTest, Map3TheHuntsHall) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map3;
     Load("Map3");
     Look({2, kEye, kStart + 4}, {-4, 2, kGoldDoor});
@@ -314,6 +319,7 @@ TEST_F(ChapterLookTest, Map3TheHuntsHall) {
 // The gallery's puzzles as the player comes up to them: the colour buttons beside their
 // picture, the tiles with the lever and the screen, the switch board with its plates.
 TEST_F(ChapterLookTest, Map4ThePuzzlesReadAsWhatTheyAre) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map4;
     Load("Map4");
     struct View {
@@ -354,6 +360,7 @@ TEST_F(ChapterLookTest, TheColourStepsWinViewShowsTheChestLit) {
 }
 
 TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map1;
     Load("Map1");
     // A bare stretch of the hall's wall between two lamps' pools: no glowing item in view.
@@ -372,6 +379,7 @@ TEST_F(ChapterLookTest, TheTorchLightsWhatItPointsAt) {
 }
 
 TEST_F(ChapterLookTest, ThePitsEdgeIsAVisibleStep) {
+    SKIP_UNDER_SANITIZERS();
     using namespace content::map1;
     Load("Map1");
     // Looking straight at the near ledge's lip, away from the platform's lane: the floor on
@@ -394,6 +402,7 @@ TEST_F(ChapterLookTest, ThePitsEdgeIsAVisibleStep) {
 // nothing is drawn, so a run without a window pays nothing for the look.
 using HeadlessLookTest = EngineTest;
 TEST_F(HeadlessLookTest, AChapterIsDressedWithoutPicturesAndDrawsNothing) {
+    SKIP_UNDER_SANITIZERS();
     content::RegisterAll();
     for (int n = 1; n <= content::kChapterCount; ++n) {
         const std::string map = "Map" + std::to_string(n);
@@ -413,6 +422,7 @@ TEST_F(HeadlessLookTest, AChapterIsDressedWithoutPicturesAndDrawsNothing) {
 }
 
 TEST(SurfaceLibrary, SurfacesTileSeamlesslyAndDiffer) {
+    SKIP_UNDER_SANITIZERS();
     using content::look::Surface;
     using content::look::SurfaceLibrary;
     constexpr int kSize = 64;

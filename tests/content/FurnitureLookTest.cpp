@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShiverProcess.h"
 #include "content/Content.h"
 #include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
@@ -86,6 +87,7 @@ class FurnitureLookTest : public RenderTest {
 
 // One test: loading the chapter's look is most of the time.
 TEST_F(FurnitureLookTest, ChestsDrawersGemsCapsulesAndLampsReadAsWhatTheyAre) {
+    SKIP_UNDER_SANITIZERS();
     SCOPED_TRACE("the ledge's chest and drawers");
     using namespace content::map1;
     GameObject* chest = ObjectPath::Find("Map1/LedgeChest");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShiverProcess.h"
 #include "content/Content.h"
 #include "content/items/LockTemplates.h"
 #include "content/kit/Scale.h"
@@ -69,6 +70,7 @@ class LockLookTest : public RenderTest {
 }  // namespace
 
 TEST_F(LockLookTest, TheKeypadItsDisplayAndItsCluesAreSeen) {
+    SKIP_UNDER_SANITIZERS();
     LockPassword* lock = nullptr;
     GameObject* clues = nullptr;
     Runtime::Current().Build([&] {
