@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/guidance/HintPictures.h"
+#include "content/kit/Palette.h"
 #include "content/ui/HudTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
@@ -23,7 +24,7 @@ const Color kVeil = Color::FromBytes(0, 0, 0, 180);
 // Opaque: nothing behind the window shows through it.
 const Color kDialog = Color::FromBytes(28, 22, 26);
 const Color kEdge = Color::FromBytes(120, 30, 34);
-const Color kBone = Color::FromBytes(236, 228, 210);
+const Color kBone = kit::kBoneHint;
 const Color kReward = Color::FromBytes(40, 130, 64);
 const Color kPlain = Color::FromBytes(74, 62, 66);
 const Color kStrip = Color::FromBytes(12, 10, 14, 225);

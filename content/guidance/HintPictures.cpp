@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/kit/Palette.h"
 #include "content/scenes/Map4Layout.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
@@ -28,7 +29,7 @@ const Color kFloor = Color::FromBytes(70, 58, 50);
 const Color kWood = Color::FromBytes(120, 78, 44);
 const Color kGold = Color::FromBytes(230, 184, 60);
 const Color kSilver = Color::FromBytes(196, 200, 210);
-const Color kBone = Color::FromBytes(236, 228, 210);
+const Color kBone = kit::kBoneHint;
 const Color kGlow = Color::FromBytes(120, 230, 140);
 const Color kRed = Color::FromBytes(210, 50, 50);
 const Color kBlue = Color::FromBytes(60, 120, 220);

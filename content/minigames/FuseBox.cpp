@@ -1,5 +1,6 @@
 #include "content/minigames/FuseBox.h"
 
+#include "content/kit/Palette.h"
 #include "content/kit/PartKit.h"
 #include "content/kit/Scale.h"
 #include "content/ui/UiKit.h"
@@ -21,7 +22,7 @@ using engine::Vector3;
 const Color kCase = Color::FromBytes(58, 62, 60);
 const Color kPorcelain = Color::FromBytes(226, 220, 204);
 const Color kHudBack = Color::FromBytes(16, 12, 18, 200);
-const Color kHudText = Color::FromBytes(226, 218, 200);
+const Color kHudText = kit::kBoneScreen;
 constexpr float kFusePitch = 0.7f;
 
 // The box: its case, and a porcelain holder per fuse on its open face.

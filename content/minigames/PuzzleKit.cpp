@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/kit/Palette.h"
+#include "content/kit/PartKit.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,66 +34,15 @@ const Color kDarkIron = Color::FromBytes(26, 26, 30);
 const Color kBrass = Color::FromBytes(196, 160, 70);
 const Color kGilt = Color::FromBytes(170, 130, 60);
 const Color kCanvas = Color::FromBytes(220, 210, 190);
-const Color kBone = Color::FromBytes(236, 226, 206);
+const Color kBone = kit::kBonePlate;
 const Color kCopper = Color::FromBytes(184, 106, 56);
 // A tile's colour also glows a little, so the floor reads in a dark room.
 constexpr float kTileGlow = 0.35f;
-
-GameObject* Root(const std::string& name, Transform* parent, Vector3 position, float yaw) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-    return go;
-}
-
-engine::MeshRenderer* Part(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color,
-                           PrimitiveType type = PrimitiveType::Cube) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    return engine::MeshRenderer::AddPrimitive(go, type, color);
-}
-
-// A part that is also solid: the player walks round it, the aim stops on it.
-engine::MeshRenderer* SolidPart(const std::string& name, Transform* parent, Vector3 at, Vector3 size,
-                                Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->AddComponent<engine::BoxCollider>()->size = size;
-    engine::MeshRenderer* mesh = Part("Mesh", go->transform(), {}, size, color);
-    return mesh;
-}
-
-engine::MeshRenderer* Glowing(engine::MeshRenderer* mesh, float glow = 1) {
-    mesh->material->emission = mesh->material->color * glow;
-    return mesh;
-}
-
-engine::TextLabel* Label(const std::string& name, Transform* parent, Vector3 at, float size, Color color,
-                         const std::string& text = "") {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    auto* label = go->AddComponent<engine::TextLabel>();
-    label->text = text;
-    label->color = color;
-    label->characterSize = size;
-    return label;
-}
 
 void Highlight(GameObject* go) {
     auto* highlight = go->AddComponent<engine::HighlightEffect>();
     highlight->outlineWidth = kit::kOutlineWidth;
     highlight->glowPulseSpeed = 0;
-}
-
-// A scripted view at `from` looking at `target`, both local to `parent`; off until used.
-GameObject* View(const std::string& name, Transform* parent, Vector3 from, Vector3 target) {
-    GameObject* cam = GameObject::Create(name, parent);
-    cam->transform()->SetLocalPosition(from);
-    cam->transform()->SetLocalRotation(engine::Quaternion::LookRotation((target - from).normalized()));
-    cam->AddComponent<engine::VirtualCamera>()->fieldOfView = 55;
-    cam->SetActive(false);
-    return cam;
 }
 
 // The snow of a television without a signal: grey specks and a few dark bands.
@@ -116,19 +67,30 @@ std::shared_ptr<engine::Picture> Static() {
 Transform* Lever(Transform* parent, Vector3 at) {
     GameObject* post = GameObject::Create("LeverPost", parent);
     post->transform()->SetLocalPosition(at);
-    SolidPart("Post", post->transform(), {0, 1.6f, 0}, {0.9f, 3.2f, 0.9f}, kIron);
-    Part("Plate", post->transform(), {0, 3.25f, 0}, {1.3f, 0.15f, 1.3f}, kDarkIron);
+    kit::Part(
+        post->transform(),
+        {.name = "Post", .at = {0, 1.6f, 0}, .size = {0.9f, 3.2f, 0.9f}, .color = kIron, .solid = true});
+    kit::Part(post->transform(),
+              {.name = "Plate", .at = {0, 3.25f, 0}, .size = {1.3f, 0.15f, 1.3f}, .color = kDarkIron});
     // Hazard stripes, so the post reads as a machine's, not a bollard.
-    Glowing(Part("Stripe", post->transform(), {0, 2.6f, -0.47f}, {0.92f, 0.25f, 0.05f},
-                 Color::FromBytes(220, 170, 30)),
-            0.3f);
+    kit::Part(post->transform(), {.name = "Stripe",
+                                  .at = {0, 2.6f, -0.47f},
+                                  .size = {0.92f, 0.25f, 0.05f},
+                                  .color = Color::FromBytes(220, 170, 30),
+                                  .glow = 0.3f});
     GameObject* pivot = GameObject::Create("Lever", post->transform());
     pivot->transform()->SetLocalPosition({0, 3.3f, 0});
-    Part("Handle", pivot->transform(), {0, 0.8f, 0}, {0.18f, 0.8f, 0.18f}, Color::FromBytes(150, 150, 156),
-         PrimitiveType::Cylinder);
-    Glowing(Part("Knob", pivot->transform(), {0, 1.65f, 0}, {0.5f, 0.5f, 0.5f}, Color::FromBytes(200, 30, 24),
-                 PrimitiveType::Sphere),
-            0.4f);
+    kit::Part(pivot->transform(), {.name = "Handle",
+                                   .at = {0, 0.8f, 0},
+                                   .size = {0.18f, 0.8f, 0.18f},
+                                   .color = Color::FromBytes(150, 150, 156),
+                                   .type = PrimitiveType::Cylinder});
+    kit::Part(pivot->transform(), {.name = "Knob",
+                                   .at = {0, 1.65f, 0},
+                                   .size = {0.5f, 0.5f, 0.5f},
+                                   .color = Color::FromBytes(200, 30, 24),
+                                   .type = PrimitiveType::Sphere,
+                                   .glow = 0.4f});
     auto* box = pivot->AddComponent<engine::BoxCollider>();
     box->center = {0, 1.0f, 0};
     box->size = {0.9f, 2.0f, 0.9f};
@@ -150,7 +112,7 @@ const std::vector<Color>& StepColours() {
 }
 
 ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& def) {
-    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     const std::vector<Color>& colours = StepColours();
     const int count = static_cast<int>(colours.size());
@@ -171,9 +133,10 @@ ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& d
         GameObject* tile = GameObject::Create("Tile " + std::to_string(i), r);
         tile->transform()->SetLocalPosition({x, 0.06f, 0});
         tile->AddComponent<engine::BoxCollider>()->size = {def.tile, 0.12f, def.tile};
-        Glowing(
-            Part("Mesh", tile->transform(), {}, {def.tile, 0.12f, def.tile}, colours[static_cast<size_t>(i)]),
-            kTileGlow);
+        kit::Part(tile->transform(), {.name = "Mesh",
+                                      .size = {def.tile, 0.12f, def.tile},
+                                      .color = colours[static_cast<size_t>(i)],
+                                      .glow = kTileGlow});
         // The trigger the standing player is inside, a body's height over the tile.
         GameObject* zone = GameObject::Create("Ground " + std::to_string(i), tile->transform());
         zone->transform()->SetLocalPosition({0, 2.5f, 0});
@@ -193,32 +156,49 @@ ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& d
     GameObject* tv = GameObject::Create("Television", r);
     tv->transform()->SetLocalPosition(screen);
     Transform* t = tv->transform();
-    SolidPart("Cabinet", t, {0, 0, 0.45f}, {6.4f, 4.2f, 0.8f}, kDarkIron);
-    engine::MeshRenderer* face =
-        Part("Screen", t, {0, 0, -0.01f}, {5.6f, 3.5f, 1}, Color::FromBytes(16, 18, 20), PrimitiveType::Quad);
+    kit::Part(t, {.name = "Cabinet",
+                  .at = {0, 0, 0.45f},
+                  .size = {6.4f, 4.2f, 0.8f},
+                  .color = kDarkIron,
+                  .solid = true});
+    engine::MeshRenderer* face = kit::MeshOf(kit::Part(t, {.name = "Screen",
+                                                           .at = {0, 0, -0.01f},
+                                                           .size = {5.6f, 3.5f, 1},
+                                                           .color = Color::FromBytes(16, 18, 20),
+                                                           .type = PrimitiveType::Quad}));
     face->material->unlit = true;
     game->spriteColorChange = face;
-    engine::MeshRenderer* noise =
-        Part("Static", t, {0, 0, -0.03f}, {5.6f, 3.5f, 1}, Color::white(), PrimitiveType::Quad);
+    engine::MeshRenderer* noise = kit::MeshOf(kit::Part(t, {.name = "Static",
+                                                            .at = {0, 0, -0.03f},
+                                                            .size = {5.6f, 3.5f, 1},
+                                                            .color = Color::white(),
+                                                            .type = PrimitiveType::Quad}));
     noise->material->mainTexture = Static();
     noise->material->unlit = true;
     noise->gameObject()->SetActive(false);
     game->tvInterference = noise->gameObject();
-    game->txtRound = Label("Round", t, {0, 2.8f, -0.1f}, 1.0f, kBone);
-    game->lstTextWrongCorrect.push_back(Label("Result", t, {0, -2.75f, -0.1f}, 0.9f, Color::clear()));
+    game->txtRound = kit::Label(t, {.name = "Round", .at = {0, 2.8f, -0.1f}, .size = 1.0f, .color = kBone});
+    game->lstTextWrongCorrect.push_back(
+        kit::Label(t, {.name = "Result", .at = {0, -2.75f, -0.1f}, .size = 0.9f, .color = Color::clear()}));
 
     GameObject* board = GameObject::Create("CountDown", r);
     board->transform()->SetLocalPosition({screen.x + 5.6f, screen.y + 0.6f, screen.z});
-    SolidPart("Board", board->transform(), {0, 0, 0.3f}, {3, 2.2f, 0.5f}, kDarkIron);
-    game->txtCountDown =
-        Label("Seconds", board->transform(), {0, 0, -0.05f}, 1.3f, Color::FromBytes(255, 80, 60));
+    kit::Part(
+        board->transform(),
+        {.name = "Board", .at = {0, 0, 0.3f}, .size = {3, 2.2f, 0.5f}, .color = kDarkIron, .solid = true});
+    game->txtCountDown = kit::Label(
+        board->transform(),
+        {.name = "Seconds", .at = {0, 0, -0.05f}, .size = 1.3f, .color = Color::FromBytes(255, 80, 60)});
     game->lstTextWrongCorrect.push_back(
-        Label("Result", board->transform(), {0, -1.6f, -0.05f}, 0.6f, Color::clear()));
+        kit::Label(board->transform(),
+                   {.name = "Result", .at = {0, -1.6f, -0.05f}, .size = 0.6f, .color = Color::clear()}));
     game->objCountDown = board;
 
     const float eye = kit::kEyeHeight;
-    game->cam = View("CamScreen", r, {0, eye, screen.z - 9}, screen);
-    game->camLookKey = View("CamPrize", r, def.prizeAt + Vector3(0, eye, -7), def.prizeAt + Vector3(0, 1, 0));
+    game->cam = kit::View(r, {.name = "CamScreen", .from = {0, eye, screen.z - 9}, .target = screen});
+    game->camLookKey = kit::View(r, {.name = "CamPrize",
+                                     .from = def.prizeAt + Vector3(0, eye, -7),
+                                     .target = def.prizeAt + Vector3(0, 1, 0)});
     // The room's lamps leave the prize in the dark: the view brings a lamp that lights it, on
     // only while the view is.
     GameObject* lamp = GameObject::Create("PrizeLight", game->camLookKey->transform());
@@ -238,7 +218,7 @@ ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& d
 }
 
 ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtonsDef& def) {
-    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     auto* game = root->AddComponent<ChangeColorAsPictures>();
     const int count = static_cast<int>(def.correct.size());
@@ -246,7 +226,11 @@ ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtons
     const float width = kPitch * static_cast<float>(count) + 0.6f;
 
     // The panel the buttons stand out of.
-    SolidPart("Panel", r, {0, kHeight, 0.2f}, {width, 1.8f, 0.3f}, kIron);
+    kit::Part(r, {.name = "Panel",
+                  .at = {0, kHeight, 0.2f},
+                  .size = {width, 1.8f, 0.3f},
+                  .color = kIron,
+                  .solid = true});
     for (int i = 0; i < count; ++i) {
         const float x = -kPitch * static_cast<float>(count - 1) / 2 + kPitch * static_cast<float>(i);
         GameObject* go = GameObject::Create("Button " + std::to_string(i), r);
@@ -256,7 +240,8 @@ ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtons
         engine::MeshRenderer* face =
             engine::MeshRenderer::AddPrimitive(go, PrimitiveType::Cube, def.cycle.at(0));
         go->transform()->SetLocalScale({1, 1, 1});
-        Part("Rim", r, {x, kHeight, 0.02f}, {1.3f, 1.3f, 0.1f}, kDarkIron);
+        kit::Part(r,
+                  {.name = "Rim", .at = {x, kHeight, 0.02f}, .size = {1.3f, 1.3f, 0.1f}, .color = kDarkIron});
         Highlight(go);
         auto* button = go->AddComponent<BtnChangeColor>();
         button->typeItem = TypeItem::Interact;
@@ -275,13 +260,17 @@ ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtons
     picture->transform()->SetLocalPosition({-side, 4.6f, 0.25f});
     Transform* p = picture->transform();
     const float canvas = 1.2f * static_cast<float>(count) + 0.6f;
-    Part("Frame", p, {0, 0, 0.05f}, {canvas + 0.5f, 2.3f, 0.15f}, kGilt);
-    Part("Canvas", p, {0, 0, -0.04f}, {canvas, 1.8f, 0.05f}, kCanvas);
+    kit::Part(p,
+              {.name = "Frame", .at = {0, 0, 0.05f}, .size = {canvas + 0.5f, 2.3f, 0.15f}, .color = kGilt});
+    kit::Part(p, {.name = "Canvas", .at = {0, 0, -0.04f}, .size = {canvas, 1.8f, 0.05f}, .color = kCanvas});
     for (int i = 0; i < count; ++i) {
         const float x = -1.2f * static_cast<float>(count - 1) / 2 + 1.2f * static_cast<float>(i);
-        Glowing(Part("Square " + std::to_string(i), p, {x, 0, -0.08f}, {0.9f, 0.9f, 0.04f},
-                     def.cycle.at(static_cast<size_t>(def.correct[static_cast<size_t>(i)]))),
-                0.15f);
+        kit::MeshOf(
+            kit::Part(p, {.name = "Square " + std::to_string(i),
+                          .at = {x, 0, -0.08f},
+                          .size = {0.9f, 0.9f, 0.04f},
+                          .color = def.cycle.at(static_cast<size_t>(def.correct[static_cast<size_t>(i)])),
+                          .glow = 0.15f}));
     }
     game->door = def.door;
     game->rotY = def.openYaw;
@@ -291,19 +280,28 @@ ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtons
 }
 
 ElectricalConnection* PlaceSwitchBoard(Transform* parent, const SwitchBoardDef& def) {
-    GameObject* root = Root(def.name, parent, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     auto* board = root->AddComponent<ElectricalConnection>();
     const int count = static_cast<int>(def.order.size());
     constexpr float kPitch = kSwitchPitch, kSwitchY = 3.6f, kLampY = 4.7f, kPlateY = 5.8f, kDisplayY = 7.1f;
     const float width = kPitch * static_cast<float>(count) + 1;
 
-    SolidPart("Board", r, {0, 4.9f, 0.25f}, {width, 5.4f, 0.3f}, Color::FromBytes(30, 56, 40));
-    Part("Frame", r, {0, 4.9f, 0.32f}, {width + 0.3f, 5.7f, 0.2f}, kDarkIron);
+    kit::Part(r, {.name = "Board",
+                  .at = {0, 4.9f, 0.25f},
+                  .size = {width, 5.4f, 0.3f},
+                  .color = Color::FromBytes(30, 56, 40),
+                  .solid = true});
+    kit::Part(
+        r, {.name = "Frame", .at = {0, 4.9f, 0.32f}, .size = {width + 0.3f, 5.7f, 0.2f}, .color = kDarkIron});
     GameObject* display = GameObject::Create("Display", r);
     display->transform()->SetLocalPosition({0, kDisplayY, 0});
-    Part("Glass", display->transform(), {0, 0, 0.03f}, {3.4f, 0.9f, 0.1f}, Color::FromBytes(8, 10, 8));
-    board->txtCheckWrondAndPass = Label("Text", display->transform(), {0, 0, -0.05f}, 0.7f, Color::white());
+    kit::Part(display->transform(), {.name = "Glass",
+                                     .at = {0, 0, 0.03f},
+                                     .size = {3.4f, 0.9f, 0.1f},
+                                     .color = Color::FromBytes(8, 10, 8)});
+    board->txtCheckWrondAndPass = kit::Label(
+        display->transform(), {.name = "Text", .at = {0, 0, -0.05f}, .size = 0.7f, .color = Color::white()});
 
     auto slotX = [&](int slot) {
         return -kPitch * static_cast<float>(count - 1) / 2 + kPitch * static_cast<float>(slot);
@@ -311,17 +309,21 @@ ElectricalConnection* PlaceSwitchBoard(Transform* parent, const SwitchBoardDef& 
     for (int k = 0; k < count; ++k) {
         const float x = slotX(def.order[static_cast<size_t>(k)]);
         // The copper trace from the switch up to the display.
-        Part("Trace " + std::to_string(k), r, {x, (kSwitchY + kDisplayY) / 2, 0.08f},
-             {0.08f, kDisplayY - kSwitchY, 0.02f}, kCopper);
+        kit::Part(r, {.name = "Trace " + std::to_string(k),
+                      .at = {x, (kSwitchY + kDisplayY) / 2, 0.08f},
+                      .size = {0.08f, kDisplayY - kSwitchY, 0.02f},
+                      .color = kCopper});
 
         GameObject* plate = GameObject::Create("Plate " + std::to_string(k), r);
         plate->transform()->SetLocalPosition({x, kPlateY, -0.02f});
         auto* table = plate->AddComponent<TableNumberElectric>();
-        engine::MeshRenderer* face = Part("Face", plate->transform(), {}, {1.1f, 0.8f, 0.08f}, kBone);
+        engine::MeshRenderer* face = kit::MeshOf(
+            kit::Part(plate->transform(), {.name = "Face", .size = {1.1f, 0.8f, 0.08f}, .color = kBone}));
         face->material->emission = Color(0.2f, 0.2f, 0.2f);
         table->meshRenderer = face;
-        table->txtNumber =
-            Label("Number", plate->transform(), {0, 0, -0.08f}, 0.6f, Color::FromBytes(20, 16, 12));
+        table->txtNumber = kit::Label(
+            plate->transform(),
+            {.name = "Number", .at = {0, 0, -0.08f}, .size = 0.6f, .color = Color::FromBytes(20, 16, 12)});
         board->lstTableNumberElectric.push_back(table);
         board->lstColorTableElectric.push_back(
             k < static_cast<int>(def.plateColours.size()) ? def.plateColours[static_cast<size_t>(k)] : kBone);
@@ -330,12 +332,18 @@ ElectricalConnection* PlaceSwitchBoard(Transform* parent, const SwitchBoardDef& 
         go->transform()->SetLocalPosition({x, kSwitchY, 0});
         go->tag = "Items";
         go->AddComponent<engine::BoxCollider>()->size = {1.0f, 1.3f, 0.6f};
-        Part("Base", go->transform(), {0, 0, 0.05f}, {0.8f, 1.1f, 0.15f}, kIron);
-        Part("Toggle", go->transform(), {0, 0.15f, -0.2f}, {0.25f, 0.5f, 0.35f},
-             Color::FromBytes(220, 220, 214));
+        kit::Part(go->transform(),
+                  {.name = "Base", .at = {0, 0, 0.05f}, .size = {0.8f, 1.1f, 0.15f}, .color = kIron});
+        kit::Part(go->transform(), {.name = "Toggle",
+                                    .at = {0, 0.15f, -0.2f},
+                                    .size = {0.25f, 0.5f, 0.35f},
+                                    .color = Color::FromBytes(220, 220, 214)});
         engine::MeshRenderer* lamp =
-            Part(ElectricalRepair::kLampName, go->transform(), {0, kLampY - kSwitchY, -0.1f},
-                 {0.45f, 0.45f, 0.45f}, ElectricalConnection::kUnlit, PrimitiveType::Sphere);
+            kit::MeshOf(kit::Part(go->transform(), {.name = ElectricalRepair::kLampName,
+                                                    .at = {0, kLampY - kSwitchY, -0.1f},
+                                                    .size = {0.45f, 0.45f, 0.45f},
+                                                    .color = ElectricalConnection::kUnlit,
+                                                    .type = PrimitiveType::Sphere}));
         lamp->material->emission = ElectricalConnection::kUnlit * 0.8f;
         Highlight(go);
         auto* repair = go->AddComponent<ElectricalRepair>();

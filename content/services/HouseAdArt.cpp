@@ -1,5 +1,6 @@
 #include "content/services/HouseAdArt.h"
 
+#include "content/kit/Palette.h"
 #include "engine/math/Color.h"
 #include "engine/sdk/AdOverlay.h"
 #include "engine/ui/PictureKit.h"
@@ -11,7 +12,7 @@ using Kit = engine::PictureKit;
 
 const Color kNight = Color::FromBytes(12, 10, 18);
 const Color kBlood = Color::FromBytes(170, 20, 28);
-const Color kBone = Color::FromBytes(230, 224, 210);
+const Color kBone = kit::kBoneAd;
 
 // The game's own title card: the house ad advertises the game the player is already in.
 void PaintHouseAd() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Palette.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
@@ -32,7 +33,7 @@ constexpr const char* kCardTemplate = "ChooseChapter";
 constexpr const char* kClosingCardTemplate = "ChooseChapterComingSoon";
 
 const Color kNight = Color::FromBytes(8, 6, 10, 245);
-const Color kBone = Color::FromBytes(226, 218, 200);
+const Color kBone = kit::kBoneScreen;
 const Color kBlood = Color::FromBytes(150, 18, 22);
 const Color kBarBack = Color::FromBytes(30, 24, 28);
 const Color kAsh = Color::FromBytes(150, 140, 130);

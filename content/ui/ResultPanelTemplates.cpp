@@ -1,5 +1,6 @@
 #include "content/ui/ResultPanelTemplates.h"
 
+#include "content/kit/Palette.h"
 #include "content/ui/ScreenPictures.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
@@ -22,7 +23,7 @@ const Color kNight = Color::FromBytes(4, 6, 12, 235);
 const Color kVeil = Color::FromBytes(0, 0, 0, 170);
 // Opaque: nothing of the HUD shows through a dialog.
 const Color kDialog = Color::FromBytes(30, 24, 28);
-const Color kBone = Color::FromBytes(226, 218, 200);
+const Color kBone = kit::kBoneScreen;
 const Color kAsh = Color::FromBytes(150, 140, 130);
 const Color kRevive = Color::FromBytes(40, 120, 60);
 const Color kPlain = Color::FromBytes(70, 60, 64);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/kit/Palette.h"
 #include "content/ui/ResultPanelTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +20,7 @@ using Kit = engine::PictureKit;
 
 const Color kVeil = Color::FromBytes(0, 0, 0, 170);
 const Color kDialog = Color::FromBytes(30, 24, 28, 250);
-const Color kBone = Color::FromBytes(226, 218, 200);
+const Color kBone = kit::kBoneScreen;
 const Color kTrack = Color::FromBytes(60, 52, 56);
 const Color kFill = Color::FromBytes(150, 40, 44);
 const Color kPlain = Color::FromBytes(70, 60, 64);
