@@ -46,7 +46,7 @@ Outcome RunAim(Session& s, const Json& a) {
     auto target = engine::ObjectPath::Resolve(a.get<std::string>());
     if (!target.object) return Fail(target.error);
     GameController* controller = GameController::Instance();
-    CamPlayer* look = controller ? controller->CamPlayer.get() : nullptr;
+    CamPlayer* look = controller ? controller->CamPlayer() : nullptr;
     if (!look || !look->camTarget || !look->GetActiveCamPlayer())
         return Fail("there is no player view to turn");
     std::string error;

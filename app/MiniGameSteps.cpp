@@ -118,7 +118,7 @@ std::optional<std::string> CheckLabel(const Json& e) {
 
 engine::Transform* PlayerBody() {
     GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    return game && game->PlayerMovement ? game->PlayerMovement->transform() : nullptr;
+    return game && game->PlayerMovement() ? game->PlayerMovement()->transform() : nullptr;
 }
 
 Vector3 Feet(engine::Transform* body) {

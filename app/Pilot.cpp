@@ -66,11 +66,11 @@ engine::ScriptedInput& Script(Session& s) {
 
 CamPlayer* Look() {
     GameController* game = Game();
-    return game ? game->CamPlayer.get() : nullptr;
+    return game ? game->CamPlayer() : nullptr;
 }
 engine::Transform* Body() {
     GameController* game = Game();
-    return game && game->PlayerMovement ? game->PlayerMovement->transform() : nullptr;
+    return game && game->PlayerMovement() ? game->PlayerMovement()->transform() : nullptr;
 }
 float Flat(Vector3 a, Vector3 b) {
     return Vector3(a.x - b.x, 0, a.z - b.z).magnitude();
@@ -422,7 +422,7 @@ bool Pilot::PressInteract(std::string& error) {
 
 bool Pilot::Grounded() {
     GameController* game = Game();
-    return game && game->PlayerMovement && game->PlayerMovement->isGrounded;
+    return game && game->PlayerMovement() && game->PlayerMovement()->isGrounded;
 }
 
 bool Pilot::PressJump(std::string& error) {

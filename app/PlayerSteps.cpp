@@ -61,7 +61,7 @@ GameController* Game() {
 
 engine::Transform* PlayerTransform() {
     GameController* game = Game();
-    return game && game->PlayerMovement ? game->PlayerMovement->transform() : nullptr;
+    return game && game->PlayerMovement() ? game->PlayerMovement()->transform() : nullptr;
 }
 
 // Pushes the HUD stick to [x, y] (the unit disc) for the step's seconds, then lets go.
@@ -113,9 +113,9 @@ Outcome RunLook(Session& s, const Json& a) {
     }
     Script(s).TouchUp(finger);
     s.Frame();
-    if (GameController* game = Game(); game && game->CamPlayer) {
-        o.details["yaw"] = game->CamPlayer->tempCamTarget.y;
-        o.details["pitch"] = game->CamPlayer->tempCamTarget.x;
+    if (GameController* game = Game(); game && game->CamPlayer()) {
+        o.details["yaw"] = game->CamPlayer()->tempCamTarget.y;
+        o.details["pitch"] = game->CamPlayer()->tempCamTarget.x;
     }
     return o;
 }
@@ -160,23 +160,23 @@ Outcome RunWalk(Session& s, const Json& a) {
     std::string error;
     o.ok = Pilot(s).WalkTo(w, error);
     if (!o.ok) o.details["error"] = error;
-    if (GameController* game = Game(); game && game->PlayerMovement)
-        o.details["at"] = Triple(game->PlayerMovement->transform()->position());
+    if (GameController* game = Game(); game && game->PlayerMovement())
+        o.details["at"] = Triple(game->PlayerMovement()->transform()->position());
     return o;
 }
 
 Outcome DumpPlayer() {
     Outcome o;
     GameController* game = Game();
-    if (!game || !game->PlayerMovement || !game->CamPlayer) {
+    if (!game || !game->PlayerMovement() || !game->CamPlayer()) {
         o.ok = false;
         o.details["error"] = "there is no player";
         return o;
     }
-    o.details["position"] = Triple(game->PlayerMovement->transform()->position());
-    o.details["yaw"] = game->CamPlayer->tempCamTarget.y;
-    o.details["pitch"] = game->CamPlayer->tempCamTarget.x;
-    o.details["grounded"] = game->PlayerMovement->isGrounded;
+    o.details["position"] = Triple(game->PlayerMovement()->transform()->position());
+    o.details["yaw"] = game->CamPlayer()->tempCamTarget.y;
+    o.details["pitch"] = game->CamPlayer()->tempCamTarget.x;
+    o.details["grounded"] = game->PlayerMovement()->isGrounded;
     return o;
 }
 }  // namespace

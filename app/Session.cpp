@@ -12,8 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/data/DataManager.h"
-#include "game/flow/GameStartup.h"
 #include "game/kernel/CalculationExtensions.h"
+#include "game/startup/GameStartup.h"
 
 namespace app {
 namespace {

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/PanelTemplates.h"
 #include "content/audio/AudioContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/Layers.h"
@@ -10,7 +11,6 @@
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/TestAIScene.h"
 #include "content/services/ServiceContent.h"
-#include "content/ui/PanelTemplates.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {

@@ -36,7 +36,7 @@ void BuildBootScene() {
 
     auto* controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
     controller->playerPrefab = "Player";
-    controller->mainCamController = camController;
+    controller->SetMainCamController(camController);
 
     // Hints every minute by default; the remote configuration may change the interval.
     auto* hints = engine::GameObject::Create("ShowSuggestController")->AddComponent<ShowSuggestController>();

@@ -21,8 +21,6 @@
 #include "game/ui/PanelWin.h"
 #include "game/ui/UIManager.h"
 // The flow resets and times the hints at every chapter load and revive.
-#include "game/guidance/PanelSuggestIngame.h"
-#include "game/guidance/ShowSuggestController.h"
 
 namespace {
 constexpr const char* kEyesOpen = "EyesOpen";
@@ -66,8 +64,8 @@ void GameController::OnEnable() {
         ChangeCam(handOver.toPlayer, handOver.seconds, std::move(handOver.then));
     });
     subscriptions_.Add(&GameEvents::reviveAtAsked, [this](int location) {
-        if (!MapController) return;
-        MapController->SetLocationSpawnRevive(location);
+        if (!mapController_) return;
+        mapController_->SetLocationSpawnRevive(location);
         ReviveGame();
     });
     subscriptions_.Add(&GameEvents::exitReached, [](float fade) {
@@ -118,7 +116,7 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
         return;
     }
     Analytic::LogLevelStart(idChapter);
-    if (PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>()) hints->ResetSuggest();
+    GameEvents::Current().chapterLoading.Invoke();
     PanelLoadScene* curtain = UIManager::ShowPanel<PanelLoadScene>(1);
     started_ = false;
     loading_ = engine::StartSequence(this, LoadMap(idChapter));
@@ -135,10 +133,7 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
         if (PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(0))
             transition->ShowTransition(nameTransition, nullptr);
         // The first chapter teaches instead: its tutorial starts the hints when it ends.
-        if (idChapter != 1)
-            ShowSuggestController::ShowIfAny();
-        else
-            ShowSuggestController::StopIfAny();
+        GameEvents::Current().hintTimerAsked.Invoke(idChapter != 1);
     };
     if (curtain) {
         curtain->OnShow(loading_, onDark, nullptr);
@@ -158,25 +153,25 @@ engine::Sequence GameController::LoadMap(int idChapter) {
                            " does not start");
         co_return;
     }
-    MapController = FindMapIn(name);
-    if (!MapController) {
+    mapController_ = FindMapIn(name);
+    if (!mapController_) {
         engine::Log::Error(name + ": the scene has no MapController; the chapter does not start");
         // The old player would be left falling through an empty scene.
-        if (PlayerController) engine::Destroy(PlayerController->gameObject());
+        if (playerController_) engine::Destroy(playerController_->gameObject());
         co_return;
     }
     started_ = Init();
 }
 
 bool GameController::Init() {
-    ::MapController* map = MapController.get();
+    ::MapController* map = mapController_.get();
     engine::Transform* spawn = map ? map->SpawnPlayer.get() : nullptr;
     if (!spawn) {
         if (map) engine::Log::Error(map->MapName() + ": the MapController has no SpawnPlayer point");
-        if (PlayerController) engine::Destroy(PlayerController->gameObject());
+        if (playerController_) engine::Destroy(playerController_->gameObject());
         return false;
     }
-    if (PlayerController) engine::Destroy(PlayerController->gameObject());
+    if (playerController_) engine::Destroy(playerController_->gameObject());
     engine::GameObject* player =
         engine::Instantiate(playerPrefab, spawn->position(), engine::Quaternion::identity());
     if (!player) {
@@ -184,10 +179,10 @@ bool GameController::Init() {
                            "\" could not be made");
         return false;
     }
-    PlayerMovement = player->GetComponent<::PlayerMovement>();
-    PlayerController = player->GetComponent<::PlayerController>();
-    CamPlayer = player->GetComponent<::CamPlayer>();
-    if (!PlayerMovement || !PlayerController || !CamPlayer) {
+    playerMovement_ = player->GetComponent<::PlayerMovement>();
+    playerController_ = player->GetComponent<::PlayerController>();
+    camPlayer_ = player->GetComponent<::CamPlayer>();
+    if (!playerMovement_ || !playerController_ || !camPlayer_) {
         engine::Log::Error("GameController: the player template \"" + playerPrefab +
                            "\" lacks PlayerMovement, PlayerController or CamPlayer");
         engine::Destroy(player);
@@ -201,13 +196,13 @@ void GameController::PlacePlayer(engine::Transform* point) {
     // A player caught while riding a platform must not stay its child at the new point.
     SetParentDefaultPlayer();
     const engine::Vector3 euler = point->eulerAngles();
-    CamPlayer->SetRotCamFirstGame(euler, engine::Quaternion::Euler(0, euler.y, 0));
-    PlayerController->OnStartPlayer(point);
+    camPlayer_->SetRotCamFirstGame(euler, engine::Quaternion::Euler(0, euler.y, 0));
+    playerController_->OnStartPlayer(point);
 }
 
 void GameController::ReviveGame() {
-    ::MapController* map = MapController.get();
-    if (!map || !PlayerController || !CamPlayer) {
+    ::MapController* map = mapController_.get();
+    if (!map || !playerController_ || !camPlayer_) {
         engine::Log::Error("GameController: revive with no map or no player loaded");
         return;
     }
@@ -222,25 +217,54 @@ void GameController::ReviveGame() {
         engine::Log::Error(map->MapName() + ": reviving at the SpawnPlayer point instead");
     }
     PlacePlayer(point);
-    PlayerController->gameObject()->SetActive(true);
+    playerController_->gameObject()->SetActive(true);
     map->gameObject()->SetActive(true);
-    ShowSuggestController::ShowIfAny();
+    GameEvents::Current().hintTimerAsked.Invoke(true);
 }
 
 void GameController::EndGame() {
-    if (PlayerController) PlayerController->gameObject()->SetActive(false);
-    if (MapController) MapController->gameObject()->SetActive(false);
+    if (playerController_) playerController_->gameObject()->SetActive(false);
+    if (mapController_) mapController_->gameObject()->SetActive(false);
 }
 
 void GameController::ChangeCam(bool stateCam, float timeChangeCam, std::function<void()> acChangeCam) {
-    if (mainCamController) mainCamController->SetTimeChangeCam(timeChangeCam);
-    if (CamPlayer) CamPlayer->SetCamPlayer(stateCam);
-    if (PlayerMovement) PlayerMovement->canMove = stateCam;
+    if (mainCamController_) mainCamController_->SetTimeChangeCam(timeChangeCam);
+    if (camPlayer_) camPlayer_->SetCamPlayer(stateCam);
+    if (playerMovement_) playerMovement_->canMove = stateCam;
     DelayTime(timeChangeCam, std::move(acChangeCam));
 }
 
+::MainCamController* GameController::mainCamController() const {
+    return mainCamController_.get();
+}
+void GameController::SetMainCamController(::MainCamController* controller) {
+    mainCamController_ = controller;
+}
+::PlayerController* GameController::PlayerController() const {
+    return playerController_.get();
+}
+::PlayerMovement* GameController::PlayerMovement() const {
+    return playerMovement_.get();
+}
+::CamPlayer* GameController::CamPlayer() const {
+    return camPlayer_.get();
+}
+::MapController* GameController::MapController() const {
+    return mapController_.get();
+}
+void GameController::UseMap(::MapController* map) {
+    mapController_ = map;
+}
+
+void GameController::UsePlayer(::PlayerController* controller, ::PlayerMovement* movement,
+                               ::CamPlayer* look) {
+    playerController_ = controller;
+    playerMovement_ = movement;
+    camPlayer_ = look;
+}
+
 void GameController::SetParentDefaultPlayer() {
-    if (PlayerController) PlayerController->SetParentDefault();
+    if (playerController_) playerController_->SetParentDefault();
 }
 
 void GameController::DelayTime(float timeDelay, std::function<void()> comple) {

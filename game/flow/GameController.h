@@ -20,14 +20,19 @@ class GameController : public Singleton<GameController> {
   public:
     // The player template's name.
     std::string playerPrefab = "Player";
-    engine::Ref<::MainCamController> mainCamController;
 
-    // The current player's parts, set at each spawn.
-    engine::Ref<::PlayerController> PlayerController;
-    engine::Ref<::PlayerMovement> PlayerMovement;
-    engine::Ref<::CamPlayer> CamPlayer;
-    // The current map's directory, found after each load.
-    engine::Ref<::MapController> MapController;
+    // The main camera's controller, which blends between views; set by the first scene.
+    ::MainCamController* mainCamController() const;
+    void SetMainCamController(::MainCamController* controller);
+    // The current player's parts, set at each spawn; none before the first.
+    ::PlayerController* PlayerController() const;
+    ::PlayerMovement* PlayerMovement() const;
+    ::CamPlayer* CamPlayer() const;
+    // The current map's directory, found after each load; none outside a chapter.
+    ::MapController* MapController() const;
+    // A player and a map put in place by hand (a test's room), as a load would.
+    void UsePlayer(::PlayerController* controller, ::PlayerMovement* movement, ::CamPlayer* look);
+    void UseMap(::MapController* map);
 
     // The saved current chapter.
     void PlayGame();
@@ -64,6 +69,11 @@ class GameController : public Singleton<GameController> {
     // The view and the player at a spawn or revive point.
     void PlacePlayer(engine::Transform* point);
 
+    engine::Ref<::MainCamController> mainCamController_;
+    engine::Ref<::PlayerController> playerController_;
+    engine::Ref<::PlayerMovement> playerMovement_;
+    engine::Ref<::CamPlayer> camPlayer_;
+    engine::Ref<::MapController> mapController_;
     engine::SequenceHandle loading_;
     // Whether the chapter being loaded came up with a player in it.
     bool started_ = false;

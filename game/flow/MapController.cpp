@@ -16,9 +16,8 @@ engine::Transform* MapController::PosSpawnRevive() const {
     return point;
 }
 
-void MapController::SetMinigameSuggest(const std::string& namePop,
-                                       engine::Ref<::MiniGameInMap> miniGameInMap) {
-    if (SuggestInMap* link = FindSuggest(namePop)) link->MiniGameInMap = std::move(miniGameInMap);
+void MapController::SetMinigameSuggest(const std::string& namePop, Items* miniGameInMap) {
+    if (SuggestInMap* link = FindSuggest(namePop)) link->MiniGameInMap = miniGameInMap;
 }
 
 void MapController::ReceiveReward(const std::string& nameSuggest) {

@@ -9,6 +9,7 @@
 #include "game/kernel/GameEvents.h"
 #include "game/kernel/TickBehaviour.h"
 
+class Items;
 class MiniGameInMap;
 
 // The directory of one chapter scene: where the player starts and comes back after a revive,
@@ -39,7 +40,8 @@ class MapController : public TickBehaviour {
         }
         return nullptr;
     }
-    void SetMinigameSuggest(const std::string& namePop, engine::Ref<::MiniGameInMap> miniGameInMap);
+    // Makes `miniGameInMap` (a mini-game) the reward of the hint named `namePop`.
+    void SetMinigameSuggest(const std::string& namePop, Items* miniGameInMap);
     // After the hint's advertisement: its linked mini-game gets the reward. A hint with no
     // entry or no link gives nothing.
     void ReceiveReward(const std::string& nameSuggest);

@@ -177,8 +177,8 @@ void PanelSuggestIngame::OnClickRewards() {
         // No reward, no change: the game stays paused under the window until Continue.
         if (!self || !rewarded) return;
         GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-        if (game && game->MapController)
-            game->MapController->ReceiveReward(self->suggestedDisplayPreparation);
+        if (game && game->MapController())
+            game->MapController()->ReceiveReward(self->suggestedDisplayPreparation);
         self->Close();
     });
 }

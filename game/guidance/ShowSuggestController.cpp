@@ -32,6 +32,15 @@ void ShowSuggestController::OnEnable() {
             hints->SetSuggestShow(name, on);
     });
     subscriptions_.Add(&GameEvents::exitDoorOpened, [this](float) { StopShowSuggest(); });
+    subscriptions_.Add(&GameEvents::chapterLoading, [] {
+        if (PanelSuggestIngame* hints = UIManager::Panel<PanelSuggestIngame>()) hints->ResetSuggest();
+    });
+    subscriptions_.Add(&GameEvents::hintTimerAsked, [this](bool run) {
+        if (run)
+            ShowSuggest();
+        else
+            StopShowSuggest();
+    });
     // The first chapter teaches instead of hinting: its door hint starts the timer.
     subscriptions_.Add(&GameEvents::doorHintStarted, [this] { ShowSuggest(); });
 }

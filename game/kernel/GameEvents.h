@@ -96,6 +96,15 @@ class GameEvents {
     engine::Event<MapWanted&> mapWanted;
     // A paid hint carries the player on to the map's revive point of that number.
     engine::Event<int> reviveAtAsked;
+    // The gameplay HUD was set up: a mini-game HUD left showing puts itself away.
+    engine::Event<> miniGameHudsHidden;
+
+    // The chapter flow.
+    // A chapter's load begins, before its scene loads: the last chapter's hints are forgotten.
+    engine::Event<> chapterLoading;
+    // The hint timer is to start from zero (true: a chapter after the first has come up, or a
+    // revive) or to stop (false: the first chapter, whose tutorial starts it).
+    engine::Event<bool> hintTimerAsked;
 
     // The screens.
     // The play screen went: the HUD was hidden or a result screen came up. What belongs to

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
+#include "game/items/IReceiveReward.h"
 #include "game/items/Items.h"
 #include "game/minigames/MiniGameUI.h"
 #include "game/ui/PanelGamePlay.h"
@@ -22,7 +23,7 @@ enum class MiniGameState { Available, Entering, Playing, Leaving, Finished };
 // shared step and then the kind's hook (`OnWin`, `OnLose`, `OnBack`). A kind whose rules
 // decide whether a call counts (a win only once every piece is right, a loss ignored once the
 // game is complete) says so in `Takes`, which is asked first.
-class MiniGameInMap : public Items {
+class MiniGameInMap : public Items, public IReceiveReward {
   public:
     static constexpr float kChangeCamTime = 0.5f;
 
@@ -72,7 +73,7 @@ class MiniGameInMap : public Items {
     void BackMiniGame();
     // The player bought the hint tied to this mini-game; each kind solves or eases itself
     // (usually with `WinMiniGame()`; a kind whose paid hint is no win runs its own steps).
-    virtual void ReceiveReward() {}
+    void ReceiveReward() override {}
 
     void ActivePopupFindKey(bool state);
     void ActivePopupFindTheMagicDoor(bool state);

@@ -3,6 +3,16 @@
 #include "game/kernel/GameEvents.h"
 #include "game/kernel/ObjectExtensions.h"
 
+void MiniGameUI::OnEnable() {
+    TickBehaviour::OnEnable();
+    subscriptions_.Add(&GameEvents::miniGameHudsHidden, [this] { gameObject()->SetActive(false); });
+}
+
+void MiniGameUI::OnDisable() {
+    TickBehaviour::OnDisable();
+    subscriptions_.Clear();
+}
+
 MapController* MiniGameUI::MapInPlay() {
     GameEvents::MapWanted wanted;
     GameEvents::Current().mapWanted.Invoke(wanted);

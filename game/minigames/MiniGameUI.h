@@ -24,4 +24,12 @@ class MiniGameUI : public TickBehaviour {
     }
     // The map in play, as it answers for itself; none outside a map.
     static MapController* MapInPlay();
+
+  protected:
+    // While shown it puts itself away when the gameplay HUD is set up.
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    GameEvents::Subscriptions subscriptions_;
 };

@@ -74,7 +74,8 @@ void MonsterAIBehavior::OnUpdate() {
         case ::MonsterAIState::Follow:
         case ::MonsterAIState::Chase: {
             GameController* game = GameController::Instance();
-            if (game && game->PlayerController) posPlayer = game->PlayerController->transform()->position();
+            if (game && game->PlayerController())
+                posPlayer = game->PlayerController()->transform()->position();
             MonsterMove(posPlayer);
             break;
         }

@@ -42,8 +42,8 @@ void MonsterJumpscare::HideAfterAFewSeconds() {
         monster->SetTransRotMonster(targetMove.get());
         monster->SetMonsterAIState(MonsterAIState::MoveToTarget);
     }
-    if (GameController* game = GameController::Instance(); game && game->CamPlayer)
-        game->CamPlayer->ShakeCam(true, kShakeTime, kShakeStrength);
+    if (GameController* game = GameController::Instance(); game && game->CamPlayer())
+        game->CamPlayer()->ShakeCam(true, kShakeTime, kShakeStrength);
     engine::Ref<engine::GameObject> body = monster ? monster->gameObject() : nullptr;
     MotionExtensions::DelayTime(timeLookMonsterOrHide, [body] { ObjectExtensions::ActiveObj(body, false); });
 }

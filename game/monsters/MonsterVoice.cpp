@@ -24,8 +24,8 @@ void MonsterVoice::OnEnable() {
 
 float MonsterVoice::Loudness() const {
     const GameController* game = GameController::Instance();
-    if (!game || !game->PlayerController || hearing <= 0) return 1;
-    const float d = (game->PlayerController->transform()->position() - transform()->position()).magnitude();
+    if (!game || !game->PlayerController() || hearing <= 0) return 1;
+    const float d = (game->PlayerController()->transform()->position() - transform()->position()).magnitude();
     // Falls off with the square of the nearness, so a far monster is a murmur.
     const float near = std::clamp(1 - d / hearing, 0.0f, 1.0f);
     return near * near;

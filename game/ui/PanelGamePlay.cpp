@@ -10,7 +10,6 @@
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
 // The HUD owns the mini-games' HUDs and hides them whenever it is set up.
-#include "game/minigames/MiniGameUI.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/PlayerHud.h"
 #include "game/player/PlayerMovement.h"
@@ -106,8 +105,8 @@ void PanelGamePlay::SetInfo() {
 }
 
 void PanelGamePlay::HideMiniGameUI() {
-    for (const auto& ui : lstMiniGameUI)
-        if (MiniGameUI* hud = ui.get()) hud->gameObject()->SetActive(false);
+    // Only a HUD that shows has anything to put away, and only one that shows hears it.
+    GameEvents::Current().miniGameHudsHidden.Invoke();
 }
 
 void PanelGamePlay::ActiveTutorial() {
@@ -175,7 +174,7 @@ void PanelGamePlay::EndTutorial() {
 
 void PanelGamePlay::BtnJump() {
     GameController* controller = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    if (controller && controller->PlayerMovement) controller->PlayerMovement->Jump();
+    if (controller && controller->PlayerMovement()) controller->PlayerMovement()->Jump();
 }
 
 void PanelGamePlay::BtnSpeedUp() {

@@ -59,7 +59,8 @@ class PanelGamePlay : public BaseUI {
         }
         return nullptr;
     }
-    // Every mini-game HUD hidden, so none is left open by a map load.
+    // Every mini-game HUD hidden (`GameEvents::miniGameHudsHidden`), so none is left open by a
+    // map load.
     void HideMiniGameUI();
     void ActiveUIGame(bool state);
     void StopJoystickAndTouchField();

@@ -21,7 +21,7 @@ auto* FindStep(Steps& steps, const std::string& nameTutorial) {
 
 PlayerController* Player() {
     GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    return game ? game->PlayerController.get() : nullptr;
+    return game ? game->PlayerController() : nullptr;
 }
 }  // namespace
 
@@ -117,7 +117,7 @@ void PanelTutorials::EndTutorialDragToMove() {
 
 void PanelTutorials::PointToTheKey() {
     GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    ::MapController* map = game ? game->MapController.get() : nullptr;
+    ::MapController* map = game ? game->MapController() : nullptr;
     if (PlayerController* player = Player(); player && map)
         player->SetTransArrowTutorial(map->transTutorial.get());
     ActiveTutorial(Preconsts::TutorialPickUpTheKey, true);

@@ -30,8 +30,8 @@ void SpeedUpX2::StartSpeedUp() {
         if (self) self->EndSpeedUp();
     };
     GameController* controller = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    if (controller && controller->PlayerMovement) {
-        controller->PlayerMovement->SpeedUpX2(kBoostTime, end);
+    if (controller && controller->PlayerMovement()) {
+        controller->PlayerMovement()->SpeedUpX2(kBoostTime, end);
     } else {
         // No player to hurry: the button comes back when the circle has drained.
         tweenSpeedUpX2->OnComplete(end);

@@ -117,7 +117,7 @@ TEST(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
         for (BoxActiveTutorial* box : InScene<BoxActiveTutorial>())
             if (box->typeTutorial == BoxActiveTutorial::TypeTutorial::SpeechAndShowSuggest)
                 switchedOn.insert(Preconsts::SuggestFindTheKeyThatMatchesTheDoor);
-        MapController* map = GameController::Instance()->MapController.get();
+        MapController* map = GameController::Instance()->MapController();
         ASSERT_NE(map, nullptr);
         for (const SuggestInMap& link : map->lstSuggestInMap) {
             EXPECT_TRUE(known.count(link.SuggestedDisplayPreparation)) << link.SuggestedDisplayPreparation;

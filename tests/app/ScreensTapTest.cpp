@@ -50,8 +50,8 @@ class ScreensTapTest : public ::testing::TestWithParam<std::pair<int, int>> {
         auto* zone = engine::FindObjectOfType<DeadZone>();
         ASSERT_NE(zone, nullptr) << "the chapter has a death volume";
         GameController* game = GameController::Instance();
-        ASSERT_TRUE(game && game->PlayerMovement);
-        game->PlayerMovement->transform()->SetPosition(zone->transform()->position());
+        ASSERT_TRUE(game && game->PlayerMovement());
+        game->PlayerMovement()->transform()->SetPosition(zone->transform()->position());
     }
 
     ScratchDir dir;

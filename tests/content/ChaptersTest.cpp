@@ -44,7 +44,7 @@ class ChaptersTest : public ::testing::Test {
         EXPECT_TRUE(app::Pilot(*session).WaitForChapter(30, error)) << "chapter 1 never came up: " << error;
         game = GameController::Instance();
     }
-    engine::Transform* Player() const { return game->PlayerMovement->transform(); }
+    engine::Transform* Player() const { return game->PlayerMovement()->transform(); }
 
     ScratchDir dir;
     std::unique_ptr<app::Session> session;
@@ -67,7 +67,7 @@ TEST_F(ChaptersTest, EveryBuiltChapterIsCountedAndShipsItsSolution) {
 
 TEST_F(ChaptersTest, TheSpawnAndEveryRevivePointStandOnTheFloor) {
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Map1");
-    MapController* map = game->MapController.get();
+    MapController* map = game->MapController();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->spawnRevivePlayer.size(), 2u);
     std::vector<engine::Transform*> points{map->SpawnPlayer.get()};
@@ -91,7 +91,7 @@ TEST_F(ChaptersTest, TheFirstChaptersSolutionLeadsThroughBothKeyDoorsAndOutToThe
     const size_t last = solution->waypoints.size() - 1;
     app::Pilot::Result r = pilot.Play(*solution, 0, last);
     ASSERT_TRUE(r.ok) << "step " << r.step << ": " << r.error;
-    EXPECT_EQ(game->MapController->locationSpawnRevive, 1);
+    EXPECT_EQ(game->MapController()->locationSpawnRevive, 1);
     EXPECT_EQ(Player()->parent(), nullptr) << "off the platform again";
     EXPECT_EQ(engine::ObjectPath::Find("Map1/GoldKey"), nullptr);
     EXPECT_EQ(engine::ObjectPath::Find("Map1/LedgeDrawers/Drawer 0/Key"), nullptr) << "the chest's key, used";
@@ -111,13 +111,14 @@ TEST_F(ChaptersTest, ACaptureAfterTheSecondCheckpointRevivesOnTheCellarsNearLedg
     // Through the gold door, over the fallen beam and into the platform's lane.
     app::Pilot::Result r = pilot.Play(*solution, 0, 10);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(game->MapController->locationSpawnRevive, 1);
+    EXPECT_EQ(game->MapController()->locationSpawnRevive, 1);
     game->EndGame();
     game->ReviveGame();
     session->Advance(0.5);
-    EXPECT_LT(Vector3::Distance(Player()->position(), game->MapController->spawnRevivePlayer[1]->position()),
-              0.2f);
-    EXPECT_TRUE(game->PlayerMovement->isGrounded);
+    EXPECT_LT(
+        Vector3::Distance(Player()->position(), game->MapController()->spawnRevivePlayer[1]->position()),
+        0.2f);
+    EXPECT_TRUE(game->PlayerMovement()->isGrounded);
 }
 
 TEST_F(ChaptersTest, CrossingTheFirstChaptersHallTakesSeveralSecondsOfWalking) {

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "engine/time/Time.h"
-#include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/minigames/ShootCannonFodder/ShootCannonFodder.h"
 
 void MinigameShootCannonFodder::OnEnable() {
     MiniGameUI::OnEnable();
-    GameController* game = GameController::Instance();
-    MapController* map = game ? game->MapController.get() : nullptr;
+    MapController* map = MapInPlay();
     // The gallery answers to id 0, whatever id the HUD was given.
     shootCannonFodder = map ? map->FindScriptMiniGame<ShootCannonFodder>(0) : nullptr;
     swing_ = 0;

@@ -6,7 +6,6 @@
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/kernel/ListExtensions.h"
 #include "game/kernel/ObjectExtensions.h"
@@ -33,8 +32,7 @@ void ShootCannonFodder::StartMinigame() {
         self->SpawnCannonFodder();
         if (self->gun) self->gun->ActiveLaserGun(true);
         self->InitCannonFodder();
-        GameController* game = GameController::Instance();
-        if (MapController* map = game ? game->MapController.get() : nullptr)
+        if (MapController* map = MiniGameUI::MapInPlay())
             map->SetMinigameSuggest(Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, self.get());
     });
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/UITweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/ballistics/TrickShot.h"
-#include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
@@ -31,9 +30,7 @@ void MiniGameThrowBasketball::OnEnable() {
     MiniGameUI::OnEnable();
     ++showing_;
     engine::Physics::SetGravity({0, kDuelGravity, 0});
-    GameController* game = GameController::Instance();
-    MapController* map = game ? game->MapController.get() : nullptr;
-    throwBasketball = map ? map->FindScriptMiniGame<::ThrowBasketball>(idMiniGame) : nullptr;
+    throwBasketball = FindScriptMiniGame<::ThrowBasketball>();
     pressing = false;
     shooting = false;
     turnCurrent = 1;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "content/PanelTemplates.h"
 #include "content/audio/SynthRecipes.h"
 #include "content/kit/Layers.h"
 #include "content/kit/MapKit.h"
 #include "content/kit/Scale.h"
 #include "content/player/PlayerTemplates.h"
-#include "content/ui/PanelTemplates.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
@@ -96,7 +96,7 @@ class FlowTest : public EngineTest {
         auto* cam = camera->AddComponent<MainCamController>();
         cam->cameraBrain = brain;
         game = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        game->mainCamController = cam;
+        game->SetMainCamController(cam);
     }
 
     // Loads chapter n and waits until the curtain and the opening transition are gone.
@@ -108,11 +108,11 @@ class FlowTest : public EngineTest {
         engine::Scene* s = engine::SceneManager::GetActiveScene();
         return s ? s->name() : "";
     }
-    PlayerMovement* Movement() const { return game->PlayerMovement.get(); }
+    PlayerMovement* Movement() const { return game->PlayerMovement(); }
     engine::Transform* Player() const {
-        return game->PlayerMovement ? game->PlayerMovement->transform() : nullptr;
+        return game->PlayerMovement() ? game->PlayerMovement()->transform() : nullptr;
     }
-    CamPlayer* Look() const { return game->CamPlayer.get(); }
+    CamPlayer* Look() const { return game->CamPlayer(); }
 
     engine::ScriptedInput& script() { return engine::Input::scripted(); }
     // Puts a finger on the HUD stick and pushes it to `direction` (length up to 1).

@@ -135,7 +135,7 @@ TEST_F(FlowTest, PlayGameStartsTheSavedChapter) {
     game->PlayGame();
     Seconds(2);
     EXPECT_EQ(ActiveScene(), "Map2");
-    EXPECT_TRUE(game->MapController);
+    EXPECT_TRUE(game->MapController());
 }
 
 TEST_F(FlowTest, ChangeCamStopsThePlayerAtOnceAndCallsBackAfterTheBlendOnGameTime) {
@@ -173,14 +173,14 @@ TEST_F(FlowTest, EndGameFreezesTheMapAndReviveBringsThePlayerBackAtTheCurrentRev
     StartChapter(1);
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
-        game->MapController->SetLocationSpawnRevive(index);
+        game->MapController()->SetLocationSpawnRevive(index);
         game->EndGame();
         EXPECT_FALSE(Player()->gameObject()->activeSelf());
-        EXPECT_FALSE(game->MapController->gameObject()->activeSelf());
+        EXPECT_FALSE(game->MapController()->gameObject()->activeSelf());
         Frames(3);
         game->ReviveGame();
         EXPECT_TRUE(Player()->gameObject()->activeSelf());
-        EXPECT_TRUE(game->MapController->gameObject()->activeSelf());
+        EXPECT_TRUE(game->MapController()->gameObject()->activeSelf());
         EXPECT_TRUE(Look()->GetActiveCamPlayer());
         EXPECT_LT(Vector3::Distance(Player()->position(), ReviveAt(index)), 0.01f);
         EXPECT_NEAR(Look()->tempCamTarget.y, 90, 1e-3f);
@@ -228,7 +228,7 @@ TEST_F(FlowTest, BrokenMapsLogWhatIsMissingAndLeaveTheGameResponsive) {
 
 TEST_F(FlowTest, AReviveIndexOutsideTheListNamesTheMapAndRevivesAtTheSpawn) {
     StartChapter(3);
-    game->MapController->SetLocationSpawnRevive(7);
+    game->MapController()->SetLocationSpawnRevive(7);
     game->EndGame();
     engine::Log::Clear();
     game->ReviveGame();

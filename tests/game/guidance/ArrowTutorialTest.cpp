@@ -16,7 +16,7 @@ class ArrowTutorialTest : public FlowTest {
         manager->SetTutorials(false);
         StartChapter(1);
         Movement()->SetCanMovePlayer(false);
-        arrow = game->PlayerController->arrowTutorial.get();
+        arrow = game->PlayerController()->arrowTutorial.get();
         marker = engine::GameObject::Create("Marker");
     }
     bool ArrowUp() const { return arrow->gameObject()->activeInHierarchy(); }
@@ -40,7 +40,7 @@ TEST_F(ArrowTutorialTest, TheArrowStretchesToItsTargetWithItsTextureRepeatingAlo
         arrow->offset = c.perUnit;
         arrow->rateSacle = c.depthRate;
         marker->transform()->SetPosition(arrow->transform()->position() + c.offset);
-        game->PlayerController->SetTransArrowTutorial(marker->transform());
+        game->PlayerController()->SetTransArrowTutorial(marker->transform());
         EXPECT_TRUE(ArrowUp());
         const float length = c.offset.magnitude();
         EXPECT_NEAR(arrow->valueScale, length, 1e-4f);
@@ -54,7 +54,7 @@ TEST_F(ArrowTutorialTest, TheArrowStretchesToItsTargetWithItsTextureRepeatingAlo
 
 TEST_F(ArrowTutorialTest, TheArrowKeepsPointingAsThePlayerMoves) {
     marker->transform()->SetPosition(arrow->transform()->position() + Vector3(0, 0, 10));
-    game->PlayerController->SetTransArrowTutorial(marker->transform());
+    game->PlayerController()->SetTransArrowTutorial(marker->transform());
     Player()->SetPosition(Player()->position() + Vector3(10, 0, 0));
     Frames(1);
     EXPECT_NEAR(arrow->valueScale, std::sqrt(200.0f), 1e-3f);
@@ -69,10 +69,10 @@ TEST_F(ArrowTutorialTest, FinishingHidesTheArrowAndItsTargetAndOnlyWhileTheTutor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tutorialDone ? "tutorial done" : "tutorial running");
         marker->SetActive(false);
-        game->PlayerController->SetTransArrowTutorial(marker->transform());
+        game->PlayerController()->SetTransArrowTutorial(marker->transform());
         EXPECT_TRUE(marker->activeSelf()) << "the target is shown with the arrow";
         manager->SetTutorials(c.tutorialDone);
-        game->PlayerController->EndArrowTutorial();
+        game->PlayerController()->EndArrowTutorial();
         EXPECT_EQ(ArrowUp(), c.arrowAfter);
         EXPECT_EQ(marker->activeSelf(), c.markerAfter);
     }
@@ -80,7 +80,7 @@ TEST_F(ArrowTutorialTest, FinishingHidesTheArrowAndItsTargetAndOnlyWhileTheTutor
 
 TEST_F(ArrowTutorialTest, AnArrowPutAwayForgetsItsNextTargetButPointsAgainWhenItComesBack) {
     marker->transform()->SetPosition(arrow->transform()->position() + Vector3(0, 0, 5));
-    game->PlayerController->SetTransArrowTutorial(marker->transform());
+    game->PlayerController()->SetTransArrowTutorial(marker->transform());
     Player()->gameObject()->SetActive(false);
     EXPECT_FALSE(arrow->stepTutorials);
     marker->transform()->SetPosition(arrow->transform()->position() + Vector3(0, 0, 8));

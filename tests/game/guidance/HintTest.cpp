@@ -287,10 +287,10 @@ TEST_F(HintTest, TriggersAndItemsSwitchHintsByName) {
     ShowSuggest* trigger = nullptr;
     Items* item = nullptr;
     RT().Build([&] {
-        trigger = content::kit::Volume<ShowSuggest>(nullptr,
-                                                    {.name = "Hint trigger",
-                                                     .center = game->PlayerMovement->transform()->position(),
-                                                     .size = {3, 3, 3}});
+        trigger = content::kit::Volume<ShowSuggest>(
+            nullptr, {.name = "Hint trigger",
+                      .center = game->PlayerMovement()->transform()->position(),
+                      .size = {3, 3, 3}});
         trigger->nameSuggest = kObstacles;
         item = engine::GameObject::Create("Valve")->AddComponent<Items>();
         item->lstSuggestDisplay = {kPipes};

@@ -122,7 +122,7 @@ TEST_F(SpeechTest, ATriggerSpeaksOnceAndBringsOnWhatComesNext) {
         next->SetActive(false);
         trigger = content::kit::Volume<ShowSpeech>(
             nullptr,
-            {.name = "Speech", .center = game->PlayerMovement->transform()->position(), .size = {3, 3, 3}});
+            {.name = "Speech", .center = game->PlayerMovement()->transform()->position(), .size = {3, 3, 3}});
         trigger->lstSpeech = {"One", "Two"};
         trigger->lstObjNextShow = {next};
     });
@@ -142,20 +142,20 @@ TEST_F(SpeechTest, ASpeakerCameraLooksWhileTheLinesPlayAndGivesTheViewBack) {
         cam->SetActive(false);
         trigger = content::kit::Volume<ShowSpeech>(
             nullptr,
-            {.name = "Speech", .center = game->PlayerMovement->transform()->position(), .size = {3, 3, 3}});
+            {.name = "Speech", .center = game->PlayerMovement()->transform()->position(), .size = {3, 3, 3}});
         trigger->stateBox = ShowSpeech::StateBox::RotateCamAndSpeech;
         trigger->camLookSpeech = cam;
         trigger->lstSpeech = {"One"};
     });
     Seconds(0.2);
     EXPECT_TRUE(cam->activeSelf());
-    EXPECT_FALSE(game->PlayerMovement->canMove) << "the player waits while the camera turns";
+    EXPECT_FALSE(game->PlayerMovement()->canMove) << "the player waits while the camera turns";
     Seconds(0.6);
     EXPECT_EQ(panel->Subtitle(), "One");
     Seconds(1.6);
     EXPECT_FALSE(cam->activeSelf());
     Seconds(0.6);
-    EXPECT_TRUE(game->PlayerMovement->canMove);
+    EXPECT_TRUE(game->PlayerMovement()->canMove);
 }
 
 TEST_F(SpeechTest, ASpeakerCameraWithNoLinesGivesTheViewStraightBack) {
@@ -167,7 +167,7 @@ TEST_F(SpeechTest, ASpeakerCameraWithNoLinesGivesTheViewStraightBack) {
         cam->SetActive(false);
         trigger = content::kit::Volume<ShowSpeech>(
             nullptr,
-            {.name = "Speech", .center = game->PlayerMovement->transform()->position(), .size = {3, 3, 3}});
+            {.name = "Speech", .center = game->PlayerMovement()->transform()->position(), .size = {3, 3, 3}});
         trigger->stateBox = ShowSpeech::StateBox::RotateCamAndSpeech;
         trigger->camLookSpeech = cam;
     });
@@ -175,6 +175,6 @@ TEST_F(SpeechTest, ASpeakerCameraWithNoLinesGivesTheViewStraightBack) {
     EXPECT_TRUE(cam->activeSelf());
     Seconds(1.4);
     EXPECT_FALSE(cam->activeSelf()) << "no speech to wait for";
-    EXPECT_TRUE(game->PlayerMovement->canMove) << "the player is not left frozen";
+    EXPECT_TRUE(game->PlayerMovement()->canMove) << "the player is not left frozen";
     EXPECT_FALSE(Shown()) << "no empty strip";
 }

@@ -100,7 +100,7 @@ class TutorialTest : public FlowTest {
         return static_cast<engine::RectTransform*>(hud->floatingJoystick->transform())->WorldCenter();
     }
     bool ButtonUp(const engine::Ref<engine::Button>& b) const { return b->gameObject()->activeInHierarchy(); }
-    ArrowTutorial* Arrow() const { return game->PlayerController->arrowTutorial.get(); }
+    ArrowTutorial* Arrow() const { return game->PlayerController()->arrowTutorial.get(); }
     bool ArrowUp() const { return Arrow()->gameObject()->activeInHierarchy(); }
 
     void WaitForLesson() {
@@ -205,7 +205,7 @@ TEST_F(TutorialTest, WhileTheWalkLessonWaitsTheStickStaysPutThenItFollowsTheThum
     EXPECT_EQ(Showing(), Steps{kPickKey});
     EXPECT_FALSE(tutorial->acHideJoysticks);
     EXPECT_TRUE(ArrowUp()) << "the guide arrow shows the way to the key";
-    EXPECT_EQ(Arrow()->target.get(), game->MapController->transTutorial.get());
+    EXPECT_EQ(Arrow()->target.get(), game->MapController()->transTutorial.get());
     Release(finger);
     EXPECT_FALSE(BaseUp()) << "lesson over: the stick is a floating stick again";
     Press(thumb);

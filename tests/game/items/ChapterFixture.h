@@ -171,10 +171,9 @@ class ChapterTest : public ServiceTest {
                 {.name = "Revive 0", .position = {12, content::kit::kStand, 3}, .yaw = 90}));
         });
         engine::GameObject* player = engine::Instantiate("Player", map->SpawnPlayer->position(), {});
-        game->PlayerController = player->GetComponent<PlayerController>();
-        game->PlayerMovement = player->GetComponent<PlayerMovement>();
-        game->CamPlayer = player->GetComponent<CamPlayer>();
-        game->MapController = map;
+        game->UsePlayer(player->GetComponent<PlayerController>(), player->GetComponent<PlayerMovement>(),
+                        player->GetComponent<CamPlayer>());
+        game->UseMap(map);
         Step();
     }
 

@@ -241,7 +241,7 @@ TEST_F(FurnitureTest, LightsComeOnOneAfterAnotherTheFirstTimeThePlayerWalksIn) {
         return std::count_if(row->lstLight.begin(), row->lstLight.end(),
                              [](const engine::Ref<engine::GameObject>& l) { return l->activeSelf(); });
     };
-    engine::Transform* player = game->PlayerMovement->transform();
+    engine::Transform* player = game->PlayerMovement()->transform();
     // Something else walking in does nothing.
     engine::GameObject* other = engine::GameObject::Create("Crate", map->transform());
     other->AddComponent<engine::BoxCollider>();

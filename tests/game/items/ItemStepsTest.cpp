@@ -52,7 +52,9 @@ class ItemStepsTest : public ::testing::Test {
         session = std::make_unique<app::Session>(options, false);
         engine::SceneManager::Register(kMap, BuildKeyRoom);
         // Past the start-up chapter, then into the test room once the app-open ad has gone.
-        auto started = [] { return GameController::Instance() && GameController::Instance()->MapController; };
+        auto started = [] {
+            return GameController::Instance() && GameController::Instance()->MapController();
+        };
         for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
         GameController::Instance()->ChooseChapter(8);
         session->Advance(3);

@@ -96,7 +96,7 @@ TEST_F(ColourPuzzlesTest, TheColourStepsDecideTenSecondsAfterTheColourShows) {
     EXPECT_TRUE(steps->tvInterference->activeSelf());
     EXPECT_TRUE(steps->cam->activeSelf());
     EXPECT_FALSE(steps->objCountDown->activeSelf());
-    EXPECT_FALSE(game->PlayerMovement->canMove);
+    EXPECT_FALSE(game->PlayerMovement()->canMove);
     EXPECT_NEAR(UntilColourShows(steps, 5), Steps::kIntroSeconds, 0.05);
     EXPECT_FALSE(steps->tvInterference->activeSelf());
     EXPECT_FALSE(steps->cam->activeSelf());
@@ -118,7 +118,7 @@ TEST_F(ColourPuzzlesTest, TheColourStepsDecideTenSecondsAfterTheColourShows) {
         now = c.at;
         EXPECT_EQ(steps->txtCountDown->text, c.label) << c.at << " s after the colour";
     }
-    EXPECT_TRUE(game->PlayerMovement->canMove);
+    EXPECT_TRUE(game->PlayerMovement()->canMove);
     StandOn(steps, first, 0.45);
     EXPECT_EQ(Result(steps), "") << "undecided at 9.95 s";
     StandOn(steps, first, 0.1);
@@ -165,7 +165,7 @@ TEST_F(ColourPuzzlesTest, AColourStepsTileTellsWhereThePlayerStands) {
     GroundColor* under = nullptr;
     GroundColor* aside = nullptr;
     RT().Build([&] {
-        const engine::Vector3 feet = game->PlayerMovement->transform()->position();
+        const engine::Vector3 feet = game->PlayerMovement()->transform()->position();
         under = content::kit::Volume<GroundColor>(
             nullptr, {.name = "TileUnder", .center = {feet.x, 0.5f, feet.z}, .size = {4, 1, 4}});
         aside = content::kit::Volume<GroundColor>(
@@ -185,7 +185,7 @@ TEST_F(ColourPuzzlesTest, AColourStepsTileTellsWhereThePlayerStands) {
     RT().Build([&] {
         content::kit::Point(nullptr, {.name = "Away", .position = {30, content::kit::kStand, 20}});
     });
-    game->PlayerController->OnStartPlayer(engine::FindGameObject("Away")->transform());
+    game->PlayerController()->OnStartPlayer(engine::FindGameObject("Away")->transform());
     Frames(3);
     EXPECT_FALSE(steps->isCheckNextRound);
 }
@@ -294,7 +294,7 @@ TEST_F(ColourPuzzlesTest, APaidHintWinsTheColourStepsFromAnyMoment) {
     EXPECT_EQ(Result(steps), "Win") << "no round starts after the introduction";
     EXPECT_EQ(steps->txtRound->text, "Start");
     EXPECT_FALSE(steps->tvInterference->activeSelf());
-    EXPECT_TRUE(game->PlayerMovement->canMove) << "the view is the player's again";
+    EXPECT_TRUE(game->PlayerMovement()->canMove) << "the view is the player's again";
     const size_t hints = switched.size();
     steps->ReceiveReward();
     EXPECT_EQ(switched.size(), hints) << "a second reward changes nothing";

@@ -50,11 +50,11 @@ class DuelTest : public MiniGameTest {
 
     // Aims at the middle of the mini-game's box and taps the interact button; the blend in.
     bool Enter(MiniGameInMap* mini) {
-        const engine::Vector3 eye = game->CamPlayer->camTarget->transform()->position();
+        const engine::Vector3 eye = game->CamPlayer()->camTarget->transform()->position();
         const engine::Vector3 to = mini->boxCollider->bounds().center - eye;
         const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
         const float pitch = -std::atan2(to.y, std::hypot(to.x, to.z)) * engine::Mathf::Rad2Deg;
-        game->CamPlayer->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
+        game->CamPlayer()->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
         for (int i = 0; i < 3; ++i) Step();
         if (Aim()->selection.get() != mini->transform()) return false;
         Seconds(0.6);

@@ -58,10 +58,10 @@ class LockPasswordTest : public MiniGameTest {
     // Turns the player's view onto a keypad button; whether the aim then selects it.
     bool AimAtButton(LockPassword* lock, int digit) {
         engine::Transform* button = lock->lstNumberPass[static_cast<size_t>(digit)]->transform();
-        const engine::Vector3 to = button->position() - game->CamPlayer->camTarget->transform()->position();
+        const engine::Vector3 to = button->position() - game->CamPlayer()->camTarget->transform()->position();
         const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
         const float pitch = -std::atan2(to.y, std::hypot(to.x, to.z)) * engine::Mathf::Rad2Deg;
-        game->CamPlayer->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
+        game->CamPlayer()->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
         for (int i = 0; i < 3; ++i) Step();
         return Aim()->selection.get() == button;
     }

@@ -35,7 +35,7 @@ class MiniGameTest : public ChapterTest {
             auto* brain = camera->AddComponent<engine::CameraBrain>();
             auto* cams = camera->AddComponent<MainCamController>();
             cams->cameraBrain = brain;
-            game->mainCamController = cams;
+            game->SetMainCamController(cams);
             timer =
                 engine::GameObject::Create("ShowSuggestController")->AddComponent<ShowSuggestController>();
             timer->timeShowSuggest = 30;
@@ -54,7 +54,7 @@ class MiniGameTest : public ChapterTest {
     TestPuzzle* Place(const std::string& name, int id, float x = 0, bool keyCam = false) {
         TestPuzzle* puzzle = nullptr;
         RT().Build([&] {
-            const engine::Vector3 eye = game->CamPlayer->camTarget->transform()->position();
+            const engine::Vector3 eye = game->CamPlayer()->camTarget->transform()->position();
             engine::GameObject* go = engine::GameObject::Create(name, map->transform());
             go->tag = "Items";
             go->transform()->SetPosition(eye + engine::Vector3{x, 0, 6});
@@ -83,10 +83,10 @@ class MiniGameTest : public ChapterTest {
     // Aims the player's view at the puzzle and taps the interact button, as a player would.
     bool AimAndPress(TestPuzzle* puzzle) {
         const engine::Vector3 to =
-            puzzle->transform()->position() - game->CamPlayer->camTarget->transform()->position();
+            puzzle->transform()->position() - game->CamPlayer()->camTarget->transform()->position();
         const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
         const float pitch = -std::atan2(to.y, std::hypot(to.x, to.z)) * engine::Mathf::Rad2Deg;
-        game->CamPlayer->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
+        game->CamPlayer()->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
         for (int i = 0; i < 3; ++i) Step();
         if (!Selected(puzzle)) return false;
         Seconds(0.6);  // a press clicks at most once per 0.5 s
@@ -99,7 +99,7 @@ class MiniGameTest : public ChapterTest {
     }
     bool HudUp() { return puzzleUI->gameObject()->activeSelf(); }
     const char* StateOf(TestPuzzle* p) { return MiniGameInMap::StateName(p->State()); }
-    bool PlayerCanMove() { return game->PlayerMovement->canMove; }
+    bool PlayerCanMove() { return game->PlayerMovement()->canMove; }
 
     PanelGamePlay* hud = nullptr;
     ShowSuggestController* timer = nullptr;

@@ -149,7 +149,7 @@ TEST_F(MiniGameTest, TheKeyViewHoldsTimeLookKeyThenBlendsBackInHalfASecond) {
     EXPECT_FALSE(PlayerCanMove());
     Seconds(0.2);
     EXPECT_FALSE(puzzle->camLookKey->activeSelf());
-    EXPECT_TRUE(Live(game->CamPlayer->camTarget));
+    EXPECT_TRUE(Live(game->CamPlayer()->camTarget));
     EXPECT_TRUE(PlayerCanMove());
     auto* brain = engine::ObjectPath::Find("Main Camera")->GetComponent<engine::CameraBrain>();
     EXPECT_TRUE(brain->IsBlending());

@@ -38,7 +38,9 @@ class RoomSession {
         options.dataDir = (dir.path / "data").string();
         session = std::make_unique<app::Session>(options, false);
         engine::SceneManager::Register(kMap, std::move(build));
-        auto started = [] { return GameController::Instance() && GameController::Instance()->MapController; };
+        auto started = [] {
+            return GameController::Instance() && GameController::Instance()->MapController();
+        };
         for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
         GameManager::Instance()->SetTutorials(true);
         GameController::Instance()->ChooseChapter(8);

@@ -47,7 +47,7 @@ class JumpscareTest : public ChapterTest {
             auto* brain = camera->AddComponent<engine::CameraBrain>();
             auto* cams = camera->AddComponent<MainCamController>();
             cams->cameraBrain = brain;
-            game->mainCamController = cams;
+            game->SetMainCamController(cams);
             map->gameObject()->AddComponent<engine::NavMeshSurface>()->settings.agentHeight = 2;
             vesper = content::monsters::PlaceMonster(map->transform(),
                                                      {.name = "Vesper",
@@ -59,7 +59,7 @@ class JumpscareTest : public ChapterTest {
         Step();
         AudioManager::PlayMusic("BGIngame");
     }
-    Vector3 PlayerPos() const { return game->PlayerController->transform()->position(); }
+    Vector3 PlayerPos() const { return game->PlayerController()->transform()->position(); }
     // A trigger volume at `center` of kind `kind` driving Vesper.
     MonsterJumpscare* Trigger(const std::string& name, Kind kind, Vector3 center) {
         MonsterJumpscare* trigger = nullptr;
@@ -72,7 +72,7 @@ class JumpscareTest : public ChapterTest {
         return trigger;
     }
     void PlayerTo(Vector3 p) {
-        game->PlayerController->transform()->SetPosition(p);
+        game->PlayerController()->transform()->SetPosition(p);
         Seconds(0.1);
     }
 
@@ -120,13 +120,13 @@ TEST_F(JumpscareTest, TheCloseUpFreezesThePlayerUntilTheViewReturnsThenTheChaseF
     PlayerTo({0, 1.1f, 5});
     EXPECT_TRUE(vesper.object->activeSelf()) << "shown";
     EXPECT_TRUE(look->camLookMonster->activeSelf());
-    EXPECT_FALSE(game->PlayerMovement->canMove);
-    EXPECT_FALSE(game->CamPlayer->GetActiveCamPlayer()) << "the look is off";
+    EXPECT_FALSE(game->PlayerMovement()->canMove);
+    EXPECT_FALSE(game->CamPlayer()->GetActiveCamPlayer()) << "the look is off";
     Seconds(1.5);
     EXPECT_TRUE(look->camLookMonster->GetComponent<engine::VirtualCamera>()->IsLive());
-    EXPECT_FALSE(game->PlayerMovement->canMove) << "still in the close-up";
+    EXPECT_FALSE(game->PlayerMovement()->canMove) << "still in the close-up";
     Seconds(0.5);
-    EXPECT_TRUE(game->PlayerMovement->canMove) << "the view is back";
+    EXPECT_TRUE(game->PlayerMovement()->canMove) << "the view is back";
     EXPECT_FALSE(look->camLookMonster->activeSelf());
     EXPECT_TRUE(MusicPlaying("BGChase"));
     EXPECT_FALSE(MusicPlaying("BGIngame"));
@@ -173,7 +173,7 @@ TEST_F(JumpscareTest, ACaptureCutsToTheAttackViewClosesTheEyesAndOpensTheLoseScr
     vesper.ai->SetMonsterAIState(MonsterAIState::Chase);
     Seconds(0.1);
     EXPECT_EQ(vesper.ai->StateName(), "StateAttack");
-    EXPECT_FALSE(game->PlayerMovement->canMove) << "frozen from the attack on";
+    EXPECT_FALSE(game->PlayerMovement()->canMove) << "frozen from the attack on";
     Step();
     engine::GameObject* cam = vesper.capture->gameObject();
     EXPECT_TRUE(cam->activeSelf()) << "the view cut to the attack";

@@ -32,7 +32,7 @@ class MonsterTest : public EngineTest {
             player = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
             player->gameObject()->tag = "Player";
         });
-        game->PlayerController = player;
+        game->UsePlayer(player, nullptr, nullptr);
     }
 
     engine::GameObject* Box(const std::string& name, engine::Vector3 center, engine::Vector3 size) {

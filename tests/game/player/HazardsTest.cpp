@@ -20,7 +20,7 @@ namespace {
 class HazardsTest : public FlowTest {
   protected:
     HazardsTest() { StartChapter(1); }
-    engine::Transform* MapRoot() const { return game->MapController->transform(); }
+    engine::Transform* MapRoot() const { return game->MapController()->transform(); }
     bool Shown(BaseUI* panel) const { return panel && panel->gameObject()->activeInHierarchy(); }
     // Puts the player at `at` and lets the physics notice.
     void Teleport(Vector3 at, int frames = 3) {
@@ -37,7 +37,7 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
     } cases[] = {{{}, 0}, {{1}, 1}, {{0, 1}, 1}, {{1, 0}, 0}, {{1, 1}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.order.size() << " passed, expect " << c.expected);
-        game->MapController->SetLocationSpawnRevive(0);
+        game->MapController()->SetLocationSpawnRevive(0);
         std::vector<SpawnRevivePlayer*> checkpoints;
         for (int i = 0; i < 2; ++i) {
             auto* cp = content::kit::Volume<SpawnRevivePlayer>(
@@ -49,7 +49,7 @@ TEST_F(HazardsTest, CheckpointsPassedInAnyOrderLeaveTheLastOnesIndexAndEachFires
         }
         Frames(1);
         for (int i : c.order) Teleport({20.0f + static_cast<float>(8 * i), kStand, 20});
-        EXPECT_EQ(game->MapController->locationSpawnRevive, c.expected);
+        EXPECT_EQ(game->MapController()->locationSpawnRevive, c.expected);
         for (int i : c.order) EXPECT_FALSE(checkpoints[static_cast<size_t>(i)]->gameObject()->activeSelf());
         for (auto* cp : checkpoints) engine::Destroy(cp->gameObject());
         Teleport(SpawnAt(1));

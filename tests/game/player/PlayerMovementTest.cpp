@@ -82,7 +82,7 @@ TEST_F(PlayerMovementTest, AtTimeScaleZeroFootstepsStopAndNothingMoves) {
 }
 
 TEST_F(PlayerMovementTest, WalkingOffALedgeFallsFromTheMinusFortyHeldSinceTheStart) {
-    content::kit::Block(game->MapController->transform(),
+    content::kit::Block(game->MapController()->transform(),
                         {.name = "Ledge", .center = {20, 5, 0}, .size = {4, 10, 4}});
     Player()->SetPosition({20, 10 + content::kit::kStand, 0});
     Settle();

@@ -20,7 +20,7 @@ namespace {
 class WorldScaleTest : public FlowTest {
   protected:
     WorldScaleTest() { StartChapter(1); }
-    engine::Transform* MapRoot() const { return game->MapController->transform(); }
+    engine::Transform* MapRoot() const { return game->MapController()->transform(); }
     void Face(float yaw) { Look()->SetRotCamPlayer({0, yaw}, engine::Quaternion::Euler(0, yaw, 0)); }
     void Settle() {
         for (int i = 0; i < 60 && !Movement()->isGrounded; ++i) Frames(1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "content/ui/PanelTemplates.h"
+#include "content/PanelTemplates.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/time/Time.h"
 #include "game/kernel/TickUpdateManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/ui/PanelTemplates.h"
+#include "content/PanelTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

@@ -13,7 +13,7 @@ class LosePanelTest : public ChapterTest {
         Step();
         return lose;
     }
-    bool PlayerActive() { return game->PlayerController->gameObject()->activeSelf(); }
+    bool PlayerActive() { return game->PlayerController()->gameObject()->activeSelf(); }
     bool MapActive() { return map->gameObject()->activeSelf(); }
     bool Shown(BaseUI* panel) { return panel->gameObject()->activeSelf(); }
 };
@@ -82,7 +82,7 @@ TEST_F(LosePanelTest, ARevivePaidByARewardedAdPutsThePlayerBackAtTheRevivePoint)
         EXPECT_EQ(MapActive(), c.watched);
         EXPECT_EQ(Shown(UIManager::Panel<PanelGamePlay>()), c.watched);
     }
-    EXPECT_LT(engine::Vector3::Distance(game->PlayerController->transform()->position(),
+    EXPECT_LT(engine::Vector3::Distance(game->PlayerController()->transform()->position(),
                                         map->spawnRevivePlayer[0]->position()),
               0.5f);
 }

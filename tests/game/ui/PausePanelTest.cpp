@@ -101,6 +101,6 @@ TEST_F(PausePanelTest, HomeFromPauseRunsAtNormalSpeedWithTheMapFrozen) {
     EXPECT_FALSE(Shown(UIManager::Panel<PanelGamePlay>()));
     EXPECT_TRUE(Shown(UIManager::Panel<PanelHome>()));
     EXPECT_FALSE(MusicPlaying("BGIngame"));
-    EXPECT_FALSE(game->PlayerController->gameObject()->activeSelf());
+    EXPECT_FALSE(game->PlayerController()->gameObject()->activeSelf());
     EXPECT_FALSE(map->gameObject()->activeSelf());
 }

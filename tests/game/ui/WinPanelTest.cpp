@@ -14,7 +14,7 @@ TEST_F(WinPanelTest, TheWinScreenFreezesTheMapUnderBGWinAndLeadsHomeThroughAnInt
     EXPECT_TRUE(MusicPlaying("BGWin"));
     EXPECT_FALSE(MusicPlaying("BGIngame"));
     EXPECT_FALSE(UIManager::Panel<PanelGamePlay>()->gameObject()->activeSelf());
-    EXPECT_FALSE(game->PlayerController->gameObject()->activeSelf());
+    EXPECT_FALSE(game->PlayerController()->gameObject()->activeSelf());
     EXPECT_FALSE(map->gameObject()->activeSelf());
 
     Tap(win->btnHome.get());

@@ -1,4 +1,4 @@
-#include "content/ui/PanelTemplates.h"
+#include "content/PanelTemplates.h"
 
 #include <memory>
 

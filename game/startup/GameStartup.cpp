@@ -1,4 +1,4 @@
-#include "game/flow/GameStartup.h"
+#include "game/startup/GameStartup.h"
 
 #include <memory>
 
