@@ -54,9 +54,9 @@ class MiniGameInMap : public Items, public IReceiveReward {
     MiniGameState State() const;
     static const char* StateName(MiniGameState state);
 
-    // Entering: the hint "Find the key that matches the door" off, the view to `cam` over
-    // 0.5 s; then input opens, `acChangeState` runs (it finds the HUD), the id goes to the HUD
-    // and the HUD shows.
+    // Entering: the key hint (`Preconsts::SuggestFindTheKeyThatMatchesTheDoor`) off, the view
+    // to `cam` over 0.5 s; then input opens, `acChangeState` runs (it finds the HUD), the id
+    // goes to the HUD and the HUD shows.
     void CamLookMiniGame(std::function<void()> acChangeState);
     // Leaving: input closes, the HUD hides, the view goes back to the player over 0.5 s, after
     // which `acChangeState` runs.
