@@ -390,8 +390,6 @@ MiniGameThrowBasketball* BuildThrowBasketballHud(Transform* hud) {
                                            .text = "Hold SHOOT and let go when the line meets the hoop",
                                            .fontSize = 34});
     GameObject* tip = tipText->transform()->parent()->gameObject();
-    ui::AddText(tip, "Hold SHOOT and let go when the line meets the hoop", 36, kHudText)->raycastTarget =
-        false;
     tip->SetActive(false);
     ui->tutorial = tip;
     return ui;

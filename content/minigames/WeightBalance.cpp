@@ -278,12 +278,13 @@ WeightBalance* PlaceWeightBalance(Transform* parent, const WeightBalanceDef& def
 MinigameWeightBalance* BuildWeightBalanceHud(Transform* hud) {
     const MiniGameHud root = HudRoot(MinigameWeightBalance::kClassName, hud);
     auto* ui = root.root->AddComponent<MinigameWeightBalance>();
+    // In the top corner: the cubes fill the bottom of the view, the narrator the top middle.
     HudText(root.safe, {.name = "txtBalance",
-                        .anchor = {0.5f, 0},
-                        .position = {0, 40},
-                        .size = {760, 60},
-                        .text = "Whoever's cube pops a balloon loses",
-                        .fontSize = 32});
+                        .anchor = {0, 1},
+                        .position = {40, -40},
+                        .size = {330, 100},
+                        .text = "Whoever's cube pops\na balloon loses",
+                        .fontSize = 30});
     return ui;
 }
 
