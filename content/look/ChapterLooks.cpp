@@ -168,6 +168,35 @@ const ChapterLookDef& Map4Look() {
     };
     return look;
 }
+// Map6, the duel hall: a court of boards under warm lamps, the balance room papered in dusty
+// violet, the gallery's red brick and the run's bare concrete, its lamps unsteady.
+const ChapterLookDef& Map6Look() {
+    static const ChapterLookDef look{
+        .map = "Map6",
+        .ambient = Color(0.045f, 0.036f, 0.042f),
+        .fog = Color(0.02f, 0.016f, 0.02f),
+        .fogDensity = 0.014f,
+        .exposure = 1.3f,
+        .heightFog = false,
+        .flickering = {"RunLamp", "ExitLamp"},
+        .flicker = 0.6f,
+        .surfaces =
+            {
+                {"CourtFloor", Boards()},
+                {"BalanceFloor", Boards()},
+                {"GalleryFloor", Concrete(Color(0.6f, 0.5f, 0.48f))},
+                {"RunFloor", Concrete(Color(0.7f, 0.7f, 0.7f))},
+                {"CourtWall", Paper()},
+                {"BalanceWall", Paper()},
+                {"GalleryWall", Bricks()},
+                {"ChaseWall", Bricks()},
+                {"ExitWall", Bricks()},
+                {"AlcoveWall", Bricks()},
+                {"Wall", Paper()},
+            },
+    };
+    return look;
+}
 }  // namespace
 
 const ChapterLookDef* LookOf(const std::string& map) {
@@ -175,6 +204,7 @@ const ChapterLookDef* LookOf(const std::string& map) {
     if (map == "Map2") return &Map2Look();
     if (map == "Map3") return &Map3Look();
     if (map == "Map4") return &Map4Look();
+    if (map == "Map6") return &Map6Look();
     return nullptr;
 }
 

@@ -23,7 +23,7 @@ inline constexpr int kCubeWeights[] = {1, 2, 3, 4, 5, 6, 7, 11};
 // The beam tipped this far (degrees) brings a nail onto its balloon, with the beam at its
 // first height; each lowering of the beam brings the nail a little nearer.
 inline constexpr float kPopTilt = 9.75f;
-inline constexpr engine::Vector3 kBalanceMonster{0, 0, 6.5f};
+inline constexpr engine::Vector3 kBalanceMonster{-3, 0, 4.5f};
 inline constexpr engine::Vector3 kBalanceChest{10, 0, -3};
 
 struct WeightBalanceDef {
