@@ -40,7 +40,8 @@ class AssemblyPuzzlesTest : public MiniGameTest {
             code = engine::GameObject::Create("Code", go->transform());
             code->SetActive(false);
             painting->passwordHidden = code;
-            stray = engine::GameObject::Create("Stray", map->transform())->AddComponent<engine::BoxCollider>();
+            stray =
+                engine::GameObject::Create("Stray", map->transform())->AddComponent<engine::BoxCollider>();
 
             engine::GameObject* m = engine::GameObject::Create("Mannequin", map->transform());
             m->AddComponent<engine::BoxCollider>();
@@ -81,7 +82,9 @@ class AssemblyPuzzlesTest : public MiniGameTest {
         mannequin->lstBodyPartsMannequin.push_back(limb);
         return limb;
     }
-    engine::Collider* ColliderOf(engine::Component* c) { return c->gameObject()->GetComponent<engine::Collider>(); }
+    engine::Collider* ColliderOf(engine::Component* c) {
+        return c->gameObject()->GetComponent<engine::Collider>();
+    }
     engine::Collider* Outline(int i) { return ColliderOf(painting->lstShadowPiecePainting[size_t(i)].get()); }
     PiecePainting* PieceAt(int i) { return painting->lstPiecePainting[size_t(i)].get(); }
     void Carry(PiecePainting* piece, engine::Collider* hit) {
