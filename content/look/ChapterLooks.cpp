@@ -40,7 +40,8 @@ const ChapterLookDef& Map1Look() {
         .fogDensity = 0.014f,
         .exposure = 1.3f,
         .heightFogBase = 0,
-        .heightFogDensity = 0.06f,
+        // The flooded pit darkens and fills with murk as it goes down.
+        .heightFogDensity = 0.12f,
         .heightFogFalloff = 1.5f,
         .flickering = {"CellarLamp", "PitLamp"},
         .surfaces =
@@ -65,6 +66,7 @@ const ChapterLookDef& Map1Look() {
                 {"FarLedge", Concrete(Color(0.8f, 0.78f, 0.75f))},
                 {"PitFloor", Concrete(Color(0.6f, 0.6f, 0.6f))},
                 {"FallenBeam", Timber()},
+                {"Water", {.surface = Surface::Water, .metresPerRepeat = 3, .normalStrength = 0.7f}},
                 {"Crate", Timber()},
                 // A raft of boards on the flood.
                 {"MovingPlatform", Boards()},
@@ -82,9 +84,10 @@ const ChapterLookDef& Map2Look() {
         .fogDensity = 0.018f,
         .exposure = 1.3f,
         .heightFogBase = -1,
-        // Thin enough that the pit's walls and the beam's trestles are seen going down into
-        // the murk, and the cold lamps far below glow through it.
-        .heightFogDensity = 0.07f,
+        // Thick enough that the drop darkens with every metre down (no lamp lights the pit's
+        // depths as the walkway is lit), thin enough that the pit's walls and the beam's
+        // trestles are seen going down into the murk and the cold lamps far below glow.
+        .heightFogDensity = 0.2f,
         .heightFogFalloff = 1.5f,
         .flickering = {"PitLamp"},
         .flicker = 0.8f,

@@ -207,6 +207,14 @@ Texel Brick(float u, float v) {
     return {c, 0.6f - 0.45f * mortar + 0.05f * grit, 0.85f - 0.5f * damp, 0};
 }
 
+Texel Water(float u, float v) {
+    // Black-green water: its colour all but gone, the swell and the ripples only in its
+    // surface, polished like a mirror so every lamp over it lies on it as a glint.
+    float swell = Fbm(u, v, 2, 91, 3), ripple = Fbm(u, v, 8, 92, 3);
+    Color c = Mix(Color::FromBytes(8, 16, 18), Color::FromBytes(18, 30, 32), swell);
+    return {c, 0.5f + 0.3f * swell + 0.12f * ripple, 0.05f + 0.05f * ripple, 0};
+}
+
 Texel At(Surface s, float u, float v) {
     switch (s) {
         case Surface::OldPlaster:
@@ -227,6 +235,8 @@ Texel At(Surface s, float u, float v) {
             return Brick(u, v);
         case Surface::Wood:
             return Boards(u, v, false);
+        case Surface::Water:
+            return Water(u, v);
     }
     return {};
 }

@@ -23,8 +23,9 @@ enum class Surface {
     Cloth,
     Brick,
     Wood,
+    Water,
 };
-constexpr size_t kSurfaceCount = 9;
+constexpr size_t kSurfaceCount = 10;
 
 // A surface's three tileable pictures: colour, tangent-space normal, and roughness (red) with
 // metalness (green).

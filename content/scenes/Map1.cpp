@@ -7,6 +7,8 @@
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/tutorial/TutorialKit.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/flow/MapController.h"
 #include "game/items/Key.h"
 #include "game/items/MagicDoor.h"
@@ -101,6 +103,27 @@ void BuildRooms(engine::Transform* r) {
                   .south = none});
 }
 
+// A squared timber, not a block: iron straps round it, a split along its top, its long edges
+// worn dark.
+void DressBeam(engine::Transform* beam) {
+    const float w = kBeamTo - kBeamFrom, h = kBeamHeight, d = kCellarDepthZ;
+    auto part = [&](const char* name, engine::Vector3 at, engine::Vector3 euler, engine::Vector3 size,
+                    Color color) {
+        engine::GameObject* go = engine::GameObject::Create(name, beam);
+        go->transform()->SetLocalPosition(at);
+        go->transform()->SetLocalRotation(engine::Quaternion::Euler(euler));
+        go->transform()->SetLocalScale(size);
+        engine::MeshRenderer::AddPrimitive(go, engine::PrimitiveType::Cube, color);
+    };
+    const Color iron = Color::FromBytes(52, 48, 46), split = Color::FromBytes(30, 20, 14);
+    for (float z : {-0.3f, 0.05f, 0.35f})
+        part("Metal Strap", {0, 0, z * d}, {}, {w + 0.06f, h + 0.06f, 0.25f}, iron);
+    part("Wood Split", {0.1f * w, h / 2 + 0.005f, -0.1f * d}, {0, 2, 0}, {0.08f, 0.02f, 0.55f * d}, split);
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            part("Wood Edge", {x * w, y * h, 0}, {0, 0, 45}, {0.12f, 0.12f, d * 0.98f}, split);
+}
+
 void BuildCellar(engine::Transform* r) {
     auto ledge = [&](const char* name, float x0, float x1) {
         kit::Block(r, {.name = name,
@@ -116,10 +139,12 @@ void BuildCellar(engine::Transform* r) {
                    .depth = kCellarDepthZ,
                    .color = kDarkStone});
     // A fallen beam across the whole near ledge: jumped, never walked round.
-    kit::Block(r, {.name = "FallenBeam",
-                   .center = {(kBeamFrom + kBeamTo) / 2, kBeamHeight / 2, kCellarMidZ},
-                   .size = {kBeamTo - kBeamFrom, kBeamHeight, kCellarDepthZ},
-                   .color = kWood});
+    engine::GameObject* beam =
+        kit::Block(r, {.name = "FallenBeam",
+                       .center = {(kBeamFrom + kBeamTo) / 2, kBeamHeight / 2, kCellarMidZ},
+                       .size = {kBeamTo - kBeamFrom, kBeamHeight, kCellarDepthZ},
+                       .color = kWood});
+    DressBeam(beam->transform());
     kit::FlowingSurface(r, {.name = "Water",
                             .center = {(kPitFrom + kPitTo) / 2, kWaterLevel, kCellarMidZ},
                             .width = kPitTo - kPitFrom,

@@ -316,6 +316,58 @@ TEST_F(ChapterLookTest, Map3TheHuntsHall) {
     ExpectDarkButReadable(Save("map3-parlour"), "map3-parlour");
 }
 
+// Depth reads: the pit's wall, seen from its lip, is lit near the top and goes into the dark
+// and the murk with every unit down, so the drop reads as a drop and not as a trench a step
+// deep.
+TEST_F(ChapterLookTest, TheCellarRunsDropDarkensWithDepth) {
+    using namespace content::map2;
+    Load("Map2");
+    Look({-4, kEye, kPitStart - 1}, {0, -22, kPitStart + 12});
+    Shot s = Save("map2-drop-depth");
+    Camera* cam = eyes->GetComponent<Camera>();
+    auto luma = [&](Vector3 p) {
+        const Vector3 v = cam->WorldToViewportPoint(p);
+        const int x = static_cast<int>(v.x * static_cast<float>(s.width)),
+                  y = static_cast<int>((1 - v.y) * static_cast<float>(s.height));
+        EXPECT_TRUE(x > 4 && x < s.width - 4 && y > 4 && y < s.height - 4) << "in view";
+        return MeanLuma(s, x - 3, y - 3, x + 3, y + 3);
+    };
+    const float top = luma({-kHalfWidth + 0.01f, -2, kPitStart + 8}),
+                deep = luma({-kHalfWidth + 0.01f, -20, kPitStart + 8});
+    EXPECT_LT(deep, 0.5f * top) << "2 below the lip " << top << ", 20 below " << deep;
+}
+
+// The flooded pit is water: a dark surface that moves and throws back its lamps as glints,
+// not a grey floor.
+TEST_F(ChapterLookTest, TheFloodedPitIsWaterThatMovesAndShines) {
+    using namespace content::map1;
+    Load("Map1");
+    Look({kPitFrom - 1, kEye, kLane - 14}, {kPitTo - 4, kWaterLevel, kLane - 2});
+    Shot first = Save("map1-water");
+    Shot later = Save("map1-water-later");
+    // The water's pixels: points of its surface across the pit, where they are in view.
+    Camera* cam = eyes->GetComponent<Camera>();
+    int moved = 0, glints = 0, seen = 0;
+    float sum = 0;
+    for (float x = kPitFrom + 2; x < kPitTo - 1; x += 0.5f)
+        for (float z = kLane - 12; z < kLane + 4; z += 0.5f) {
+            const Vector3 v = cam->WorldToViewportPoint({x, kWaterLevel, z});
+            const int px = static_cast<int>(v.x * static_cast<float>(first.width)),
+                      py = static_cast<int>((1 - v.y) * static_cast<float>(first.height));
+            if (v.z <= 0 || px < 0 || py < 0 || px >= first.width || py >= first.height) continue;
+            const float a = Luma(first.At(px, py));
+            ++seen;
+            sum += a;
+            glints += a > 0.3f;
+            moved += std::fabs(a - Luma(later.At(px, py))) > 0.01f;
+        }
+    ASSERT_GT(seen, 100) << "the water is in view";
+    const float area = static_cast<float>(seen);
+    EXPECT_GT(static_cast<float>(moved) / area, 0.05f) << "the surface moves";
+    EXPECT_GT(glints, 3) << "the lamps glint on it";
+    EXPECT_LT(sum / area, 0.2f) << "dark, not a grey floor";
+}
+
 // The gallery's puzzles as the player comes up to them: the colour buttons beside their
 // picture, the tiles with the lever and the screen, the switch board with its plates.
 TEST_F(ChapterLookTest, Map4ThePuzzlesReadAsWhatTheyAre) {
