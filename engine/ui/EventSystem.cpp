@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -136,7 +137,9 @@ void EventSystem::ProcessPointer(int id, Vector2 position, bool pressed, bool re
 void EventSystem::Press(PointerEventData& d, Vector2 position) {
     d.position = d.pressPosition = position;
     d.delta = Vector2::zero();
-    Ref<GameObject> hit(Raycast(position));
+    // What no graphic takes goes on into the world, when the camera asks for it.
+    GameObject* ui = Raycast(position);
+    Ref<GameObject> hit(ui ? ui : PhysicsRaycaster::Raycast(position));
     d.pointerCurrentRaycast = hit;
     GameObject* down = SendInParents(hit.get(), d, &IPointerDownHandler::OnPointerDown);
     d.pointerPress = down ? down : HandlerInParents<IPointerClickHandler>(hit.get());
