@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MainCamController.h"
@@ -31,6 +32,8 @@ void BuildBootScene() {
     auto* brain = camera->AddComponent<engine::CameraBrain>();
     brain->defaultBlendTime = kBlendTime;
     camera->AddComponent<engine::AudioListener>();
+    // Taps no control takes reach the world: the water pipes are turned by touching them.
+    camera->AddComponent<engine::PhysicsRaycaster>();
     auto* camController = camera->AddComponent<MainCamController>();
     camController->cameraBrain = brain;
 

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Vector3.h"
+
+class Chest;
+class MapController;
+class MinigameRepairWaterSystem;
+class RepairWaterSystem;
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// The water pipes as a map places them: a wall of rusted pipes on a board, `position` on the
+// floor at the foot of the board, its face towards local -z, turned `yaw`. Six leaking
+// segments in two rows carry the water from the inlet on the left to the nozzle on the right,
+// which hangs over the bomb and its balloon beside the board; the chest stands on the other
+// side. The segments at rest (as authored) are right: straight ones right also half a turn
+// round.
+namespace content::minigames {
+
+struct WaterPipesDef {
+    std::string name = "WaterPipes";
+    engine::Vector3 position{};
+    float yaw = 0;
+    int id = 1;
+    // The chest the win opens, with the key of this icon inside.
+    std::string chestKey{};
+};
+// The board's segments, row 0 the upper, left to right; each a quarter-turn piece.
+inline constexpr int kPipeRows = 2, kPipeColumns = 4;
+inline constexpr float kPipeTile = 1.7f;
+// Where the water runs: the tiles of the path in flow order, (row, column), whether each is a
+// straight piece, and its arms at rest.
+struct PipeTile {
+    int row, column;
+    bool straight;
+};
+inline constexpr PipeTile kPipePath[] = {{0, 0, true}, {0, 1, false}, {1, 1, false},
+                                         {1, 2, true}, {1, 3, false}, {0, 3, false}};
+
+// Builds the set piece, lists the game in `map` and links the hint to it.
+RepairWaterSystem* PlaceWaterPipes(MapController* map, engine::Transform* parent, const WaterPipesDef& def);
+
+// The HUD, under the gameplay HUD's safe area: the countdown along the top.
+MinigameRepairWaterSystem* BuildWaterPipesHud(engine::Transform* safe);
+
+}  // namespace content::minigames
