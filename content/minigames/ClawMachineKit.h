@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+class ClawMachine;
+class Door;
+class MapController;
+class MiniGameClawMachine;
+class MonsterAIBehavior;
+
+namespace engine {
+class Transform;
+}
+
+// The claw machine as a map places it: a cabinet on `position` (the middle of its foot), its
+// glass front towards local -z, turned `yaw`. Prize capsule balls and bombs lie on the
+// playfield; the claw hangs from its gantry under the lit marquee; the chute is the hole in the
+// back right corner, and a won ball comes out onto the shelf on the cabinet's right. `door` and
+// `monster` are the barred door beside it and what it holds.
+namespace content::minigames {
+
+struct ClawPrize {
+    std::string prizeIcon{};
+    engine::Color shell = engine::Color::FromBytes(200, 40, 50);
+    // On the playfield, from its middle: x across, z back.
+    float x = 0, z = 0;
+};
+struct ClawMachineDef {
+    std::string name = "ClawMachine";
+    engine::Vector3 position{};
+    float yaw = 0;
+    int id = 1;
+    std::vector<ClawPrize> prizes{};
+    // Where the bombs lie, each as (x, z) on the playfield.
+    std::vector<engine::Vector3> bombs{};
+    Door* door = nullptr;
+    MonsterAIBehavior* monster = nullptr;
+};
+// The playfield's half sizes (inside the glass), the gantry's scale (the claw's own space is
+// the Part's: x within 5.2, z within 1.75) and its height over the machine's foot.
+inline constexpr float kPlayHalfX = 3.4f, kPlayHalfZ = 1.5f, kPlayTop = 2.6f;
+inline constexpr float kGantryScale = 0.55f, kGantryHeight = 6.35f;
+
+ClawMachine* PlaceClawMachine(MapController* map, engine::Transform* parent, const ClawMachineDef& def);
+
+// The HUD, under the gameplay HUD's safe area: the arrows lower left, the grab button and the
+// view switch lower right, the countdown along the top.
+MiniGameClawMachine* BuildClawMachineHud(engine::Transform* safe);
+
+}  // namespace content::minigames
