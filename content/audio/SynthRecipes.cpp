@@ -316,6 +316,23 @@ std::shared_ptr<AudioClip> SynthRecipes::Heartbeat(const std::string& name, floa
     });
 }
 
+std::shared_ptr<AudioClip> SynthRecipes::Breathing(const std::string& name, float seconds) {
+    int breaths = Fit(seconds, 3.0f);
+    return EventLoop(name, seconds, 0.8f, 0.7f, [&](Synth& s, Buffer& b) {
+        float interval = seconds / static_cast<float>(breaths);
+        for (int i = 0; i < breaths; ++i) {
+            float at = static_cast<float>(i) * interval;
+            // A wet, slow draw of air, then a longer rasp out with a growl under it.
+            Synth::Mix(b, Band(s, interval * 0.35f, 500, 1800, {interval * 0.3f, interval * 0.05f}), at,
+                       0.5f);
+            float out = interval * 0.5f;
+            Synth::Mix(b, Band(s, out, 180, 900, {0.05f, out * 0.9f}), at + interval * 0.4f, 0.8f);
+            Synth::Mix(b, Shaped(s, Wave::Saw, out, s.Random(48, 56), 0, {0.08f, out * 0.85f}, 0.25f),
+                       at + interval * 0.4f);
+        }
+    });
+}
+
 std::shared_ptr<AudioClip> SynthRecipes::Chime(const std::string& name, float seconds) {
     return OneShot(name, seconds, 0.8f, [&](Synth& s, Buffer& b) {
         float gap = std::min(0.09f, seconds / 6);
@@ -554,6 +571,7 @@ const std::vector<SynthRecipes::Recipe>& SynthRecipes::All() {
         {"Whoosh", Whoosh, false},
         {"Stinger", Stinger, false},
         {"Heartbeat", Heartbeat, true},
+        {"Breathing", Breathing, true},
         {"Chime", Chime, false},
         {"Buzz", Buzz, false},
         {"Countdown", Countdown, false},

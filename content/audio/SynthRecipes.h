@@ -40,6 +40,8 @@ class SynthRecipes {
     static std::shared_ptr<engine::AudioClip> Stinger(const std::string& name, float seconds);
     // About 72 beats a minute, fitted so whole beats fill the length: loops.
     static std::shared_ptr<engine::AudioClip> Heartbeat(const std::string& name, float seconds);
+    // Something large breathing slowly in the dark, a growl in each breath out: loops.
+    static std::shared_ptr<engine::AudioClip> Breathing(const std::string& name, float seconds);
     // A rising major arpeggio: right answers, notifications.
     static std::shared_ptr<engine::AudioClip> Chime(const std::string& name, float seconds);
     // Two low detuned buzzes: wrong answers, refusals.

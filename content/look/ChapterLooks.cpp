@@ -196,6 +196,31 @@ const ChapterLookDef& Map6Look() {
                 {"ExitWall", Bricks()},
                 {"AlcoveWall", Bricks()},
                 {"Wall", Paper()},
+// Map5, the water works: wet tiles and concrete under cold teal lamps, the claw hall in violet
+// with a red glow from the cell, brick walls sweating.
+const ChapterLookDef& Map5Look() {
+    static const ChapterLookDef look{
+        .map = "Map5",
+        .ambient = Color(0.036f, 0.046f, 0.048f),
+        .fog = Color(0.015f, 0.024f, 0.028f),
+        .fogDensity = 0.018f,
+        .exposure = 1.3f,
+        .heightFog = false,
+        .flickering = {"PumpLampSouth", "CellLamp"},
+        .flicker = 0.5f,
+        .surfaces =
+            {
+                {"PumpFloor", Concrete(Color(0.55f, 0.72f, 0.72f))},
+                {"StoreFloor", Concrete(Color(0.7f, 0.7f, 0.7f))},
+                {"ClawFloor", Concrete(Color(0.7f, 0.68f, 0.74f))},
+                {"ExitFloor", Concrete(Color(0.6f, 0.7f, 0.75f))},
+                {"PumpWall", Concrete()},
+                {"StoreWall", Bricks()},
+                {"ClawWall", Bricks()},
+                {"ExitWall", Bricks()},
+                {"CellWall", Concrete(Color(0.5f, 0.5f, 0.52f))},
+                {"CellFront", Concrete(Color(0.5f, 0.5f, 0.52f))},
+                {"Wall", Bricks()},
             },
     };
     return look;
@@ -208,6 +233,7 @@ const ChapterLookDef* LookOf(const std::string& map) {
     if (map == "Map3") return &Map3Look();
     if (map == "Map4") return &Map4Look();
     if (map == "Map6") return &Map6Look();
+    if (map == "Map5") return &Map5Look();
     return nullptr;
 }
 

@@ -22,13 +22,13 @@
 #include "game/items/BallClawMachine.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawArrow.h"
-#include "game/monsters/MonsterAIBehavior.h"
 #include "game/minigames/ClawMachine/ClawCable.h"
 #include "game/minigames/ClawMachine/ClawGrip.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
 #include "game/minigames/ClawMachine/IdentificationItemClawMachine.h"
 #include "game/minigames/ClawMachine/ItemClawMachine.h"
 #include "game/minigames/ClawMachine/MiniGameClawMachine.h"
+#include "game/monsters/MonsterAIBehavior.h"
 
 namespace content::minigames {
 namespace {
@@ -77,10 +77,10 @@ void Cabinet(Transform* r) {
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
             kit::Part("Metal Post", r, {sx * w, y, sz * d}, {0.22f, h, 0.22f}, kTrim);
-    kit::Solid("Marquee", r, {0, (kGlassTop + kMarqueeTop) / 2, 0}, {2 * w + 0.3f, kMarqueeTop - kGlassTop, 2 * d + 0.3f},
-               kCabinet);
-    kit::Glowing(kit::Part("Marquee Sign", r, {0, (kGlassTop + kMarqueeTop) / 2, -d - 0.17f}, {2 * w - 0.6f, 0.7f, 0.04f},
-                           Color::FromBytes(255, 210, 90)),
+    kit::Solid("Marquee", r, {0, (kGlassTop + kMarqueeTop) / 2, 0},
+               {2 * w + 0.3f, kMarqueeTop - kGlassTop, 2 * d + 0.3f}, kCabinet);
+    kit::Glowing(kit::Part("Marquee Sign", r, {0, (kGlassTop + kMarqueeTop) / 2, -d - 0.17f},
+                           {2 * w - 0.6f, 0.7f, 0.04f}, Color::FromBytes(255, 210, 90)),
                  0.9f);
     GameObject* sign = GameObject::Create("SignText", r);
     sign->transform()->SetLocalPosition({0, (kGlassTop + kMarqueeTop) / 2, -d - 0.2f});
@@ -95,12 +95,12 @@ void Cabinet(Transform* r) {
     glow->range = 7;
     // The control deck under the glass, and the shelf where a won ball comes out.
     kit::Part("Metal Deck", r, {0, 2.7f, -d - 0.35f}, {2 * w, 0.16f, 0.7f}, kSteel);
-    kit::Glowing(kit::Part("Button", r, {1.6f, 2.85f, -d - 0.35f}, {0.4f, 0.12f, 0.4f}, Color::FromBytes(220, 30, 30),
-                           PrimitiveType::Cylinder),
+    kit::Glowing(kit::Part("Button", r, {1.6f, 2.85f, -d - 0.35f}, {0.4f, 0.12f, 0.4f},
+                           Color::FromBytes(220, 30, 30), PrimitiveType::Cylinder),
                  0.5f);
     kit::Rod("Joystick", r, {-1.6f, 2.75f, -d - 0.35f}, {-1.6f, 3.3f, -d - 0.35f}, 0.08f, kSteel);
-    kit::Part("Joystick Ball", r, {-1.6f, 3.35f, -d - 0.35f}, Vector3::one() * 0.22f, Color::FromBytes(220, 30, 30),
-              PrimitiveType::Sphere);
+    kit::Part("Joystick Ball", r, {-1.6f, 3.35f, -d - 0.35f}, Vector3::one() * 0.22f,
+              Color::FromBytes(220, 30, 30), PrimitiveType::Sphere);
     kit::Solid("Prize Shelf", r, {w + 1.0f, 2.0f, 0}, {2.0f, 0.2f, 2 * d}, kTrim);
     kit::Solid("Prize Shelf Leg", r, {w + 1.0f, 1.0f, 0}, {0.3f, 2.0f, 0.3f}, kSteel);
 }
@@ -113,12 +113,13 @@ Transform* Claw(Transform* gantry, ClawMachine* machine, ClawGrip*& grip) {
     kit::Part("Metal Hub", c, {}, {0.9f, 0.4f, 0.9f}, kSteel, PrimitiveType::Cylinder);
     GameObject* arm = GameObject::Create("Wipers", c);
     arm->transform()->SetLocalPosition({0, 0.4f, 0});
-    kit::Part("Metal Collar", arm->transform(), {0, 0.2f, 0}, {0.5f, 0.2f, 0.5f}, kTrim, PrimitiveType::Cylinder);
+    kit::Part("Metal Collar", arm->transform(), {0, 0.2f, 0}, {0.5f, 0.2f, 0.5f}, kTrim,
+              PrimitiveType::Cylinder);
     machine->Wipers = arm->transform();
     for (int i = 0; i < 3; ++i) {
         GameObject* hook = GameObject::Create("Hook " + std::to_string(i), c);
-        hook->transform()->SetLocalPosition(
-            engine::Quaternion::Euler(0, 120.0f * static_cast<float>(i), 0) * Vector3(-0.4f, -0.2f, 0));
+        hook->transform()->SetLocalPosition(engine::Quaternion::Euler(0, 120.0f * static_cast<float>(i), 0) *
+                                            Vector3(-0.4f, -0.2f, 0));
         hook->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 120.0f * static_cast<float>(i), 0));
         Transform* h = hook->transform();
         kit::Rod("Metal Finger", h, {}, {-0.45f, -1.0f, 0}, 0.14f, kSteel);
@@ -154,8 +155,8 @@ GameObject* Bomb(Transform* r, int i, Vector3 at) {
     Transform* b = bomb->transform();
     kit::Part("Shell", b, {}, Vector3::one() * 2 * kBall, kBomb, PrimitiveType::Sphere);
     kit::Part("Cap", b, {0, kBall, 0}, {0.22f, 0.08f, 0.22f}, kSteel, PrimitiveType::Cylinder);
-    kit::Glowing(kit::Part("Fuse", b, {0, kBall + 0.12f, 0}, {0.05f, 0.1f, 0.05f}, Color::FromBytes(255, 140, 40),
-                           PrimitiveType::Cylinder),
+    kit::Glowing(kit::Part("Fuse", b, {0, kBall + 0.12f, 0}, {0.05f, 0.1f, 0.05f},
+                           Color::FromBytes(255, 140, 40), PrimitiveType::Cylinder),
                  2);
     return bomb;
 }
@@ -186,8 +187,10 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
     ClawGrip* grip = nullptr;
     Transform* claw = Claw(gantry->transform(), machine, grip);
     for (float z : {-1.2f, 1.2f})
-        kit::Rod("Metal Rail", r, {-kPlayHalfX, kGlassTop - 0.12f, z}, {kPlayHalfX, kGlassTop - 0.12f, z}, 0.1f, kSteel);
-    engine::MeshRenderer* cable = kit::Part("Metal Cable", r, {}, Vector3::one(), kSteel, PrimitiveType::Cylinder);
+        kit::Rod("Metal Rail", r, {-kPlayHalfX, kGlassTop - 0.12f, z}, {kPlayHalfX, kGlassTop - 0.12f, z},
+                 0.1f, kSteel);
+    engine::MeshRenderer* cable =
+        kit::Part("Metal Cable", r, {}, Vector3::one(), kSteel, PrimitiveType::Cylinder);
     auto* hang = cable->gameObject()->AddComponent<ClawCable>();
     hang->claw = claw;
     hang->top = kGlassTop - 0.1f;
@@ -201,7 +204,8 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
     auto* detector = chute->AddComponent<IdentificationItemClawMachine>();
     detector->clawMachine = machine;
     detector->scaleBall = 1;
-    detector->vfxExplosion = kit::Explosion("Explosion", r, {(kHoleX + kPlayHalfX) / 2, 3.2f, (kHoleZ + kPlayHalfZ) / 2}, 1.2f);
+    detector->vfxExplosion =
+        kit::Explosion("Explosion", r, {(kHoleX + kPlayHalfX) / 2, 3.2f, (kHoleZ + kPlayHalfZ) / 2}, 1.2f);
     const float shelfX = kPlayHalfX + kWall + 1.0f;
     detector->targetMoveBall = kit::Root("PrizeOut", r, {shelfX, 2.1f + kBall, -0.9f}, 0)->transform();
     machine->identificationItemClawMachine = detector;
@@ -209,13 +213,15 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
     Transform* home = kit::Root("BallHome", r, {-1.0f, kPlayTop + 1.6f, 0}, 0)->transform();
     int i = 0;
     for (const ClawPrize& prize : def.prizes) {
-        BallClawMachine* ball = items::PlaceCapsuleBall(
-            r, {.name = "Prize " + std::to_string(i), .position = {prize.x, kPlayTop, prize.z}, .prizeIcon = prize.prizeIcon,
-                .shell = prize.shell});
+        BallClawMachine* ball = items::PlaceCapsuleBall(r, {.name = "Prize " + std::to_string(i),
+                                                            .position = {prize.x, kPlayTop, prize.z},
+                                                            .prizeIcon = prize.prizeIcon,
+                                                            .shell = prize.shell});
         Loose(ball->gameObject(), false, home);
         machine->lstRewardClawMachine.push_back(ball->gameObject());
         machine->lstPosReceiveReward.push_back(
-            kit::Root("PrizeReceive " + std::to_string(i), r, {shelfX, 2.1f + kBall, -0.9f + 0.9f * static_cast<float>(i)}, 0)
+            kit::Root("PrizeReceive " + std::to_string(i), r,
+                      {shelfX, 2.1f + kBall, -0.9f + 0.9f * static_cast<float>(i)}, 0)
                 ->transform());
         ++i;
     }
@@ -239,8 +245,8 @@ engine::Image* Pad(GameObject* go, const char* label, int size) {
     return image;
 }
 
-void Arrow(MiniGameClawMachine* hud, Transform* parent, const char* name, const char* label, engine::Vector2 at,
-           bool leftRight, float value) {
+void Arrow(MiniGameClawMachine* hud, Transform* parent, const char* name, const char* label,
+           engine::Vector2 at, bool leftRight, float value) {
     GameObject* go = ui::Placed(name, parent, {0, 0}, at, {190, 190});
     Pad(go, label, 90);
     auto* arrow = go->AddComponent<ClawArrow>();
@@ -266,10 +272,12 @@ MiniGameClawMachine* BuildClawMachineHud(Transform* safe) {
     GameObject* view = ui::Placed("btnChangeCam", t, {1, 0}, {-440, 110}, {220, 150});
     ui::AddButton(view, kPad, "VIEW", 50);
     hud->btnChangeCam = view->GetComponent<engine::Button>();
-    GameObject* plate = ui::Placed("TimePlate", t, {0.5f, 1}, {0, -70}, {760, 96});
+    // Between the arrows and the buttons, clear of the narrator's strip at the top.
+    GameObject* plate = ui::Placed("TimePlate", t, {0.5f, 0}, {0, 40}, {600, 96});
     ui::AddImage(plate, Color::FromBytes(10, 14, 16, 190))->raycastTarget = false;
-    engine::Text* text = ui::AddText(ui::Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {740, 90}),
-                                     MiniGameClawMachine::TimeRemaining(hud->timeLimited), 52, Color::FromBytes(255, 236, 200));
+    engine::Text* text = ui::AddText(
+        ui::Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {580, 90}),
+        MiniGameClawMachine::TimeRemaining(hud->timeLimited), 46, Color::FromBytes(255, 236, 200));
     text->raycastTarget = false;
     hud->txtTimeCountDown = text;
     go->SetActive(false);

@@ -168,38 +168,43 @@ RepairWaterSystem* PlaceWaterPipes(MapController* map, Transform* parent, const 
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->center = {0, kBoardMiddle, kFace - 0.3f};
     box->size = {kPipeTile * kPipeColumns + 1, kPipeTile * kPipeRows + 1, 0.6f};
-    auto* highlight = root->AddComponent<engine::HighlightEffect>();
-    highlight->outlineWidth = content::kit::kOutlineWidth;
-    highlight->glowPulseSpeed = 0;
     auto* game = root->AddComponent<RepairWaterSystem>();
     game->typeItem = TypeItem::Interact;
     game->idMiniGame = def.id;
     game->lstSuggestHide = {Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb};
-    game->OnValidate();
 
+    // The board and its pipes glow to be noticed; the chest and the bomb beside them do not.
+    GameObject* boardObject = GameObject::Create("Board", r);
+    Transform* board = boardObject->transform();
+    auto* highlight = boardObject->AddComponent<engine::HighlightEffect>();
+    highlight->outlineWidth = content::kit::kOutlineWidth;
+    highlight->glowPulseSpeed = 0;
+    game->highlightEffect = highlight;
     const float width = kPipeTile * kPipeColumns;
-    kit::Part("Metal Board", r, {0, kBoardMiddle, -0.15f}, {width + 1.2f, kPipeTile * kPipeRows + 1.2f, 0.3f},
-              kBoard);
-    for (size_t k = 0; k < std::size(kPipePath); ++k) game->lstWaterPipe.push_back(Segment(r, game, k));
-    Gauge(r, TileAt(1, 0));
-    Valve(r, TileAt(0, 2));
+    kit::Part("Metal Board", board, {0, kBoardMiddle, -0.15f},
+              {width + 1.2f, kPipeTile * kPipeRows + 1.2f, 0.3f}, kBoard);
+    for (size_t k = 0; k < std::size(kPipePath); ++k) game->lstWaterPipe.push_back(Segment(board, game, k));
+    Gauge(board, TileAt(1, 0));
+    Valve(board, TileAt(0, 2));
     // The inlet from the pump on the left, the outlet round to the nozzle over the bomb.
     const Vector3 in = TileAt(0, 0) - Vector3(kPipeTile / 2, 0, 0);
     const Vector3 out = TileAt(0, kPipeColumns - 1) + Vector3(kPipeTile / 2, 0, 0);
     const Vector3 bombAt{width / 2 + 2.4f, 0, -1.6f};
     const Vector3 elbow{bombAt.x, out.y, kFace};
-    game->lstWaterPipeBomb.push_back(FixedPipe("Inlet", r, in - Vector3(2.2f, 0, 0), in, game));
-    game->lstWaterPipeBomb.push_back(FixedPipe("Inlet Riser", r, in - Vector3(2.2f, kBoardMiddle, 0),
+    game->lstWaterPipeBomb.push_back(FixedPipe("Inlet", board, in - Vector3(2.2f, 0, 0), in, game));
+    game->lstWaterPipeBomb.push_back(FixedPipe("Inlet Riser", board, in - Vector3(2.2f, kBoardMiddle, 0),
                                                in - Vector3(2.2f, -kPipeD / 2, 0), game));
-    game->lstWaterPipeBomb.push_back(FixedPipe("Outlet", r, out, elbow + Vector3(kPipeD / 2, 0, 0), game));
+    game->lstWaterPipeBomb.push_back(
+        FixedPipe("Outlet", board, out, elbow + Vector3(kPipeD / 2, 0, 0), game));
     game->lstWaterPipeBomb.push_back(FixedPipe("Nozzle", r, elbow, {bombAt.x, out.y, bombAt.z}, game));
     kit::Part("Nozzle Head", r, {bombAt.x, out.y - 0.3f, bombAt.z}, {0.7f, 0.3f, 0.7f}, kBrass,
               PrimitiveType::Cylinder);
     BombAndBalloon(r, game, {bombAt.x, 0, bombAt.z});
-    Leaks(r, game);
+    Leaks(board, game);
 
     const Vector3 middle{0, kBoardMiddle, kFace};
-    game->cam = kit::View("Cam", r, {1.2f, kBoardMiddle + 0.6f, -10.5f}, middle + Vector3(1.2f, 0, 0), 48);
+    game->cam =
+        kit::View("Cam", r, {1.8f, kBoardMiddle + 0.8f, -12.5f}, middle + Vector3(1.8f, -0.2f, 0), 48);
     game->camLookKey =
         kit::View("CamLookKey", r, {-width / 2 - 4, 5.5f, -8}, {-width / 2 - 3.5f, 1, -1.5f}, 50);
     game->timeLookKey = 2;
@@ -223,9 +228,10 @@ RepairWaterSystem* PlaceWaterPipes(MapController* map, Transform* parent, const 
 MinigameRepairWaterSystem* BuildWaterPipesHud(Transform* safe) {
     GameObject* go = ui::FullScreen(MinigameRepairWaterSystem::kClassName, safe);
     auto* hud = go->AddComponent<MinigameRepairWaterSystem>();
-    GameObject* plate = ui::Placed("TimePlate", go->transform(), {0.5f, 1}, {0, -70}, {760, 96});
+    // Low on the screen: the narrator's strip comes down from the top, the pipes fill the middle.
+    GameObject* plate = ui::Placed("TimePlate", go->transform(), {0.5f, 0}, {0, 40}, {700, 96});
     ui::AddImage(plate, Color::FromBytes(10, 14, 16, 190))->raycastTarget = false;
-    GameObject* label = ui::Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {740, 90});
+    GameObject* label = ui::Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {680, 90});
     engine::Text* text = ui::AddText(label, MinigameRepairWaterSystem::TimeRemaining(hud->timeLimited), 52,
                                      Color::FromBytes(200, 235, 255));
     text->raycastTarget = false;

@@ -12,6 +12,7 @@
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
 #include "content/scenes/Map4Layout.h"
+#include "content/scenes/Map5Layout.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/Resources.h"
@@ -121,16 +122,36 @@ MapSolution Map4Solution() {
     return s;
 }
 
+MapSolution Map5Solution() {
+    using namespace map5;
+    MapSolution s;
+    const float y = kStand;
+    s.Use({kPipes.x + 1.2f, y, kPipes.z - 7}, "Map5/WaterPipes", 0.2f)  // the pipes, turned right
+        .Use({kChestAt.x + 0.5f, y, kChestAt.z - 3.2f}, "Map5/WaterPipes/Chest/Key", 1)  // the blue key
+        .Walk({kPumpDoorX - 3, y, kGlimpseTrigger - 4})  // past where it was seen
+        .Use({kPumpDoorX, y, kPumpWall - 3}, "Map5/BlueDoor/Door", 2.5f)
+        .Walk({kPumpDoorX, y, kPumpWall + 4})                                 // the store
+        .Use({kDrawers.x, y, kDrawers.z - 4}, "Map5/Drawers/Drawer 1", 1.2f)  // the middle drawer
+        .Use({kDrawers.x, y, kDrawers.z - 4}, "Map5/Drawers/Drawer 1/Key", 1)
+        .Use({kStoreDoorX, y, kStoreWall - 3}, "Map5/GreenDoor/Door", 2.5f)
+        .Walk({kStoreDoorX, y, kStoreWall + 4})                    // the claw hall, checkpoint 2
+        .Use({kClaw.x, y, kClaw.z - 9}, "Map5/ClawMachine", 0.2f)  // a prize out of it
+        .Use({kClaw.x + 6.2f, y, kClaw.z - 4}, "Map5/ClawMachine/Prize 0", 1.5f)
+        .Walk({kClawDoorX, y, kClawWall - 6})
+        .Use({kClawDoorX, y, kClawWall - 3}, "Map5/GoldDoor/Door", 2.5f)
+        .Walk({kClawDoorX, y, kClawWall + 4})
+        .Use({0, y, kExitDoor - 3}, "Map5/ExitDoor/Door");  // out through the magic door
+    return s;
+}
+
 struct Chapter {
     const char* name;
     void (*build)();
     MapSolution (*solution)();
 };
 constexpr Chapter kChapters[] = {
-    {"Map1", BuildMap1, Map1Solution},
-    {"Map2", BuildMap2, Map2Solution},
-    {"Map3", BuildMap3, Map3Solution},
-    {"Map4", BuildMap4, Map4Solution},
+    {"Map1", BuildMap1, Map1Solution}, {"Map2", BuildMap2, Map2Solution}, {"Map3", BuildMap3, Map3Solution},
+    {"Map4", BuildMap4, Map4Solution}, {"Map5", BuildMap5, Map5Solution},
 };
 static_assert(std::size(kChapters) == kChapterCount, "every counted chapter is listed");
 }  // namespace

@@ -25,6 +25,9 @@ class RemoteValueBounds {
         // The loading screen's wait for the first app-open ad: past a minute a player takes the
         // game for hung. Below 3 s its first stage alone decides, as the loading screen says.
         {.key = "Time_Load_AOA", .highest = 60},
+        // The claw machine's countdown: past an hour its monster never comes. One of 0 s or
+        // less loses the machine as soon as it is played, as the machine has it.
+        {.key = "Cooldown_Clawmachine", .highest = 3600},
     };
 
     // The bound of `key`; null when it has none.

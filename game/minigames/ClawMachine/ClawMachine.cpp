@@ -26,6 +26,8 @@ void ClawMachine::InteractItem() {
     MiniGameInMap::InteractItem();
     if (!FindHud<MiniGameClawMachine>()) return;
     DisplaySuggest();
+    // Played, it is no longer something to notice.
+    StopHighlight();
     SetRopeKinematic(false);
     gameObject()->tag = "Untagged";
     engine::Ref<ClawMachine> self(this);

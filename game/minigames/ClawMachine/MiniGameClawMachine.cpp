@@ -1,7 +1,5 @@
 #include "game/minigames/ClawMachine/MiniGameClawMachine.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Random.h"
@@ -71,12 +69,8 @@ float MiniGameClawMachine::ReadLimit(float fallback) {
                            " is not declared: the claw machine has no time");
         return 0;
     }
+    // The remote table bounds it from above and refuses what is no number.
     const float value = remote->GetValue<float>(kRemoteKey);
-    if (!std::isfinite(value)) {
-        engine::Log::Error(std::string("remote ") + kRemoteKey + " is not finite: the scene's " +
-                           std::to_string(fallback) + " s serve");
-        return fallback;
-    }
     if (value <= 0)
         engine::Log::Error(std::string("remote ") + kRemoteKey + " is " + std::to_string(value) +
                            ": the claw machine is lost at once");

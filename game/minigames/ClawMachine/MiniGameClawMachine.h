@@ -66,9 +66,9 @@ class MiniGameClawMachine : public MiniGameUI {
     // "carrying" or "waiting".
     const char* GrabPhase() const { return grabPhase_; }
     float SecondsLeft() const { return secondsLeft_; }
-    // The time limit the remote value gives: the value itself when it is a positive finite
-    // number; 0 for one that is absent or not positive (the machine is lost at once); the
-    // scene's `fallback` when there is no remote service. Each bad value logs one error.
+    // The time limit the remote value gives; 0 when the key is not declared. A limit of 0 or
+    // less loses the machine at once, with an error line; with no remote service at all the
+    // scene's `fallback` serves.
     static float ReadLimit(float fallback);
 
   protected:

@@ -20,6 +20,8 @@ void RepairWaterSystem::InteractItem() {
     MiniGameInMap::InteractItem();
     if (!FindHud<MinigameRepairWaterSystem>()) return;
     DisplaySuggest();
+    // Played, it is no longer something to notice.
+    StopHighlight();
     engine::Ref<RepairWaterSystem> self(this);
     CamLookMiniGame([self] {
         if (RepairWaterSystem* game = self.get()) {

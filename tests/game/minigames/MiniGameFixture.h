@@ -80,10 +80,13 @@ class MiniGameTest : public ChapterTest {
         return view;
     }
 
-    // Aims the player's view at the puzzle and taps the interact button, as a player would.
-    bool AimAndPress(TestPuzzle* puzzle) {
-        const engine::Vector3 to =
-            puzzle->transform()->position() - game->CamPlayer()->camTarget->transform()->position();
+    // Aims the player's view at the puzzle (the middle of its box) and taps the interact
+    // button, as a player would.
+    bool AimAndPress(MiniGameInMap* puzzle) {
+        const engine::BoxCollider* box = puzzle->boxCollider.get();
+        const engine::Vector3 at =
+            box ? puzzle->transform()->TransformPoint(box->center) : puzzle->transform()->position();
+        const engine::Vector3 to = at - game->CamPlayer()->camTarget->transform()->position();
         const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
         const float pitch = -std::atan2(to.y, std::hypot(to.x, to.z)) * engine::Mathf::Rad2Deg;
         game->CamPlayer()->SetRotCamPlayer({pitch, yaw}, engine::Quaternion::Euler(pitch, yaw, 0));
@@ -93,12 +96,12 @@ class MiniGameTest : public ChapterTest {
         Tap(Aim()->btnInteractItems.get());
         return true;
     }
-    bool Selected(TestPuzzle* puzzle) { return Aim()->selection.get() == puzzle->transform(); }
+    bool Selected(MiniGameInMap* puzzle) { return Aim()->selection.get() == puzzle->transform(); }
     bool Live(const engine::Ref<engine::GameObject>& view) {
         return view && view->activeInHierarchy() && view->GetComponent<engine::VirtualCamera>()->IsLive();
     }
     bool HudUp() { return puzzleUI->gameObject()->activeSelf(); }
-    const char* StateOf(TestPuzzle* p) { return MiniGameInMap::StateName(p->State()); }
+    const char* StateOf(MiniGameInMap* p) { return MiniGameInMap::StateName(p->State()); }
     bool PlayerCanMove() { return game->PlayerMovement()->canMove; }
 
     PanelGamePlay* hud = nullptr;

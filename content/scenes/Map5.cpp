@@ -1,0 +1,268 @@
+#include <string>
+#include <vector>
+
+#include "content/items/FurnitureTemplates.h"
+#include "content/items/ItemIcons.h"
+#include "content/items/ItemTemplates.h"
+#include "content/kit/MapKit.h"
+#include "content/minigames/ClawMachineKit.h"
+#include "content/minigames/SetPieceKit.h"
+#include "content/minigames/WaterPipes.h"
+#include "content/monsters/MonsterKit.h"
+#include "content/props/Particles.h"
+#include "content/scenes/ChapterScenes.h"
+#include "content/scenes/Map5Layout.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "game/flow/MapController.h"
+#include "game/guidance/ShowSpeech.h"
+#include "game/guidance/ShowSuggest.h"
+#include "game/items/Door.h"
+#include "game/kernel/Preconsts.h"
+#include "game/minigames/ClawMachine/ClawMachine.h"
+#include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
+#include "game/monsters/MonsterAIBehavior.h"
+#include "game/monsters/MonsterJumpscare.h"
+#include "game/player/SpawnRevivePlayer.h"
+
+// Chapter 5, the water works. In the pump room the pipes on the wall must all be turned right
+// before the balloon over the bomb bursts; their chest holds the blue key. The store's drawers
+// hold the green key to the claw hall, where the claw machine's countdown runs beside a barred
+// cell that something breathes behind; the capsule ball won from it holds the gold key to the
+// room of the magic door.
+namespace content {
+namespace {
+using engine::Color;
+using engine::Vector3;
+using namespace map5;
+using Name = CamAttackPlayer::NameMonster;
+
+const Color kBrick = Color::FromBytes(82, 62, 54);
+const Color kConcrete = Color::FromBytes(70, 76, 76);
+const Color kTile = Color::FromBytes(54, 72, 74);
+const Color kIron = Color::FromBytes(44, 46, 50);
+constexpr float kWidth = 2 * kHalfWidth;
+
+template <class T>
+T* Across(engine::Transform* r, const std::string& name, float z) {
+    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
+}
+
+void Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
+    Across<ShowSpeech>(r, name, z)->lstSpeech = std::move(lines);
+}
+
+void Hint(engine::Transform* r, const std::string& name, float z, const char* hint) {
+    auto* on = Across<ShowSuggest>(r, name, z);
+    on->nameSuggest = hint;
+    on->stateSuggest = true;
+}
+
+void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
+    kit::Wall(r, {.name = name,
+                  .from = {-kHalfWidth, 0, z},
+                  .to = {kHalfWidth, 0, z},
+                  .height = kWallTop,
+                  .color = color,
+                  .doorways = {{.at = x + kHalfWidth}}});
+}
+
+void BuildRooms(engine::Transform* r) {
+    struct Room {
+        const char* floor;
+        float from, to;
+        Color color;
+    } rooms[] = {{"PumpFloor", 0, kPumpWall, kTile},
+                 {"StoreFloor", kPumpWall, kStoreWall, kConcrete},
+                 {"ClawFloor", kStoreWall, kClawWall, kConcrete},
+                 {"ExitFloor", kClawWall, kExitDoor, kTile}};
+    for (const Room& room : rooms)
+        kit::Floor(r, {.name = room.floor,
+                       .top = {0, 0, (room.from + room.to) / 2},
+                       .width = kWidth,
+                       .depth = room.to - room.from,
+                       .color = room.color});
+    kit::Enclosure(
+        r, {.halfWidth = kHalfWidth, .zStart = 0, .zEnd = kExitDoor, .height = kWallTop, .color = kBrick});
+    CrossWall(r, "PumpWall", kPumpWall, kPumpDoorX, kConcrete);
+    CrossWall(r, "StoreWall", kStoreWall, kStoreDoorX, kBrick);
+    CrossWall(r, "ClawWall", kClawWall, kClawDoorX, kBrick);
+    kit::Wall(r, {.name = "ExitWall",
+                  .from = {-kHalfWidth, 0, kExitDoor},
+                  .to = {kHalfWidth, 0, kExitDoor},
+                  .height = kWallTop,
+                  .color = kBrick,
+                  .doorways = {{.at = kHalfWidth}}});
+    // The cell in the claw hall's corner: its south wall, and its east wall with the doorway.
+    kit::Wall(r, {.name = "CellWall",
+                  .from = {-kHalfWidth, 0, kCellSouth},
+                  .to = {kCellEast, 0, kCellSouth},
+                  .height = kWallTop,
+                  .color = kIron});
+    kit::Wall(r, {.name = "CellFront",
+                  .from = {kCellEast, 0, kCellSouth},
+                  .to = {kCellEast, 0, kClawWall},
+                  .height = kWallTop,
+                  .color = kIron,
+                  .doorways = {{.at = kCellDoor.z - kCellSouth}}});
+}
+
+void BuildPumpRoom(MapController* map, engine::Transform* r, const monsters::PlacedMonster& glimpsed) {
+    RepairWaterSystem* pipes = minigames::PlaceWaterPipes(
+        map, r, {.name = "WaterPipes", .position = kPipes, .id = 1, .chestKey = items::kKeyBlue});
+    // The win lets something be seen by the blue door on the way to it.
+    auto* glimpse = Across<MonsterJumpscare>(r, "JumpscareGlimpse", kGlimpseTrigger);
+    glimpse->stateMonsterJumpscare = MonsterJumpscare::StateMonsterJumpscare::HideAfterAfewSeconds;
+    glimpse->monsterAIBehavior = glimpsed.ai;
+    glimpse->targetMove = kit::Point(r, {.name = "GlimpseHide", .position = kGlimpseHide, .yaw = 180});
+    glimpse->nameSoundJumpscare = Preconsts::AuVesperJumpscare;
+    glimpse->timeLookMonsterOrHide = 1.6f;
+    glimpse->gameObject()->SetActive(false);
+    pipes->objBoxMonsterJumpscare = glimpse->gameObject();
+    pipes->monsterJumpscare = glimpsed.object;
+    Hint(r, "Suggest Pipes", kSpawn.z + 4, Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb);
+    Speech(r, "Speech Pipes", kSpawn.z + 2, {Preconsts::Speech5These, Preconsts::Speech6Can});
+    items::PlaceDoor(
+        r, {.name = "BlueDoor", .position = {kPumpDoorX, 0, kPumpWall}, .keyIcon = items::kKeyBlue});
+    props::Drips(r,
+                 {.name = "Ceiling", .from = {-12, kWallTop, 20}, .to = {10, kWallTop, 24}, .perSecond = 3});
+}
+
+void BuildStore(engine::Transform* r) {
+    items::PlaceDrawers(r, {.name = "Drawers",
+                            .position = kDrawers,
+                            .drawers = 3,
+                            .keyInside = items::kKeyGreen,
+                            .keyDrawer = kKeyDrawer});
+    items::PlaceDoor(
+        r, {.name = "GreenDoor", .position = {kStoreDoorX, 0, kStoreWall}, .keyIcon = items::kKeyGreen});
+}
+
+// The barred cell's door: iron bars over a dark leaf, so it reads as a cage.
+Door* CellDoor(engine::Transform* r) {
+    Door* door = items::PlaceDoor(
+        r, {.name = "CellDoor", .position = kCellDoor, .yaw = -90, .type = Door::TypeDoor::None});
+    engine::Transform* leaf = door->door.get();
+    for (int i = 0; i < 8; ++i) {
+        const float x = 0.25f + 0.33f * static_cast<float>(i);
+        minigames::kit::Rod("Metal Bar", leaf, {x, 0.1f, -0.2f}, {x, kit::kDoorHeight - 0.1f, -0.2f}, 0.12f,
+                            kIron);
+    }
+    for (float y : {1.0f, 3.0f, 5.0f})
+        minigames::kit::Rod("Metal Band", leaf, {0.1f, y, -0.22f}, {kit::kDoorWidth - 0.1f, y, -0.22f}, 0.14f,
+                            kIron);
+    return door;
+}
+
+void BuildClawHall(MapController* map, engine::Transform* r, const monsters::PlacedMonster& caged) {
+    Door* cell = CellDoor(r);
+    const Color shells[] = {Color::FromBytes(200, 40, 50), Color::FromBytes(40, 120, 210),
+                            Color::FromBytes(240, 190, 40)};
+    std::vector<minigames::ClawPrize> prizes;
+    const float xs[] = {-2.4f, 0.2f, 1.4f}, zs[] = {0.6f, -0.7f, 0.7f};
+    for (int i = 0; i < 3; ++i)
+        prizes.push_back({.prizeIcon = items::kKeyGold, .shell = shells[i], .x = xs[i], .z = zs[i]});
+    minigames::PlaceClawMachine(map, r,
+                                {.name = "ClawMachine",
+                                 .position = kClaw,
+                                 .id = 1,
+                                 .prizes = prizes,
+                                 .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
+                                 .door = cell,
+                                 .monster = caged.ai});
+    map->lstSuggestInMap.push_back({Preconsts::SuggestFindTheMagicDoor, nullptr});
+    Hint(r, "Suggest Claw", kStoreWall + 4, Preconsts::SuggestHookObjectsCarefullyAvoidBombs);
+    Speech(r, "Speech Claw", kStoreWall + 8, {Preconsts::Speech10Pay});
+    // What waits in the cell is heard before it is seen.
+    kit::AmbientSound(r, {.name = "CellBreathing",
+                          .position = kCellMonster + Vector3(0, 3, 0),
+                          .clip = "Map5Breathing",
+                          .recipe = "Breathing",
+                          .seconds = 6,
+                          .volume = 0.7f,
+                          .spatial = true,
+                          .near = 4,
+                          .far = 40});
+    items::PlaceDoor(
+        r, {.name = "GoldDoor", .position = {kClawDoorX, 0, kClawWall}, .keyIcon = items::kKeyGold});
+}
+
+void BuildExitRoom(engine::Transform* r) {
+    Speech(r, "Speech Magic", kClawWall + 4, {Preconsts::Speech17The});
+    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, 0, kExitDoor}});
+}
+
+void PlaceCheckpoints(MapController* map, engine::Transform* r) {
+    map->SpawnPlayer = kit::Point(r, {.name = "SpawnPlayer", .position = kSpawn});
+    const Vector3 points[] = {kSpawn, kReviveStore, kReviveClaw, kReviveExit};
+    for (int i = 0; i < 4; ++i) {
+        map->spawnRevivePlayer.push_back(
+            kit::Point(r, {.name = "RevivePoint " + std::to_string(i), .position = points[i]}));
+        if (i == 0) continue;
+        kit::Volume<SpawnRevivePlayer>(r, {.name = "Checkpoint " + std::to_string(i),
+                                           .center = {0, 2.5f, points[i].z},
+                                           .size = {kWidth, 5, 2}})
+            ->locationRevive = i;
+    }
+    map->transTutorial =
+        kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
+}
+
+void Light(engine::Transform* r) {
+    struct L {
+        const char* name;
+        Vector3 at;
+        Color color;
+        float intensity;
+    } lamps[] = {
+        {"PumpLamp", {-4, 8, 30}, Color::FromBytes(150, 220, 210), 1.0f},
+        {"PumpLampSouth", {6, 8, 10}, Color::FromBytes(120, 190, 190), 0.6f},
+        {"StoreLamp", {-8, 8, 54}, Color::FromBytes(255, 200, 140), 0.7f},
+        {"ClawLamp", {2, 8, 92}, Color::FromBytes(200, 150, 255), 0.9f},
+        {"CellLamp", {-14, 8, 98}, Color::FromBytes(255, 60, 40), 0.5f},
+        {"ExitLamp", {0, 8, 116}, Color::FromBytes(170, 230, 255), 0.9f},
+    };
+    for (const L& l : lamps)
+        kit::Lamp(
+            r, {.name = l.name, .position = l.at, .color = l.color, .intensity = l.intensity, .range = 30});
+    kit::AmbientSound(r, {.name = "AmbientSound",
+                          .position = {0, 3, 60},
+                          .clip = "Map5Water",
+                          .recipe = "Wind",
+                          .seconds = 7,
+                          .volume = 0.25f});
+}
+}  // namespace
+
+void BuildMap5() {
+    const kit::MapRoot m = kit::BeginMap({.name = "Map5",
+                                          .ambient = {0.045f, 0.06f, 0.06f, 1},
+                                          .fog = {0.015f, 0.025f, 0.03f, 1},
+                                          .fogDensity = 0.018f});
+    MapController* map = m.map;
+    engine::Transform* r = m.transform;
+    auto* surface = m.root->AddComponent<engine::NavMeshSurface>();
+    surface->settings.agentRadius = kit::kPlayerRadius;
+    surface->settings.agentHeight = kit::kPlayerHeight;
+    surface->settings.agentClimb = kit::kPlayerHeight / 8;
+    surface->settings.cellSize = 0.3f;
+
+    BuildRooms(r);
+    engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
+    const auto glimpsed = monsters::PlaceMonster(monsters->transform(), {.name = "Quillon",
+                                                                         .kind = Name::Quillon,
+                                                                         .position = kGlimpseStart,
+                                                                         .yaw = 180,
+                                                                         .runSpeed = 16,
+                                                                         .active = false});
+    const auto caged = monsters::PlaceMonster(
+        monsters->transform(),
+        {.name = "Vesper", .kind = Name::Vesper, .position = kCellMonster, .yaw = 90, .active = false});
+    BuildPumpRoom(map, r, glimpsed);
+    BuildStore(r);
+    BuildClawHall(map, r, caged);
+    BuildExitRoom(r);
+    PlaceCheckpoints(map, r);
+    Light(r);
+}
+
+}  // namespace content
