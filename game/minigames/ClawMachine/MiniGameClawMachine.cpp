@@ -1,6 +1,9 @@
 #include "game/minigames/ClawMachine/MiniGameClawMachine.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Random.h"
 #include "engine/time/Time.h"
@@ -64,7 +67,9 @@ void MiniGameClawMachine::FetchData() {
 float MiniGameClawMachine::ReadLimit(float fallback) {
     const RemoteConfigController* remote = RemoteConfigController::Instance();
     if (!remote) return fallback;
-    if (!remote->defaults().contains(kRemoteKey)) {
+    const auto& data = remote->RemoteData();
+    if (std::none_of(data.begin(), data.end(),
+                     [](const RemoteConfigData& d) { return d.Key == kRemoteKey; })) {
         engine::Log::Error(std::string("remote ") + kRemoteKey +
                            " is not declared: the claw machine has no time");
         return 0;
@@ -72,7 +77,7 @@ float MiniGameClawMachine::ReadLimit(float fallback) {
     // The remote table bounds it from above and refuses what is no number.
     const float value = remote->GetValue<float>(kRemoteKey);
     if (value <= 0)
-        engine::Log::Error(std::string("remote ") + kRemoteKey + " is " + std::to_string(value) +
+        engine::Log::Error(std::string("remote ") + kRemoteKey + " is " + engine::Json::FormatFloat(value) +
                            ": the claw machine is lost at once");
     return value;
 }
