@@ -28,6 +28,8 @@ void RegisterDesktopScenarioSteps();
 // In app/MiniGameSteps.cpp.
 void RegisterMiniGameScenarioSteps();
 void RegisterDuelScenarioSteps();
+// In app/WaterWorksSteps.cpp.
+void RegisterWaterWorksScenarioSteps();
 // In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
 void RegisterMonsterScenarioSteps();
 
@@ -183,6 +185,7 @@ void RegisterCoreScenarioSteps() {
     RegisterMiniGameScenarioSteps();
     RegisterDuelScenarioSteps();
     RegisterPuzzleScenarioSteps();
+    RegisterWaterWorksScenarioSteps();
 }
 
 }  // namespace app

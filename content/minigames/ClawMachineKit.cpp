@@ -213,10 +213,12 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
     Transform* home = kit::Root("BallHome", r, {-1.0f, kPlayTop + 1.6f, 0}, 0)->transform();
     int i = 0;
     for (const ClawPrize& prize : def.prizes) {
-        BallClawMachine* ball = items::PlaceCapsuleBall(r, {.name = "Prize " + std::to_string(i),
-                                                            .position = {prize.x, kPlayTop, prize.z},
-                                                            .prizeIcon = prize.prizeIcon,
-                                                            .shell = prize.shell});
+        BallClawMachine* ball =
+            items::PlaceCapsuleBall(r, {.name = "Prize " + std::to_string(i),
+                                        .position = r->TransformPoint({prize.x, kPlayTop, prize.z}),
+                                        .yaw = def.yaw,
+                                        .prizeIcon = prize.prizeIcon,
+                                        .shell = prize.shell});
         Loose(ball->gameObject(), false, home);
         machine->lstRewardClawMachine.push_back(ball->gameObject());
         machine->lstPosReceiveReward.push_back(
@@ -228,8 +230,8 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
     for (size_t k = 0; k < def.bombs.size(); ++k)
         Loose(Bomb(r, static_cast<int>(k), {def.bombs[k].x, kPlayTop + kBall, def.bombs[k].z}), true, home);
 
-    machine->cam = kit::View("Cam", r, {0, 5.4f, -9.5f}, {0, 4.0f, 0}, 46);
-    machine->cam2 = kit::View("Cam2", r, {9.5f, 5.4f, 0}, {0, 4.0f, 0}, 46);
+    machine->cam = kit::View("Cam", r, {0, 5.6f, -12.5f}, {0, 4.3f, 0}, 46);
+    machine->cam2 = kit::View("Cam2", r, {10.5f, 5.6f, 0}, {0, 4.3f, 0}, 46);
     map->lstMiniGameInMap.push_back(machine);
     map->lstSuggestInMap.push_back({Preconsts::SuggestHookObjectsCarefullyAvoidBombs, machine});
     return machine;

@@ -189,7 +189,7 @@ RepairWaterSystem* PlaceWaterPipes(MapController* map, Transform* parent, const 
     // The inlet from the pump on the left, the outlet round to the nozzle over the bomb.
     const Vector3 in = TileAt(0, 0) - Vector3(kPipeTile / 2, 0, 0);
     const Vector3 out = TileAt(0, kPipeColumns - 1) + Vector3(kPipeTile / 2, 0, 0);
-    const Vector3 bombAt{width / 2 + 2.4f, 0, -1.6f};
+    const Vector3 bombAt = kPipesBomb;
     const Vector3 elbow{bombAt.x, out.y, kFace};
     game->lstWaterPipeBomb.push_back(FixedPipe("Inlet", board, in - Vector3(2.2f, 0, 0), in, game));
     game->lstWaterPipeBomb.push_back(FixedPipe("Inlet Riser", board, in - Vector3(2.2f, kBoardMiddle, 0),
@@ -209,8 +209,10 @@ RepairWaterSystem* PlaceWaterPipes(MapController* map, Transform* parent, const 
         kit::View("CamLookKey", r, {-width / 2 - 4, 5.5f, -8}, {-width / 2 - 3.5f, 1, -1.5f}, 50);
     game->timeLookKey = 2;
     game->camLoseGame = kit::View("CamLoseGame", r, {bombAt.x - 3, 4.5f, -8.5f}, {bombAt.x, 3, bombAt.z}, 50);
-    game->chest = items::PlaceChest(
-        r, {.name = "Chest", .position = {-width / 2 - 3.5f, 0, -1.5f}, .yaw = 0, .keyInside = def.chestKey});
+    game->chest = items::PlaceChest(r, {.name = "Chest",
+                                        .position = r->TransformPoint(kPipesChest),
+                                        .yaw = def.yaw,
+                                        .keyInside = def.chestKey});
     // The tutorial overlay: a hand over the first segment, shown until the first tap.
     GameObject* hand =
         kit::Glowing(kit::Part("TutorialHand", r, TileAt(0, 0) + Vector3(0.3f, -0.3f, -0.6f),

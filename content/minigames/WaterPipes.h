@@ -41,6 +41,10 @@ struct PipeTile {
 inline constexpr PipeTile kPipePath[] = {{0, 0, true}, {0, 1, false}, {1, 1, false},
                                          {1, 2, true}, {1, 3, false}, {0, 3, false}};
 
+// Where the chest stands, from the set piece's position (unturned), and the bomb under the nozzle.
+inline constexpr engine::Vector3 kPipesChest{-kPipeTile * kPipeColumns / 2 - 3.5f, 0, -1.5f};
+inline constexpr engine::Vector3 kPipesBomb{kPipeTile * kPipeColumns / 2 + 2.4f, 0, -1.6f};
+
 // Builds the set piece, lists the game in `map` and links the hint to it.
 RepairWaterSystem* PlaceWaterPipes(MapController* map, engine::Transform* parent, const WaterPipesDef& def);
 

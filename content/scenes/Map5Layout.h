@@ -1,5 +1,6 @@
 #pragma once
 #include "content/kit/Scale.h"
+#include "content/minigames/WaterPipes.h"
 #include "engine/math/Vector3.h"
 
 // Where chapter 5's places are, shared by the map and its solution. Four rooms along +z, 36
@@ -28,7 +29,7 @@ inline constexpr float kPumpDoorX = 10, kStoreDoorX = 0, kClawDoorX = 12;
 // The pipe wall on the pump room's north wall, west of its door; its chest stands to its left
 // and its bomb to its right (both set by the set piece).
 inline constexpr engine::Vector3 kPipes{-5, 0, kPumpWall - 0.3f};
-inline constexpr engine::Vector3 kChestAt{-13.9f, 0, kPumpWall - 1.8f};
+inline constexpr engine::Vector3 kChestAt = kPipes + minigames::kPipesChest;
 // After the pipes: something is seen by the blue door and gone.
 inline constexpr float kGlimpseTrigger = 30;
 inline constexpr engine::Vector3 kGlimpseStart{15, 0, 38}, kGlimpseHide{16, 0, 22};

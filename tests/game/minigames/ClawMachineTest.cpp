@@ -53,8 +53,10 @@ class ClawMachineTest : public MiniGameTest {
             machine = content::minigames::PlaceClawMachine(
                 map, map->transform(),
                 {.position = {0, 0, 6},
-                 .prizes = {{.prizeIcon = content::items::kKeyGold, .x = -2, .z = 0}},
-                 .bombs = {{1, 0, 0}},
+                 .prizes = {{.prizeIcon = content::items::kKeyGold, .x = -2.4f, .z = 0.6f},
+                            {.prizeIcon = content::items::kKeyGold, .x = 0.2f, .z = -0.7f},
+                            {.prizeIcon = content::items::kKeyGold, .x = 1.4f, .z = 0.7f}},
+                 .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
                  .door = door,
                  .monster = monster.ai});
         });
@@ -98,6 +100,19 @@ class ClawMachineTest : public MiniGameTest {
     MiniGameClawMachine* clawUI = nullptr;
     ClawMachine* machine = nullptr;
 };
+
+TEST_F(ClawMachineTest, TheBallsLieStillOnThePlayfieldUntilTheClawComes) {
+    engine::Log::Clear();
+    Seconds(3);
+    const float rest = machine->transform()->position().y + content::minigames::kPlayTop + 0.4f;
+    for (const char* name : {"Prize 0", "Prize 1", "Prize 2", "Bomb 0", "Bomb 1", "Bomb 2"}) {
+        engine::Transform* ball = machine->transform()->Find(name);
+        ASSERT_TRUE(ball) << name;
+        EXPECT_NEAR(ball->position().y, rest, 0.05f)
+            << name << " at " << ball->position().x << ", " << ball->position().z;
+    }
+    EXPECT_FALSE(engine::Log::Contains("left the claw machine"));
+}
 
 TEST(ClawMachineLabel, TheCountdownTurnsRedFromTenDown) {
     struct Case {
