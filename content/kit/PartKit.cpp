@@ -20,6 +20,19 @@ engine::GameObject* Part(engine::Transform* parent, const PartDef& def) {
     return go;
 }
 
+engine::GameObject* Rod(engine::Transform* parent, const RodDef& def) {
+    const engine::Vector3 along = def.to - def.from;
+    engine::GameObject* rod = Part(parent, {.name = def.name,
+                                            .at = (def.from + def.to) * 0.5f,
+                                            .size = {def.diameter, along.magnitude() / 2, def.diameter},
+                                            .color = def.color,
+                                            .type = engine::PrimitiveType::Cylinder});
+    if (along.magnitude() > 1e-5f)
+        rod->transform()->SetLocalRotation(
+            engine::Quaternion::FromToRotation(engine::Vector3::up(), along.normalized()));
+    return rod;
+}
+
 engine::MeshRenderer* MeshOf(engine::GameObject* part) {
     return part ? part->GetComponent<engine::MeshRenderer>() : nullptr;
 }

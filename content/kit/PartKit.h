@@ -12,7 +12,7 @@ class TextLabel;
 class Transform;
 }  // namespace engine
 
-// The four pieces every piece of furniture, puzzle and prop is put together from. Positions
+// The pieces every piece of furniture, puzzle and prop is put together from. Positions
 // and sizes are in the parent's frame, multiplied by `scale` (props::kMetre for parts authored
 // in metres).
 namespace content::kit {
@@ -30,6 +30,15 @@ struct PartDef {
     float glow = 0;
 };
 engine::GameObject* Part(engine::Transform* parent, const PartDef& def);
+// A round bar of `diameter` from `from` to `to`: a pipe, a rail, a cable, a bar of a grate.
+struct RodDef {
+    std::string name{};
+    engine::Vector3 from{};
+    engine::Vector3 to{0, 1, 0};
+    float diameter = 0.1f;
+    engine::Color color = engine::Color::FromBytes(90, 88, 86);
+};
+engine::GameObject* Rod(engine::Transform* parent, const RodDef& def);
 // The part's renderer, for its material.
 engine::MeshRenderer* MeshOf(engine::GameObject* part);
 
