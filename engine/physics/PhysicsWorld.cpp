@@ -288,7 +288,9 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
 // ---- keeping Bullet in step with the scene ----
 
 void PhysicsWorld::Impl::Sync(bool forStep) {
-    if (topologyDirty) ResolveBodies();
+    // A collider moved out from under its body (or in under another) belongs to another body.
+    if (topologyDirty || Transform::parentChangeCount() != seenParents) ResolveBodies();
+    seenParents = Transform::parentChangeCount();
     if (filterDirty) {
         for (auto& e : colliders)
             if (e->placed && !e->inCompound) world.refreshBroadphaseProxy(e->object.get());

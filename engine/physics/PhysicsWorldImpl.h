@@ -129,6 +129,7 @@ struct PhysicsWorld::Impl {
     bool filterDirty = false;       // the layer matrix changed: every pair is filtered again
     bool posesDirty = true;         // something joined: poses are read even if no transform moved
     std::uint64_t seenChanges = 0;  // Transform::changeCount() at the last sync
+    std::uint64_t seenParents = 0;  // Transform::parentChangeCount() at the last sync
     std::array<std::uint32_t, 32> matrix;
     Vector3 gravity{0, -9.81f, 0};
     bool hitTriggers = false;

@@ -85,6 +85,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     from.erase(it);
     go->parent_ = target;
     ++changes_;
+    ++parentChanges_;
     if (target) {
         target->children_.push_back(std::move(owned));
         if (target->scene_ != go->scene_) go->SetSceneRecursive(target->scene_);

@@ -71,12 +71,16 @@ class Transform : public Component {
     // Counts changes to any transform's placement or parent, so that caches of world poses
     // (the physics world's) can tell when nothing has moved since they last looked.
     static std::uint64_t changeCount() { return changes_; }
+    // Counts changes of any transform's parent alone: what belongs to which rigid body may
+    // have changed.
+    static std::uint64_t parentChangeCount() { return parentChanges_; }
 
   private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     static inline std::uint64_t changes_ = 0;
+    static inline std::uint64_t parentChanges_ = 0;
 };
 
 }  // namespace engine

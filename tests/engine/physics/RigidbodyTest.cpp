@@ -128,3 +128,19 @@ TEST_F(RigidbodyTest, MovingTheTransformOfADynamicBodyTeleportsItKeepingItsVeloc
     EXPECT_NEAR(rb->transform()->position().y, 50, 1e-4f);
     EXPECT_NEAR(rb->transform()->position().x, 1.0f, 1e-3f);
 }
+
+TEST_F(RigidbodyTest, AColliderTakenOutFromUnderItsBodyIsItsOwnAgain) {
+    auto* rb = Body({0, 0, 10}, 1, false);
+    GameObject* part = Ball("part", {0, 0, 5}, 0.5f);
+    part->transform()->SetParent(rb->transform(), true);
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.transform, rb->transform()) << "a part of the body";
+    GameObject* shelf = GameObject::Create("shelf");
+    part->transform()->SetParent(shelf->transform(), true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.transform, part->transform()) << "out from under the body, found as itself at once";
+    Steps(10);
+    EXPECT_EQ(part->transform()->position(), Vector3(0, 0, 5)) << "and no longer carried by it";
+}
