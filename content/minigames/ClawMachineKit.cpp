@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/items/FurnitureTemplates.h"
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/PartKit.h"
 #include "content/kit/Scale.h"
-#include "content/minigames/SetPieceKit.h"
+#include "content/props/Particles.h"
 #include "content/ui/UiKit.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -53,35 +55,89 @@ constexpr float kHoleX = 2.2f, kHoleZ = 0.4f;
 void Cabinet(Transform* r) {
     const float w = kPlayHalfX + kWall, d = kPlayHalfZ + kWall;
     // The base, hollow for the chute, and the playfield over it with the chute's hole.
-    kit::Solid("Cabinet Front", r, {0, 1.3f, -d + kWall / 2}, {2 * w, 2.6f, kWall}, kCabinet);
-    kit::Solid("Cabinet Back", r, {0, 1.3f, d - kWall / 2}, {2 * w, 2.6f, kWall}, kCabinet);
-    kit::Solid("Cabinet Left", r, {-w + kWall / 2, 1.3f, 0}, {kWall, 2.6f, 2 * d}, kCabinet);
-    kit::Solid("Cabinet Right", r, {w - kWall / 2, 1.3f, 0}, {kWall, 2.6f, 2 * d}, kCabinet);
-    kit::Solid("Playfield", r, {(-kPlayHalfX + kHoleX) / 2, kPlayTop - 0.1f, 0},
-               {kHoleX + kPlayHalfX, 0.2f, 2 * kPlayHalfZ}, kFelt);
-    kit::Solid("Playfield Corner", r, {(kHoleX + kPlayHalfX) / 2, kPlayTop - 0.1f, (kHoleZ - kPlayHalfZ) / 2},
-               {kPlayHalfX - kHoleX, 0.2f, kPlayHalfZ + kHoleZ}, kFelt);
+    kit::Part(r, {.name = "Cabinet Front",
+                  .at = {0, 1.3f, -d + kWall / 2},
+                  .size = {2 * w, 2.6f, kWall},
+                  .color = kCabinet,
+                  .solid = true});
+    kit::Part(r, {.name = "Cabinet Back",
+                  .at = {0, 1.3f, d - kWall / 2},
+                  .size = {2 * w, 2.6f, kWall},
+                  .color = kCabinet,
+                  .solid = true});
+    kit::Part(r, {.name = "Cabinet Left",
+                  .at = {-w + kWall / 2, 1.3f, 0},
+                  .size = {kWall, 2.6f, 2 * d},
+                  .color = kCabinet,
+                  .solid = true});
+    kit::Part(r, {.name = "Cabinet Right",
+                  .at = {w - kWall / 2, 1.3f, 0},
+                  .size = {kWall, 2.6f, 2 * d},
+                  .color = kCabinet,
+                  .solid = true});
+    kit::Part(r, {.name = "Playfield",
+                  .at = {(-kPlayHalfX + kHoleX) / 2, kPlayTop - 0.1f, 0},
+                  .size = {kHoleX + kPlayHalfX, 0.2f, 2 * kPlayHalfZ},
+                  .color = kFelt,
+                  .solid = true});
+    kit::Part(r, {.name = "Playfield Corner",
+                  .at = {(kHoleX + kPlayHalfX) / 2, kPlayTop - 0.1f, (kHoleZ - kPlayHalfZ) / 2},
+                  .size = {kPlayHalfX - kHoleX, 0.2f, kPlayHalfZ + kHoleZ},
+                  .color = kFelt,
+                  .solid = true});
     // The chute's clear lip, so a ball rolling about does not fall in by itself.
-    kit::Solid("Chute Lip X", r, {kHoleX, kPlayTop + 0.15f, (kHoleZ + kPlayHalfZ) / 2},
-               {0.08f, 0.3f, kPlayHalfZ - kHoleZ}, Color(0.8f, 0.9f, 1, 0.35f));
-    kit::Solid("Chute Lip Z", r, {(kHoleX + kPlayHalfX) / 2, kPlayTop + 0.15f, kHoleZ},
-               {kPlayHalfX - kHoleX, 0.3f, 0.08f}, Color(0.8f, 0.9f, 1, 0.35f));
-    kit::Solid("Chute Tray", r, {(kHoleX + kPlayHalfX) / 2, 0.6f, (kHoleZ + kPlayHalfZ) / 2},
-               {kPlayHalfX - kHoleX, 0.2f, kPlayHalfZ - kHoleZ}, Color::FromBytes(20, 20, 22));
+    kit::Part(r, {.name = "Chute Lip X",
+                  .at = {kHoleX, kPlayTop + 0.15f, (kHoleZ + kPlayHalfZ) / 2},
+                  .size = {0.08f, 0.3f, kPlayHalfZ - kHoleZ},
+                  .color = Color(0.8f, 0.9f, 1, 0.35f),
+                  .solid = true});
+    kit::Part(r, {.name = "Chute Lip Z",
+                  .at = {(kHoleX + kPlayHalfX) / 2, kPlayTop + 0.15f, kHoleZ},
+                  .size = {kPlayHalfX - kHoleX, 0.3f, 0.08f},
+                  .color = Color(0.8f, 0.9f, 1, 0.35f),
+                  .solid = true});
+    kit::Part(r, {.name = "Chute Tray",
+                  .at = {(kHoleX + kPlayHalfX) / 2, 0.6f, (kHoleZ + kPlayHalfZ) / 2},
+                  .size = {kPlayHalfX - kHoleX, 0.2f, kPlayHalfZ - kHoleZ},
+                  .color = Color::FromBytes(20, 20, 22),
+                  .solid = true});
     // The glass, the posts at its corners and the lit marquee on top.
     const float h = kGlassTop - kPlayTop, y = (kGlassTop + kPlayTop) / 2;
-    kit::Solid("Glass Front", r, {0, y, -d + kWall / 2}, {2 * w, h, 0.06f}, kGlass);
-    kit::Solid("Glass Back", r, {0, y, d - kWall / 2}, {2 * w, h, 0.06f}, kGlass);
-    kit::Solid("Glass Left", r, {-w + kWall / 2, y, 0}, {0.06f, h, 2 * d}, kGlass);
-    kit::Solid("Glass Right", r, {w - kWall / 2, y, 0}, {0.06f, h, 2 * d}, kGlass);
+    kit::Part(r, {.name = "Glass Front",
+                  .at = {0, y, -d + kWall / 2},
+                  .size = {2 * w, h, 0.06f},
+                  .color = kGlass,
+                  .solid = true});
+    kit::Part(r, {.name = "Glass Back",
+                  .at = {0, y, d - kWall / 2},
+                  .size = {2 * w, h, 0.06f},
+                  .color = kGlass,
+                  .solid = true});
+    kit::Part(r, {.name = "Glass Left",
+                  .at = {-w + kWall / 2, y, 0},
+                  .size = {0.06f, h, 2 * d},
+                  .color = kGlass,
+                  .solid = true});
+    kit::Part(r, {.name = "Glass Right",
+                  .at = {w - kWall / 2, y, 0},
+                  .size = {0.06f, h, 2 * d},
+                  .color = kGlass,
+                  .solid = true});
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            kit::Part("Metal Post", r, {sx * w, y, sz * d}, {0.22f, h, 0.22f}, kTrim);
-    kit::Solid("Marquee", r, {0, (kGlassTop + kMarqueeTop) / 2, 0},
-               {2 * w + 0.3f, kMarqueeTop - kGlassTop, 2 * d + 0.3f}, kCabinet);
-    kit::Glowing(kit::Part("Marquee Sign", r, {0, (kGlassTop + kMarqueeTop) / 2, -d - 0.17f},
-                           {2 * w - 0.6f, 0.7f, 0.04f}, Color::FromBytes(255, 210, 90)),
-                 0.9f);
+            kit::Part(
+                r,
+                {.name = "Metal Post", .at = {sx * w, y, sz * d}, .size = {0.22f, h, 0.22f}, .color = kTrim});
+    kit::Part(r, {.name = "Marquee",
+                  .at = {0, (kGlassTop + kMarqueeTop) / 2, 0},
+                  .size = {2 * w + 0.3f, kMarqueeTop - kGlassTop, 2 * d + 0.3f},
+                  .color = kCabinet,
+                  .solid = true});
+    kit::Part(r, {.name = "Marquee Sign",
+                  .at = {0, (kGlassTop + kMarqueeTop) / 2, -d - 0.17f},
+                  .size = {2 * w - 0.6f, 0.7f, 0.04f},
+                  .color = Color::FromBytes(255, 210, 90),
+                  .glow = 0.9f});
     GameObject* sign = GameObject::Create("SignText", r);
     sign->transform()->SetLocalPosition({0, (kGlassTop + kMarqueeTop) / 2, -d - 0.2f});
     auto* label = sign->AddComponent<engine::TextLabel>();
@@ -94,15 +150,35 @@ void Cabinet(Transform* r) {
     glow->intensity = 1.4f;
     glow->range = 7;
     // The control deck under the glass, and the shelf where a won ball comes out.
-    kit::Part("Metal Deck", r, {0, 2.7f, -d - 0.35f}, {2 * w, 0.16f, 0.7f}, kSteel);
-    kit::Glowing(kit::Part("Button", r, {1.6f, 2.85f, -d - 0.35f}, {0.4f, 0.12f, 0.4f},
-                           Color::FromBytes(220, 30, 30), PrimitiveType::Cylinder),
-                 0.5f);
-    kit::Rod("Joystick", r, {-1.6f, 2.75f, -d - 0.35f}, {-1.6f, 3.3f, -d - 0.35f}, 0.08f, kSteel);
-    kit::Part("Joystick Ball", r, {-1.6f, 3.35f, -d - 0.35f}, Vector3::one() * 0.22f,
-              Color::FromBytes(220, 30, 30), PrimitiveType::Sphere);
-    kit::Solid("Prize Shelf", r, {w + 1.0f, 2.0f, 0}, {2.0f, 0.2f, 2 * d}, kTrim);
-    kit::Solid("Prize Shelf Leg", r, {w + 1.0f, 1.0f, 0}, {0.3f, 2.0f, 0.3f}, kSteel);
+    kit::Part(
+        r,
+        {.name = "Metal Deck", .at = {0, 2.7f, -d - 0.35f}, .size = {2 * w, 0.16f, 0.7f}, .color = kSteel});
+    kit::Part(r, {.name = "Button",
+                  .at = {1.6f, 2.85f, -d - 0.35f},
+                  .size = {0.4f, 0.12f, 0.4f},
+                  .color = Color::FromBytes(220, 30, 30),
+                  .type = PrimitiveType::Cylinder,
+                  .glow = 0.5f});
+    kit::Rod(r, {.name = "Joystick",
+                 .from = {-1.6f, 2.75f, -d - 0.35f},
+                 .to = {-1.6f, 3.3f, -d - 0.35f},
+                 .diameter = 0.08f,
+                 .color = kSteel});
+    kit::Part(r, {.name = "Joystick Ball",
+                  .at = {-1.6f, 3.35f, -d - 0.35f},
+                  .size = Vector3::one() * 0.22f,
+                  .color = Color::FromBytes(220, 30, 30),
+                  .type = PrimitiveType::Sphere});
+    kit::Part(r, {.name = "Prize Shelf",
+                  .at = {w + 1.0f, 2.0f, 0},
+                  .size = {2.0f, 0.2f, 2 * d},
+                  .color = kTrim,
+                  .solid = true});
+    kit::Part(r, {.name = "Prize Shelf Leg",
+                  .at = {w + 1.0f, 1.0f, 0},
+                  .size = {0.3f, 2.0f, 0.3f},
+                  .color = kSteel,
+                  .solid = true});
 }
 
 // The claw: a hub on the cable, three fingers round it, each a pivot turned about its local z
@@ -110,11 +186,18 @@ void Cabinet(Transform* r) {
 Transform* Claw(Transform* gantry, ClawMachine* machine, ClawGrip*& grip) {
     GameObject* claw = GameObject::Create("Claw", gantry);
     Transform* c = claw->transform();
-    kit::Part("Metal Hub", c, {}, {0.9f, 0.4f, 0.9f}, kSteel, PrimitiveType::Cylinder);
+    kit::Part(c, {.name = "Metal Hub",
+                  .at = {},
+                  .size = {0.9f, 0.4f, 0.9f},
+                  .color = kSteel,
+                  .type = PrimitiveType::Cylinder});
     GameObject* arm = GameObject::Create("Wipers", c);
     arm->transform()->SetLocalPosition({0, 0.4f, 0});
-    kit::Part("Metal Collar", arm->transform(), {0, 0.2f, 0}, {0.5f, 0.2f, 0.5f}, kTrim,
-              PrimitiveType::Cylinder);
+    kit::Part(arm->transform(), {.name = "Metal Collar",
+                                 .at = {0, 0.2f, 0},
+                                 .size = {0.5f, 0.2f, 0.5f},
+                                 .color = kTrim,
+                                 .type = PrimitiveType::Cylinder});
     machine->Wipers = arm->transform();
     for (int i = 0; i < 3; ++i) {
         GameObject* hook = GameObject::Create("Hook " + std::to_string(i), c);
@@ -122,8 +205,16 @@ Transform* Claw(Transform* gantry, ClawMachine* machine, ClawGrip*& grip) {
                                             Vector3(-0.4f, -0.2f, 0));
         hook->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 120.0f * static_cast<float>(i), 0));
         Transform* h = hook->transform();
-        kit::Rod("Metal Finger", h, {}, {-0.45f, -1.0f, 0}, 0.14f, kSteel);
-        kit::Rod("Metal Tip", h, {-0.45f, -1.0f, 0}, {-0.1f, -1.5f, 0}, 0.12f, kSteel);
+        kit::Rod(h, {.name = "Metal Finger",
+                     .from = {},
+                     .to = {-0.45f, -1.0f, 0},
+                     .diameter = 0.14f,
+                     .color = kSteel});
+        kit::Rod(h, {.name = "Metal Tip",
+                     .from = {-0.45f, -1.0f, 0},
+                     .to = {-0.1f, -1.5f, 0},
+                     .diameter = 0.12f,
+                     .color = kSteel});
         machine->LstHook.push_back(h);
     }
     GameObject* point = GameObject::Create("GripPoint", c);
@@ -153,29 +244,39 @@ GameObject* Bomb(Transform* r, int i, Vector3 at) {
     bomb->transform()->SetLocalPosition(at);
     bomb->AddComponent<engine::SphereCollider>()->radius = kBall;
     Transform* b = bomb->transform();
-    kit::Part("Shell", b, {}, Vector3::one() * 2 * kBall, kBomb, PrimitiveType::Sphere);
-    kit::Part("Cap", b, {0, kBall, 0}, {0.22f, 0.08f, 0.22f}, kSteel, PrimitiveType::Cylinder);
-    kit::Glowing(kit::Part("Fuse", b, {0, kBall + 0.12f, 0}, {0.05f, 0.1f, 0.05f},
-                           Color::FromBytes(255, 140, 40), PrimitiveType::Cylinder),
-                 2);
+    kit::Part(b, {.name = "Shell",
+                  .at = {},
+                  .size = Vector3::one() * 2 * kBall,
+                  .color = kBomb,
+                  .type = PrimitiveType::Sphere});
+    kit::Part(b, {.name = "Cap",
+                  .at = {0, kBall, 0},
+                  .size = {0.22f, 0.08f, 0.22f},
+                  .color = kSteel,
+                  .type = PrimitiveType::Cylinder});
+    kit::Part(b, {.name = "Fuse",
+                  .at = {0, kBall + 0.12f, 0},
+                  .size = {0.05f, 0.1f, 0.05f},
+                  .color = Color::FromBytes(255, 140, 40),
+                  .type = PrimitiveType::Cylinder,
+                  .glow = 2});
     return bomb;
 }
+MiniGameClawMachine* BuildHud(Transform* panel);
 }  // namespace
 
-ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawMachineDef& def) {
-    GameObject* root = kit::Root(def.name, parent, def.position, def.yaw);
+ClawMachine* PlaceClawMachine(Transform* parent, const ClawMachineDef& def) {
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     root->tag = "Items";
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->center = {0, 4.2f, -kPlayHalfZ - 0.6f};
     box->size = {2 * kPlayHalfX + 0.4f, 4.4f, 0.6f};
     auto* highlight = root->AddComponent<engine::HighlightEffect>();
-    highlight->outlineWidth = content::kit::kOutlineWidth;
+    highlight->outlineWidth = kit::kOutlineWidth;
     highlight->glowPulseSpeed = 0;
     auto* machine = root->AddComponent<ClawMachine>();
     machine->typeItem = TypeItem::Interact;
-    machine->idMiniGame = def.id;
-    machine->lstSuggestHide = {Preconsts::SuggestHookObjectsCarefullyAvoidBombs};
     machine->door = def.door;
     machine->monsterAIBehavior = def.monster;
     machine->OnValidate();
@@ -187,11 +288,17 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
     ClawGrip* grip = nullptr;
     Transform* claw = Claw(gantry->transform(), machine, grip);
     for (float z : {-1.2f, 1.2f})
-        kit::Rod("Metal Rail", r, {-kPlayHalfX, kGlassTop - 0.12f, z}, {kPlayHalfX, kGlassTop - 0.12f, z},
-                 0.1f, kSteel);
-    engine::MeshRenderer* cable =
-        kit::Part("Metal Cable", r, {}, Vector3::one(), kSteel, PrimitiveType::Cylinder);
-    auto* hang = cable->gameObject()->AddComponent<ClawCable>();
+        kit::Rod(r, {.name = "Metal Rail",
+                     .from = {-kPlayHalfX, kGlassTop - 0.12f, z},
+                     .to = {kPlayHalfX, kGlassTop - 0.12f, z},
+                     .diameter = 0.1f,
+                     .color = kSteel});
+    GameObject* cable = kit::Part(r, {.name = "Metal Cable",
+                                      .at = {},
+                                      .size = Vector3::one(),
+                                      .color = kSteel,
+                                      .type = PrimitiveType::Cylinder});
+    auto* hang = cable->AddComponent<ClawCable>();
     hang->claw = claw;
     hang->top = kGlassTop - 0.1f;
 
@@ -204,13 +311,18 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
     auto* detector = chute->AddComponent<IdentificationItemClawMachine>();
     detector->clawMachine = machine;
     detector->scaleBall = 1;
-    detector->vfxExplosion =
-        kit::Explosion("Explosion", r, {(kHoleX + kPlayHalfX) / 2, 3.2f, (kHoleZ + kPlayHalfZ) / 2}, 1.2f);
+    detector->vfxExplosion = props::Blast(
+        r, {.position = r->TransformPoint({(kHoleX + kPlayHalfX) / 2, 3.2f, (kHoleZ + kPlayHalfZ) / 2}),
+            .size = 0.45f});
     const float shelfX = kPlayHalfX + kWall + 1.0f;
-    detector->targetMoveBall = kit::Root("PrizeOut", r, {shelfX, 2.1f + kBall, -0.9f}, 0)->transform();
+    detector->targetMoveBall =
+        kit::Root(r, {.name = "PrizeOut", .position = r->TransformPoint({shelfX, 2.1f + kBall, -0.9f})})
+            ->transform();
     machine->identificationItemClawMachine = detector;
 
-    Transform* home = kit::Root("BallHome", r, {-1.0f, kPlayTop + 1.6f, 0}, 0)->transform();
+    Transform* home =
+        kit::Root(r, {.name = "BallHome", .position = r->TransformPoint({-1.0f, kPlayTop + 1.6f, 0})})
+            ->transform();
     int i = 0;
     for (const ClawPrize& prize : def.prizes) {
         BallClawMachine* ball =
@@ -220,20 +332,26 @@ ClawMachine* PlaceClawMachine(MapController* map, Transform* parent, const ClawM
                                         .prizeIcon = prize.prizeIcon,
                                         .shell = prize.shell});
         Loose(ball->gameObject(), false, home);
+        // Opened, its prize leaves the ball's body for the shelf, where the aim can pick it.
+        ball->parentItemInBall = detector->targetMoveBall;
         machine->lstRewardClawMachine.push_back(ball->gameObject());
         machine->lstPosReceiveReward.push_back(
-            kit::Root("PrizeReceive " + std::to_string(i), r,
-                      {shelfX, 2.1f + kBall, -0.9f + 0.9f * static_cast<float>(i)}, 0)
+            kit::Root(r, {.name = "PrizeReceive " + std::to_string(i),
+                          .position = r->TransformPoint(
+                              {shelfX, 2.1f + kBall, -0.9f + 0.9f * static_cast<float>(i)})})
                 ->transform());
         ++i;
     }
     for (size_t k = 0; k < def.bombs.size(); ++k)
         Loose(Bomb(r, static_cast<int>(k), {def.bombs[k].x, kPlayTop + kBall, def.bombs[k].z}), true, home);
 
-    machine->cam = kit::View("Cam", r, {0, 5.6f, -12.5f}, {0, 4.3f, 0}, 46);
-    machine->cam2 = kit::View("Cam2", r, {10.5f, 5.6f, 0}, {0, 4.3f, 0}, 46);
-    map->lstMiniGameInMap.push_back(machine);
-    map->lstSuggestInMap.push_back({Preconsts::SuggestHookObjectsCarefullyAvoidBombs, machine});
+    machine->cam =
+        kit::View(r, {.name = "Cam", .from = {0, 5.6f, -12.5f}, .target = {0, 4.3f, 0}, .fieldOfView = 46});
+    machine->cam2 =
+        kit::View(r, {.name = "Cam2", .from = {10.5f, 5.6f, 0}, .target = {0, 4.3f, 0}, .fieldOfView = 46});
+    kit::Enlist(parent, machine, def.hint);
+    kit::RegisterHud<MiniGameClawMachine>(BuildHud);
+    kit::RegisterSolver(kClawMachineKind, SolveClawMachine);
     return machine;
 }
 
@@ -256,12 +374,11 @@ void Arrow(MiniGameClawMachine* hud, Transform* parent, const char* name, const 
     arrow->leftRight = leftRight;
     arrow->value = value;
 }
-}  // namespace
 
-MiniGameClawMachine* BuildClawMachineHud(Transform* safe) {
-    GameObject* go = ui::FullScreen(MiniGameClawMachine::kClassName, safe);
-    Transform* t = go->transform();
+MiniGameClawMachine* BuildHud(Transform* panel) {
+    GameObject* go = ui::FullScreen(MiniGameClawMachine::kClassName, panel);
     auto* hud = go->AddComponent<MiniGameClawMachine>();
+    Transform* t = ui::SafeArea(go->transform());
     hud->speedMovePos = 3;
     // The pad of arrows under the left thumb.
     Arrow(hud, t, "btnLeft", "<", {70, 250}, true, -1);
@@ -282,8 +399,8 @@ MiniGameClawMachine* BuildClawMachineHud(Transform* safe) {
         MiniGameClawMachine::TimeRemaining(hud->timeLimited), 46, Color::FromBytes(255, 236, 200));
     text->raycastTarget = false;
     hud->txtTimeCountDown = text;
-    go->SetActive(false);
     return hud;
 }
+}  // namespace
 
 }  // namespace content::minigames

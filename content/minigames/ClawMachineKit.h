@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 class ClawMachine;
 class Door;
-class MapController;
-class MiniGameClawMachine;
 class MonsterAIBehavior;
 
 namespace engine {
@@ -32,22 +32,26 @@ struct ClawMachineDef {
     std::string name = "ClawMachine";
     engine::Vector3 position{};
     float yaw = 0;
-    int id = 1;
     std::vector<ClawPrize> prizes{};
     // Where the bombs lie, each as (x, z) on the playfield.
     std::vector<engine::Vector3> bombs{};
     Door* door = nullptr;
     MonsterAIBehavior* monster = nullptr;
+    kit::HintDef hint{};
 };
 // The playfield's half sizes (inside the glass), the gantry's scale (the claw's own space is
 // the Part's: x within 5.2, z within 1.75) and its height over the machine's foot.
 inline constexpr float kPlayHalfX = 3.4f, kPlayHalfZ = 1.5f, kPlayTop = 2.6f;
 inline constexpr float kGantryScale = 0.55f, kGantryHeight = 6.35f;
 
-ClawMachine* PlaceClawMachine(MapController* map, engine::Transform* parent, const ClawMachineDef& def);
+// Its HUD: the arrows lower left, the grab button and the view switch lower right, the
+// countdown between them.
+ClawMachine* PlaceClawMachine(engine::Transform* parent, const ClawMachineDef& def);
 
-// The HUD, under the gameplay HUD's safe area: the arrows lower left, the grab button and the
-// view switch lower right, the countdown along the top.
-MiniGameClawMachine* BuildClawMachineHud(engine::Transform* safe);
+// The kind's name, which routes reach its solver by, and the solver: into the machine through
+// the interact button, the claw steered over a prize with the arrows and the grab pressed until
+// a prize is won.
+inline constexpr const char* kClawMachineKind = "ClawMachine";
+bool SolveClawMachine(kit::Fingers& fingers, engine::GameObject* machine, std::string& error);
 
 }  // namespace content::minigames

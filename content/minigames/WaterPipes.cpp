@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "content/items/FurnitureTemplates.h"
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/PartKit.h"
 #include "content/kit/Scale.h"
-#include "content/minigames/SetPieceKit.h"
 #include "content/props/Particles.h"
 #include "content/ui/UiKit.h"
 #include "engine/math/Quaternion.h"
@@ -69,13 +70,25 @@ WaterPipe* Segment(Transform* board, RepairWaterSystem* game, size_t k) {
     Transform* p = piece->transform();
     for (const Vector3& arm : Arms(k)) {
         const Vector3 local{0, arm.y, arm.x};
-        kit::Rod("Arm", p, {}, local * (kPipeTile / 2), kPipeD, kRust);
-        kit::Rod("Flange", p, local * (kPipeTile / 2 - 0.12f), local * (kPipeTile / 2), kPipeD * 1.35f,
-                 kDarkRust);
+        kit::Rod(
+            p,
+            {.name = "Arm", .from = {}, .to = local * (kPipeTile / 2), .diameter = kPipeD, .color = kRust});
+        kit::Rod(p, {.name = "Flange",
+                     .from = local * (kPipeTile / 2 - 0.12f),
+                     .to = local * (kPipeTile / 2),
+                     .diameter = kPipeD * 1.35f,
+                     .color = kDarkRust});
     }
-    kit::Part("Joint", p, {}, Vector3::one() * kPipeD * 1.3f, kDarkRust, PrimitiveType::Sphere);
+    kit::Part(p, {.name = "Joint",
+                  .at = {},
+                  .size = Vector3::one() * kPipeD * 1.3f,
+                  .color = kDarkRust,
+                  .type = PrimitiveType::Sphere});
     // A bolt on the face shows which way the piece is turned.
-    kit::Part("Bolt", p, {kPipeD * 0.62f, kPipeD * 0.3f, 0}, {0.1f, 0.14f, 0.14f}, kBrass);
+    kit::Part(p, {.name = "Bolt",
+                  .at = {kPipeD * 0.62f, kPipeD * 0.3f, 0},
+                  .size = {0.1f, 0.14f, 0.14f},
+                  .color = kBrass});
     GameObject* tap = GameObject::Create("Segment", p);
     tap->AddComponent<engine::BoxCollider>()->size = {0.3f, kPipeTile * 0.95f, kPipeTile * 0.95f};
     auto* pipe = tap->AddComponent<WaterPipe>();
@@ -88,11 +101,12 @@ WaterPipe* Segment(Transform* board, RepairWaterSystem* game, size_t k) {
 // A fixed length of pipe that takes the water's colour on the win.
 WaterPipe* FixedPipe(const std::string& name, Transform* parent, Vector3 from, Vector3 to,
                      RepairWaterSystem* game) {
-    engine::MeshRenderer* rod = kit::Rod(name, parent, from, to, kPipeD, kRust);
-    auto* pipe = rod->gameObject()->AddComponent<WaterPipe>();
+    GameObject* rod =
+        kit::Rod(parent, {.name = name, .from = from, .to = to, .diameter = kPipeD, .color = kRust});
+    auto* pipe = rod->AddComponent<WaterPipe>();
     pipe->typePipe = Type::PipeBomb;
     pipe->repairWaterSystem = game;
-    pipe->meshRenderer = rod;
+    pipe->meshRenderer = kit::MeshOf(rod);
     return pipe;
 }
 
@@ -101,44 +115,82 @@ void Gauge(Transform* board, Vector3 at) {
     gauge->transform()->SetLocalPosition(at);
     gauge->transform()->SetLocalRotation(engine::Quaternion::Euler(-90, 0, 0));
     Transform* g = gauge->transform();
-    kit::Part("Rim", g, {}, {0.95f, 0.08f, 0.95f}, kBrass, PrimitiveType::Cylinder);
-    kit::Glowing(kit::Part("Dial", g, {0, 0.09f, 0}, {0.8f, 0.02f, 0.8f}, Color::FromBytes(230, 222, 200),
-                           PrimitiveType::Cylinder),
-                 0.15f);
-    kit::Part("Needle", g, {0.12f, 0.12f, 0.12f}, {0.05f, 0.02f, 0.34f}, Color::FromBytes(190, 20, 20))
+    kit::Part(g, {.name = "Rim",
+                  .at = {},
+                  .size = {0.95f, 0.08f, 0.95f},
+                  .color = kBrass,
+                  .type = PrimitiveType::Cylinder});
+    kit::Part(g, {.name = "Dial",
+                  .at = {0, 0.09f, 0},
+                  .size = {0.8f, 0.02f, 0.8f},
+                  .color = Color::FromBytes(230, 222, 200),
+                  .type = PrimitiveType::Cylinder,
+                  .glow = 0.15f});
+    kit::Part(g, {.name = "Needle",
+                  .at = {0.12f, 0.12f, 0.12f},
+                  .size = {0.05f, 0.02f, 0.34f},
+                  .color = Color::FromBytes(190, 20, 20)})
         ->transform()
         ->SetLocalRotation(engine::Quaternion::Euler(0, 45, 0));
 }
 
 void Valve(Transform* board, Vector3 at) {
-    kit::Rod("Valve Stem", board, at, at + Vector3(0, 0, -0.45f), 0.16f, kIron);
+    kit::Rod(board, {.name = "Valve Stem",
+                     .from = at,
+                     .to = at + Vector3(0, 0, -0.45f),
+                     .diameter = 0.16f,
+                     .color = kIron});
     GameObject* wheel = GameObject::Create("Valve", board);
     wheel->transform()->SetLocalPosition(at + Vector3(0, 0, -0.5f));
     wheel->transform()->SetLocalRotation(engine::Quaternion::Euler(-90, 0, 0));
-    kit::Part("Wheel", wheel->transform(), {}, {0.9f, 0.06f, 0.9f}, Color::FromBytes(150, 36, 28),
-              PrimitiveType::Cylinder);
+    kit::Part(wheel->transform(), {.name = "Wheel",
+                                   .at = {},
+                                   .size = {0.9f, 0.06f, 0.9f},
+                                   .color = Color::FromBytes(150, 36, 28),
+                                   .type = PrimitiveType::Cylinder});
 }
 
 // The bomb on its crate under the nozzle, the balloon tied over it.
 void BombAndBalloon(Transform* r, RepairWaterSystem* game, Vector3 at) {
-    kit::Solid("Crate", r, at + Vector3(0, 0.7f, 0), {1.6f, 1.4f, 1.6f}, Color::FromBytes(90, 64, 40));
+    kit::Part(r, {.name = "Crate",
+                  .at = at + Vector3(0, 0.7f, 0),
+                  .size = {1.6f, 1.4f, 1.6f},
+                  .color = Color::FromBytes(90, 64, 40),
+                  .solid = true});
     GameObject* bomb = GameObject::Create("Bomb", r);
     bomb->transform()->SetLocalPosition(at + Vector3(0, 2.0f, 0));
-    kit::Part("Shell", bomb->transform(), {}, Vector3::one() * 1.2f, kBombBlack, PrimitiveType::Sphere);
-    kit::Part("Cap", bomb->transform(), {0, 0.62f, 0}, {0.35f, 0.12f, 0.35f}, kIron, PrimitiveType::Cylinder);
-    kit::Glowing(kit::Part("Fuse", bomb->transform(), {0, 0.85f, 0}, {0.08f, 0.14f, 0.08f},
-                           Color::FromBytes(255, 150, 40), PrimitiveType::Cylinder),
-                 2);
+    kit::Part(bomb->transform(), {.name = "Shell",
+                                  .at = {},
+                                  .size = Vector3::one() * 1.2f,
+                                  .color = kBombBlack,
+                                  .type = PrimitiveType::Sphere});
+    kit::Part(bomb->transform(), {.name = "Cap",
+                                  .at = {0, 0.62f, 0},
+                                  .size = {0.35f, 0.12f, 0.35f},
+                                  .color = kIron,
+                                  .type = PrimitiveType::Cylinder});
+    kit::Part(bomb->transform(), {.name = "Fuse",
+                                  .at = {0, 0.85f, 0},
+                                  .size = {0.08f, 0.14f, 0.08f},
+                                  .color = Color::FromBytes(255, 150, 40),
+                                  .type = PrimitiveType::Cylinder,
+                                  .glow = 2});
     GameObject* balloon = GameObject::Create("Balloon", r);
     balloon->transform()->SetLocalPosition(at + Vector3(0, 4.2f, 0));
-    kit::Glowing(
-        kit::Part("Skin", balloon->transform(), {}, {1.3f, 1.6f, 1.3f}, kBalloon, PrimitiveType::Sphere),
-        0.12f);
-    kit::Rod("String", balloon->transform(), {0, -0.8f, 0}, {0, -1.55f, 0}, 0.03f,
-             Color::FromBytes(220, 220, 210));
+    kit::Part(balloon->transform(), {.name = "Skin",
+                                     .at = {},
+                                     .size = {1.3f, 1.6f, 1.3f},
+                                     .color = kBalloon,
+                                     .type = PrimitiveType::Sphere,
+                                     .glow = 0.12f});
+    kit::Rod(balloon->transform(), {.name = "String",
+                                    .from = {0, -0.8f, 0},
+                                    .to = {0, -1.55f, 0},
+                                    .diameter = 0.03f,
+                                    .color = Color::FromBytes(220, 220, 210)});
     game->balloon = balloon;
     game->vfxExplosion =
-        kit::Explosion("Explosion", r, at + Vector3(0, 3.4f, 0), 2.2f)->transform()->gameObject();
+        props::Blast(r, {.position = r->TransformPoint(at + Vector3(0, 3.4f, 0)), .size = 0.8f});
 }
 
 // Water spitting from the joints while the game is open.
@@ -157,10 +209,11 @@ void Leaks(Transform* board, RepairWaterSystem* game) {
         game->lstVfxBoom.push_back(leak);
     }
 }
+MinigameRepairWaterSystem* BuildHud(Transform* panel);
 }  // namespace
 
-RepairWaterSystem* PlaceWaterPipes(MapController* map, Transform* parent, const WaterPipesDef& def) {
-    GameObject* root = kit::Root(def.name, parent, def.position, def.yaw);
+RepairWaterSystem* PlaceWaterPipes(Transform* parent, const WaterPipesDef& def) {
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* r = root->transform();
     root->tag = "Items";
     // The aim meets the board's face; the box goes off while the game is played, so taps reach
@@ -170,19 +223,19 @@ RepairWaterSystem* PlaceWaterPipes(MapController* map, Transform* parent, const 
     box->size = {kPipeTile * kPipeColumns + 1, kPipeTile * kPipeRows + 1, 0.6f};
     auto* game = root->AddComponent<RepairWaterSystem>();
     game->typeItem = TypeItem::Interact;
-    game->idMiniGame = def.id;
-    game->lstSuggestHide = {Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb};
 
     // The board and its pipes glow to be noticed; the chest and the bomb beside them do not.
     GameObject* boardObject = GameObject::Create("Board", r);
     Transform* board = boardObject->transform();
     auto* highlight = boardObject->AddComponent<engine::HighlightEffect>();
-    highlight->outlineWidth = content::kit::kOutlineWidth;
+    highlight->outlineWidth = kit::kOutlineWidth;
     highlight->glowPulseSpeed = 0;
     game->highlightEffect = highlight;
     const float width = kPipeTile * kPipeColumns;
-    kit::Part("Metal Board", board, {0, kBoardMiddle, -0.15f},
-              {width + 1.2f, kPipeTile * kPipeRows + 1.2f, 0.3f}, kBoard);
+    kit::Part(board, {.name = "Metal Board",
+                      .at = {0, kBoardMiddle, -0.15f},
+                      .size = {width + 1.2f, kPipeTile * kPipeRows + 1.2f, 0.3f},
+                      .color = kBoard});
     for (size_t k = 0; k < std::size(kPipePath); ++k) game->lstWaterPipe.push_back(Segment(board, game, k));
     Gauge(board, TileAt(1, 0));
     Valve(board, TileAt(0, 2));
@@ -197,49 +250,64 @@ RepairWaterSystem* PlaceWaterPipes(MapController* map, Transform* parent, const 
     game->lstWaterPipeBomb.push_back(
         FixedPipe("Outlet", board, out, elbow + Vector3(kPipeD / 2, 0, 0), game));
     game->lstWaterPipeBomb.push_back(FixedPipe("Nozzle", r, elbow, {bombAt.x, out.y, bombAt.z}, game));
-    kit::Part("Nozzle Head", r, {bombAt.x, out.y - 0.3f, bombAt.z}, {0.7f, 0.3f, 0.7f}, kBrass,
-              PrimitiveType::Cylinder);
+    kit::Part(r, {.name = "Nozzle Head",
+                  .at = {bombAt.x, out.y - 0.3f, bombAt.z},
+                  .size = {0.7f, 0.3f, 0.7f},
+                  .color = kBrass,
+                  .type = PrimitiveType::Cylinder});
     BombAndBalloon(r, game, {bombAt.x, 0, bombAt.z});
     Leaks(board, game);
 
     const Vector3 middle{0, kBoardMiddle, kFace};
-    game->cam =
-        kit::View("Cam", r, {1.8f, kBoardMiddle + 0.8f, -12.5f}, middle + Vector3(1.8f, -0.2f, 0), 48);
-    game->camLookKey =
-        kit::View("CamLookKey", r, {-width / 2 - 4, 5.5f, -8}, {-width / 2 - 3.5f, 1, -1.5f}, 50);
+    game->cam = kit::View(r, {.name = "Cam",
+                              .from = {1.8f, kBoardMiddle + 0.8f, -12.5f},
+                              .target = middle + Vector3(1.8f, -0.2f, 0),
+                              .fieldOfView = 48});
+    game->camLookKey = kit::View(r, {.name = "CamLookKey",
+                                     .from = {-width / 2 - 4, 5.5f, -8},
+                                     .target = {-width / 2 - 3.5f, 1, -1.5f},
+                                     .fieldOfView = 50});
     game->timeLookKey = 2;
-    game->camLoseGame = kit::View("CamLoseGame", r, {bombAt.x - 3, 4.5f, -8.5f}, {bombAt.x, 3, bombAt.z}, 50);
+    game->camLoseGame = kit::View(r, {.name = "CamLoseGame",
+                                      .from = {bombAt.x - 3, 4.5f, -8.5f},
+                                      .target = {bombAt.x, 3, bombAt.z},
+                                      .fieldOfView = 50});
     game->chest = items::PlaceChest(r, {.name = "Chest",
                                         .position = r->TransformPoint(kPipesChest),
                                         .yaw = def.yaw,
                                         .keyInside = def.chestKey});
     // The tutorial overlay: a hand over the first segment, shown until the first tap.
-    GameObject* hand =
-        kit::Glowing(kit::Part("TutorialHand", r, TileAt(0, 0) + Vector3(0.3f, -0.3f, -0.6f),
-                               {0.35f, 0.5f, 0.12f}, Color::FromBytes(240, 220, 190), PrimitiveType::Sphere),
-                     0.6f)
-            ->gameObject();
+    GameObject* hand = kit::Part(r, {.name = "TutorialHand",
+                                     .at = TileAt(0, 0) + Vector3(0.3f, -0.3f, -0.6f),
+                                     .size = {0.35f, 0.5f, 0.12f},
+                                     .color = Color::FromBytes(240, 220, 190),
+                                     .type = PrimitiveType::Sphere,
+                                     .glow = 0.6f});
     hand->SetActive(false);
     game->tutorialsInMiniGame = hand;
 
-    map->lstMiniGameInMap.push_back(game);
-    map->lstSuggestInMap.push_back({Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb, game});
+    kit::Enlist(parent, game, def.hint);
+    kit::RegisterHud<MinigameRepairWaterSystem>(BuildHud);
+    kit::RegisterSolver(kWaterPipesKind, SolveWaterPipes);
     return game;
 }
 
-MinigameRepairWaterSystem* BuildWaterPipesHud(Transform* safe) {
-    GameObject* go = ui::FullScreen(MinigameRepairWaterSystem::kClassName, safe);
+namespace {
+// The HUD, made once: the countdown low in the middle.
+MinigameRepairWaterSystem* BuildHud(Transform* panel) {
+    GameObject* go = ui::FullScreen(MinigameRepairWaterSystem::kClassName, panel);
     auto* hud = go->AddComponent<MinigameRepairWaterSystem>();
+    Transform* safe = ui::SafeArea(go->transform());
     // Low on the screen: the narrator's strip comes down from the top, the pipes fill the middle.
-    GameObject* plate = ui::Placed("TimePlate", go->transform(), {0.5f, 0}, {0, 40}, {700, 96});
+    GameObject* plate = ui::Placed("TimePlate", safe, {0.5f, 0}, {0, 40}, {700, 96});
     ui::AddImage(plate, Color::FromBytes(10, 14, 16, 190))->raycastTarget = false;
     GameObject* label = ui::Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {680, 90});
     engine::Text* text = ui::AddText(label, MinigameRepairWaterSystem::TimeRemaining(hud->timeLimited), 52,
                                      Color::FromBytes(200, 235, 255));
     text->raycastTarget = false;
     hud->txtTimeCountDown = text;
-    go->SetActive(false);
     return hud;
 }
+}  // namespace
 
 }  // namespace content::minigames

@@ -1,11 +1,10 @@
 #pragma once
 #include <string>
 
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/math/Vector3.h"
 
-class Chest;
-class MapController;
-class MinigameRepairWaterSystem;
 class RepairWaterSystem;
 
 namespace engine {
@@ -25,9 +24,9 @@ struct WaterPipesDef {
     std::string name = "WaterPipes";
     engine::Vector3 position{};
     float yaw = 0;
-    int id = 1;
     // The chest the win opens, with the key of this icon inside.
     std::string chestKey{};
+    kit::HintDef hint{};
 };
 // The board's segments, row 0 the upper, left to right; each a quarter-turn piece.
 inline constexpr int kPipeRows = 2, kPipeColumns = 4;
@@ -45,10 +44,11 @@ inline constexpr PipeTile kPipePath[] = {{0, 0, true}, {0, 1, false}, {1, 1, fal
 inline constexpr engine::Vector3 kPipesChest{-kPipeTile * kPipeColumns / 2 - 3.5f, 0, -1.5f};
 inline constexpr engine::Vector3 kPipesBomb{kPipeTile * kPipeColumns / 2 + 2.4f, 0, -1.6f};
 
-// Builds the set piece, lists the game in `map` and links the hint to it.
-RepairWaterSystem* PlaceWaterPipes(MapController* map, engine::Transform* parent, const WaterPipesDef& def);
+RepairWaterSystem* PlaceWaterPipes(engine::Transform* parent, const WaterPipesDef& def);
 
-// The HUD, under the gameplay HUD's safe area: the countdown along the top.
-MinigameRepairWaterSystem* BuildWaterPipesHud(engine::Transform* safe);
+// The kind's name, which routes reach its solver by, and the solver: into the pipes through the
+// interact button, each segment touched on screen until it is right.
+inline constexpr const char* kWaterPipesKind = "RepairWaterSystem";
+bool SolveWaterPipes(kit::Fingers& fingers, engine::GameObject* pipes, std::string& error);
 
 }  // namespace content::minigames

@@ -1,5 +1,6 @@
 #include "content/props/Particles.h"
 
+#include "content/kit/PartKit.h"
 #include "content/props/PropKit.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
@@ -75,6 +76,30 @@ engine::ParticleEmitter* Sparks(engine::Transform* parent, const SparksDef& d) {
     e->endColor = {1, 0.35f, 0.1f, 0};
     e->seed = 13;
     return e;
+}
+
+engine::GameObject* Blast(engine::Transform* parent, const BlastDef& def) {
+    engine::GameObject* root = engine::GameObject::Create(def.name, parent);
+    root->transform()->SetPosition(def.position);
+    const float size = def.size * kMetre;
+    // A ball of fire round a white-hot core.
+    kit::Part(root->transform(), {.name = "Fire",
+                                  .size = engine::Vector3::one() * size,
+                                  .color = engine::Color::FromBytes(255, 150, 40),
+                                  .type = engine::PrimitiveType::Sphere,
+                                  .glow = 2});
+    kit::Part(root->transform(), {.name = "Core",
+                                  .size = engine::Vector3::one() * size * 0.6f,
+                                  .color = engine::Color::FromBytes(255, 240, 170),
+                                  .type = engine::PrimitiveType::Sphere,
+                                  .glow = 3});
+    auto* light = root->AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Point;
+    light->color = engine::Color::FromBytes(255, 160, 60);
+    light->intensity = 4;
+    light->range = size * 8;
+    root->SetActive(false);
+    return root;
 }
 
 }  // namespace content::props

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class GameObject;
 class Light;
 class ParticleEmitter;
 class Transform;
@@ -34,5 +35,14 @@ struct SparksDef {
     float perSecond = 8;
 };
 engine::ParticleEmitter* Sparks(engine::Transform* parent, const SparksDef& def);
+
+// A burst of fire `size` metres across at `position`, with the light it throws; hidden until
+// something shows it.
+struct BlastDef {
+    std::string name = "Explosion";
+    engine::Vector3 position{};
+    float size = 0.8f;
+};
+engine::GameObject* Blast(engine::Transform* parent, const BlastDef& def);
 
 }  // namespace content::props

@@ -11,6 +11,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/MainCamController.h"
 #include "game/guidance/ShowSuggestController.h"
+#include "game/items/RaycastHitItems.h"
 #include "game/ui/Loading.h"
 
 namespace content {
@@ -32,8 +33,9 @@ void BuildBootScene() {
     auto* brain = camera->AddComponent<engine::CameraBrain>();
     brain->defaultBlendTime = kBlendTime;
     camera->AddComponent<engine::AudioListener>();
-    // Taps no control takes reach the world: the water pipes are turned by touching them.
-    camera->AddComponent<engine::PhysicsRaycaster>();
+    // Taps no control takes reach the world: the water pipes are turned by touching them. The
+    // player's own body, which a mini-game's view may look past, takes none.
+    camera->AddComponent<engine::PhysicsRaycaster>()->eventMask = RaycastHitItems::RaycastMask();
     auto* camController = camera->AddComponent<MainCamController>();
     camController->cameraBrain = brain;
 

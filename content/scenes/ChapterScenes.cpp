@@ -8,6 +8,8 @@
 #include "content/items/LockTemplates.h"
 #include "content/kit/MapSolution.h"
 #include "content/look/ChapterDressing.h"
+#include "content/minigames/ClawMachineKit.h"
+#include "content/minigames/WaterPipes.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
@@ -126,17 +128,17 @@ MapSolution Map5Solution() {
     using namespace map5;
     MapSolution s;
     const float y = kStand;
-    s.Use({kPipes.x + 1.2f, y, kPipes.z - 7}, "Map5/WaterPipes", 0.2f)  // the pipes, turned right
-        .Use({kChestAt.x + 0.5f, y, kChestAt.z - 3.2f}, "Map5/WaterPipes/Chest/Key", 1)  // the blue key
-        .Walk({kPumpDoorX - 3, y, kGlimpseTrigger - 4})  // past where it was seen
+    s.Solve({kPipes.x + 1.8f, y, kPipes.z - 7}, "Map5/WaterPipes",
+            minigames::kWaterPipesKind)                                           // turned right
+        .Use({kChestAt.x, y, kChestAt.z - 1.9f}, "Map5/WaterPipes/Chest/Key", 1)  // the blue key
+        .Walk({kPumpDoorX - 3, y, kGlimpseTrigger - 4})                           // past where it was seen
         .Use({kPumpDoorX, y, kPumpWall - 3}, "Map5/BlueDoor/Door", 2.5f)
         .Walk({kPumpDoorX, y, kPumpWall + 4})                                 // the store
         .Use({kDrawers.x, y, kDrawers.z - 4}, "Map5/Drawers/Drawer 1", 1.2f)  // the middle drawer
         .Use({kDrawers.x, y, kDrawers.z - 4}, "Map5/Drawers/Drawer 1/Key", 1)
         .Use({kStoreDoorX, y, kStoreWall - 3}, "Map5/GreenDoor/Door", 2.5f)
-        .Walk({kStoreDoorX, y, kStoreWall + 4})                    // the claw hall, checkpoint 2
-        .Use({kClaw.x, y, kClaw.z - 9}, "Map5/ClawMachine", 0.2f)  // a prize out of it
-        .Use({kClaw.x + 6.2f, y, kClaw.z - 4}, "Map5/ClawMachine/Prize 0", 1.5f)
+        .Walk({kStoreDoorX, y, kStoreWall + 4})  // the claw hall, checkpoint 2
+        .Solve({kClaw.x, y, kClaw.z - 9}, "Map5/ClawMachine", minigames::kClawMachineKind)  // its prize's key
         .Walk({kClawDoorX, y, kClawWall - 6})
         .Use({kClawDoorX, y, kClawWall - 3}, "Map5/GoldDoor/Door", 2.5f)
         .Walk({kClawDoorX, y, kClawWall + 4})

@@ -5,8 +5,9 @@
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
+#include "content/kit/MiniGameKit.h"
+#include "content/kit/PartKit.h"
 #include "content/minigames/ClawMachineKit.h"
-#include "content/minigames/SetPieceKit.h"
 #include "content/minigames/WaterPipes.h"
 #include "content/monsters/MonsterKit.h"
 #include "content/props/Particles.h"
@@ -15,7 +16,6 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
-#include "game/guidance/ShowSuggest.h"
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
@@ -49,12 +49,6 @@ T* Across(engine::Transform* r, const std::string& name, float z) {
 
 void Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
     Across<ShowSpeech>(r, name, z)->lstSpeech = std::move(lines);
-}
-
-void Hint(engine::Transform* r, const std::string& name, float z, const char* hint) {
-    auto* on = Across<ShowSuggest>(r, name, z);
-    on->nameSuggest = hint;
-    on->stateSuggest = true;
 }
 
 void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
@@ -106,9 +100,18 @@ void BuildRooms(engine::Transform* r) {
                   .doorways = {{.at = kCellDoor.z - kCellSouth}}});
 }
 
-void BuildPumpRoom(MapController* map, engine::Transform* r, const monsters::PlacedMonster& glimpsed) {
-    RepairWaterSystem* pipes = minigames::PlaceWaterPipes(
-        map, r, {.name = "WaterPipes", .position = kPipes, .id = 1, .chestKey = items::kKeyBlue});
+// A hint's trigger across the whole width at `z`.
+kit::VolumeDef HintAcross(float z) {
+    return {.center = {0, 2.5f, z}, .size = {kWidth, 5, 3}};
+}
+
+void BuildPumpRoom(engine::Transform* r, const monsters::PlacedMonster& glimpsed) {
+    RepairWaterSystem* pipes =
+        minigames::PlaceWaterPipes(r, {.name = "WaterPipes",
+                                       .position = kPipes,
+                                       .chestKey = items::kKeyBlue,
+                                       .hint = {.name = Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb,
+                                                .trigger = HintAcross(kSpawn.z + 4)}});
     // The win lets something be seen by the blue door on the way to it.
     auto* glimpse = Across<MonsterJumpscare>(r, "JumpscareGlimpse", kGlimpseTrigger);
     glimpse->stateMonsterJumpscare = MonsterJumpscare::StateMonsterJumpscare::HideAfterAfewSeconds;
@@ -119,7 +122,6 @@ void BuildPumpRoom(MapController* map, engine::Transform* r, const monsters::Pla
     glimpse->gameObject()->SetActive(false);
     pipes->objBoxMonsterJumpscare = glimpse->gameObject();
     pipes->monsterJumpscare = glimpsed.object;
-    Hint(r, "Suggest Pipes", kSpawn.z + 4, Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb);
     Speech(r, "Speech Pipes", kSpawn.z + 2, {Preconsts::Speech5These, Preconsts::Speech6Can});
     items::PlaceDoor(
         r, {.name = "BlueDoor", .position = {kPumpDoorX, 0, kPumpWall}, .keyIcon = items::kKeyBlue});
@@ -144,16 +146,22 @@ Door* CellDoor(engine::Transform* r) {
     engine::Transform* leaf = door->door.get();
     for (int i = 0; i < 8; ++i) {
         const float x = 0.25f + 0.33f * static_cast<float>(i);
-        minigames::kit::Rod("Metal Bar", leaf, {x, 0.1f, -0.2f}, {x, kit::kDoorHeight - 0.1f, -0.2f}, 0.12f,
-                            kIron);
+        kit::Rod(leaf, {.name = "Metal Bar",
+                        .from = {x, 0.1f, -0.2f},
+                        .to = {x, kit::kDoorHeight - 0.1f, -0.2f},
+                        .diameter = 0.12f,
+                        .color = kIron});
     }
     for (float y : {1.0f, 3.0f, 5.0f})
-        minigames::kit::Rod("Metal Band", leaf, {0.1f, y, -0.22f}, {kit::kDoorWidth - 0.1f, y, -0.22f}, 0.14f,
-                            kIron);
+        kit::Rod(leaf, {.name = "Metal Band",
+                        .from = {0.1f, y, -0.22f},
+                        .to = {kit::kDoorWidth - 0.1f, y, -0.22f},
+                        .diameter = 0.14f,
+                        .color = kIron});
     return door;
 }
 
-void BuildClawHall(MapController* map, engine::Transform* r, const monsters::PlacedMonster& caged) {
+void BuildClawHall(engine::Transform* r, const monsters::PlacedMonster& caged) {
     Door* cell = CellDoor(r);
     const Color shells[] = {Color::FromBytes(200, 40, 50), Color::FromBytes(40, 120, 210),
                             Color::FromBytes(240, 190, 40)};
@@ -161,16 +169,16 @@ void BuildClawHall(MapController* map, engine::Transform* r, const monsters::Pla
     const float xs[] = {-2.4f, 0.2f, 1.4f}, zs[] = {0.6f, -0.7f, 0.7f};
     for (int i = 0; i < 3; ++i)
         prizes.push_back({.prizeIcon = items::kKeyGold, .shell = shells[i], .x = xs[i], .z = zs[i]});
-    minigames::PlaceClawMachine(map, r,
-                                {.name = "ClawMachine",
-                                 .position = kClaw,
-                                 .id = 1,
-                                 .prizes = prizes,
-                                 .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
-                                 .door = cell,
-                                 .monster = caged.ai});
-    map->lstSuggestInMap.push_back({Preconsts::SuggestFindTheMagicDoor, nullptr});
-    Hint(r, "Suggest Claw", kStoreWall + 4, Preconsts::SuggestHookObjectsCarefullyAvoidBombs);
+    minigames::PlaceClawMachine(r, {.name = "ClawMachine",
+                                    .position = kClaw,
+                                    .prizes = prizes,
+                                    .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
+                                    .door = cell,
+                                    .monster = caged.ai,
+                                    .hint = {.name = Preconsts::SuggestHookObjectsCarefullyAvoidBombs,
+                                             .trigger = HintAcross(kStoreWall + 4)}});
+    // Won, the machine points the way on: this hint only tells.
+    kit::EnlistHint(r, {.name = Preconsts::SuggestFindTheMagicDoor, .reward = false}, {});
     Speech(r, "Speech Claw", kStoreWall + 8, {Preconsts::Speech10Pay});
     // What waits in the cell is heard before it is seen.
     kit::AmbientSound(r, {.name = "CellBreathing",
@@ -257,9 +265,9 @@ void BuildMap5() {
     const auto caged = monsters::PlaceMonster(
         monsters->transform(),
         {.name = "Vesper", .kind = Name::Vesper, .position = kCellMonster, .yaw = 90, .active = false});
-    BuildPumpRoom(map, r, glimpsed);
+    BuildPumpRoom(r, glimpsed);
     BuildStore(r);
-    BuildClawHall(map, r, caged);
+    BuildClawHall(r, caged);
     BuildExitRoom(r);
     PlaceCheckpoints(map, r);
     Light(r);

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "content/minigames/ClawMachineKit.h"
-#include "content/minigames/WaterPipes.h"
 #include "content/ui/ItemStripTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Picture.h"
@@ -12,8 +10,6 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/PictureKit.h"
 #include "game/items/ItemUIControl.h"
-#include "game/minigames/ClawMachine/MiniGameClawMachine.h"
-#include "game/minigames/RepairWaterSystem/MinigameRepairWaterSystem.h"
 #include "game/player/FixedTouchField.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/SpeedUpX2.h"
@@ -191,11 +187,6 @@ GameObject* BuildPanelGamePlay(Transform* parent) {
     // The eye alone does not say what it does.
     ui::AddText(ui::Placed("txtActiveUI", panel->btnActiveUI->transform(), {0.5f, 0}, {0, -34}, {220, 50}),
                 "CONTROLS", 30, kButtonRim);
-
-    // The mini-games' HUDs stand beside the player's controls, which hide while one is played.
-    Transform* games = ui::SafeArea(panel->transform());
-    panel->lstMiniGameUI.push_back(minigames::BuildWaterPipesHud(games));
-    panel->lstMiniGameUI.push_back(minigames::BuildClawMachineHud(games));
     return panel->gameObject();
 }
 

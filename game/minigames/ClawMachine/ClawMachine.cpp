@@ -19,21 +19,19 @@ void ClawMachine::OnEnable() {
     if (MonsterAIBehavior* monster = monsterAIBehavior.get()) monster->gameObject()->SetActive(false);
     if (isMinigameComplete) return;
     gameObject()->tag = "Items";
+    // The shared entry took the machine out of aiming by its box too.
+    SetBoxCollider(true);
     if (Door* d = door.get()) d->CloseDoor(0, kDoorTime, nullptr);
 }
 
 void ClawMachine::InteractItem() {
-    MiniGameInMap::InteractItem();
-    if (!FindHud<MiniGameClawMachine>()) return;
+    EnterWithHud<MiniGameClawMachine>();
+    if (!minigameInMap) return;
     DisplaySuggest();
     // Played, it is no longer something to notice.
     StopHighlight();
     SetRopeKinematic(false);
     gameObject()->tag = "Untagged";
-    engine::Ref<ClawMachine> self(this);
-    CamLookMiniGame([self] {
-        if (ClawMachine* machine = self.get()) machine->FindHud<MiniGameClawMachine>();
-    });
 }
 
 void ClawMachine::ChangeCamClawMachine() {
@@ -46,8 +44,7 @@ bool ClawMachine::GetCam2Active() const {
     return cam2 && cam2->activeSelf();
 }
 
-void ClawMachine::WinMiniGame() {
-    MiniGameInMap::WinMiniGame();
+void ClawMachine::OnWin() {
     AudioManager::StopSounds(Preconsts::AuTicTac10s);
     HideSuggest();
     ObjectExtensions::ActiveObj(cam2, false);
@@ -55,9 +52,7 @@ void ClawMachine::WinMiniGame() {
     ActivePopupFindTheMagicDoor(true);
 }
 
-void ClawMachine::LoseGame() {
-    if (isMinigameComplete) return;
-    MiniGameInMap::LoseGame();
+void ClawMachine::OnLose() {
     HideSuggest();
     ObjectExtensions::ActiveObj(cam2, false);
     OutMiniGame(nullptr);

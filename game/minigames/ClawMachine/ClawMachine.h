@@ -34,8 +34,6 @@ class ClawMachine : public MiniGameInMap {
     void ChangeCamClawMachine();
     bool GetCam2Active() const;
 
-    void WinMiniGame() override;
-    void LoseGame() override;
     // The paid hint: won, and every prize set out where it is received.
     void ReceiveReward() override;
 
@@ -45,6 +43,10 @@ class ClawMachine : public MiniGameInMap {
     // won, aimable again behind a shut door.
     void OnEnable() override;
     void InteractItem() override;
+    // A machine won is lost no more: a prize and the time running out may cross.
+    bool Takes(Step step) override { return step != Step::Lose || !isMinigameComplete; }
+    void OnWin() override;
+    void OnLose() override;
 
   private:
     void SetRopeKinematic(bool state);

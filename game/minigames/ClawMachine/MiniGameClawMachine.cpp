@@ -9,22 +9,12 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameController.h"
-#include "game/flow/MapController.h"
 #include "game/kernel/CalculationExtensions.h"
 #include "game/kernel/MotionExtensions.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawGrip.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
 #include "game/services/RemoteConfigController.h"
-
-namespace {
-ClawMachine* FindMachine(int id) {
-    GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    MapController* map = game ? game->MapController.get() : nullptr;
-    return map ? map->FindScriptMiniGame<ClawMachine>(id) : nullptr;
-}
-}  // namespace
 
 void MiniGameClawMachine::Start() {
     MiniGameUI::Start();
@@ -48,7 +38,7 @@ void MiniGameClawMachine::OnEnable() {
         });
         fetchFrom_ = remote;
     }
-    clawMachine = FindMachine(idMiniGame);
+    clawMachine = FindScriptMiniGame<ClawMachine>();
     Init();
 }
 

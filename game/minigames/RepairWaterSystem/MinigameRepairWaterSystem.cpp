@@ -1,15 +1,11 @@
 #include "game/minigames/RepairWaterSystem/MinigameRepairWaterSystem.h"
 
-#include "game/flow/GameController.h"
-#include "game/flow/MapController.h"
 #include "game/kernel/CalculationExtensions.h"
 #include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
 
 void MinigameRepairWaterSystem::OnEnable() {
     MiniGameUI::OnEnable();
-    GameController* game = GameController::isInitialized() ? GameController::Instance() : nullptr;
-    MapController* map = game ? game->MapController.get() : nullptr;
-    repairWaterSystem = map ? map->FindScriptMiniGame<RepairWaterSystem>(idMiniGame) : nullptr;
+    repairWaterSystem = FindScriptMiniGame<RepairWaterSystem>();
     TimeCountDownLoseGame();
 }
 

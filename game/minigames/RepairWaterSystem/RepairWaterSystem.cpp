@@ -17,19 +17,14 @@ void RepairWaterSystem::OnEnable() {
 }
 
 void RepairWaterSystem::InteractItem() {
-    MiniGameInMap::InteractItem();
-    if (!FindHud<MinigameRepairWaterSystem>()) return;
+    engine::Ref<RepairWaterSystem> self(this);
+    EnterWithHud<MinigameRepairWaterSystem>([self] {
+        if (self) self->TutorialsMinigame(true);
+    });
+    if (!minigameInMap) return;
     DisplaySuggest();
     // Played, it is no longer something to notice.
     StopHighlight();
-    engine::Ref<RepairWaterSystem> self(this);
-    CamLookMiniGame([self] {
-        if (RepairWaterSystem* game = self.get()) {
-            game->TutorialsMinigame(true);
-            game->FindHud<MinigameRepairWaterSystem>();
-        }
-    });
-    SetBoxCollider(false);
     SetVfxBoom(true);
 }
 
@@ -45,8 +40,7 @@ void RepairWaterSystem::CheckWinGamePipe() {
     if (right) WinMiniGame();
 }
 
-void RepairWaterSystem::WinMiniGame() {
-    MiniGameInMap::WinMiniGame();
+void RepairWaterSystem::OnWin() {
     ObjectExtensions::ActiveObj(objBoxMonsterJumpscare, true);
     ObjectExtensions::ActiveObj(monsterJumpscare, true);
     HideSuggest();
@@ -60,8 +54,7 @@ void RepairWaterSystem::WinMiniGame() {
         if (pipe) pipe->SetMaterPipeWin();
 }
 
-void RepairWaterSystem::LoseGame() {
-    MiniGameInMap::LoseGame();
+void RepairWaterSystem::OnLose() {
     HideSuggest();
     lose_.Stop();
     lose_ = engine::StartSequence(this, IEWaitShowLose());

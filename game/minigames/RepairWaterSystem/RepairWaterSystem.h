@@ -33,14 +33,14 @@ class RepairWaterSystem : public MiniGameInMap {
     void TutorialsMinigame(bool state) { ActiveTutorialsInMinigame(state); }
     engine::Sequence IEWaitShowLose();
 
-    void WinMiniGame() override;
-    void LoseGame() override;
     // The paid hint: 30 s more on the countdown, as often as it is bought.
     void ReceiveReward() override;
 
   protected:
     void OnEnable() override;
     void InteractItem() override;
+    void OnWin() override;
+    void OnLose() override;
 
   private:
     engine::SequenceHandle lose_;

@@ -49,18 +49,17 @@ class ClawMachineTest : public MiniGameTest {
                                                        .kind = CamAttackPlayer::NameMonster::Vesper,
                                                        .position = {9, 0, 12},
                                                        .active = false});
-            clawUI = content::minigames::BuildClawMachineHud(hud->transform());
             machine = content::minigames::PlaceClawMachine(
-                map, map->transform(),
-                {.position = {0, 0, 6},
-                 .prizes = {{.prizeIcon = content::items::kKeyGold, .x = -2.4f, .z = 0.6f},
-                            {.prizeIcon = content::items::kKeyGold, .x = 0.2f, .z = -0.7f},
-                            {.prizeIcon = content::items::kKeyGold, .x = 1.4f, .z = 0.7f}},
-                 .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
-                 .door = door,
-                 .monster = monster.ai});
+                map->transform(), {.position = {0, 0, 6},
+                                   .prizes = {{.prizeIcon = content::items::kKeyGold, .x = -2.4f, .z = 0.6f},
+                                              {.prizeIcon = content::items::kKeyGold, .x = 0.2f, .z = -0.7f},
+                                              {.prizeIcon = content::items::kKeyGold, .x = 1.4f, .z = 0.7f}},
+                                   .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
+                                   .door = door,
+                                   .monster = monster.ai,
+                                   .hint = {.name = Preconsts::SuggestHookObjectsCarefullyAvoidBombs}});
         });
-        hud->lstMiniGameUI.push_back(clawUI);
+        clawUI = hud->FindMiniGameUI<MiniGameClawMachine>();
         Step();
     }
     void Enter() {
@@ -68,10 +67,7 @@ class ClawMachineTest : public MiniGameTest {
         Seconds(0.6);
     }
     engine::Component* Control(const char* name) {
-        return clawUI->gameObject()
-            ->transform()
-            ->Find(name)
-            ->gameObject()
+        return engine::ObjectPath::Find(std::string("UI ROOT/") + PanelGamePlay::kClassName + "/" + name)
             ->GetComponent<engine::RectTransform>();
     }
     // A finger held on a HUD control for `seconds`.

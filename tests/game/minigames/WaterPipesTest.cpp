@@ -27,8 +27,9 @@ class WaterPipesTest : public MiniGameTest {
     WaterPipesTest() {
         RT().Build([&] {
             engine::ObjectPath::Find("Main Camera")->AddComponent<engine::PhysicsRaycaster>();
-            pipesUI = content::minigames::BuildWaterPipesHud(hud->transform());
-            pipes = content::minigames::PlaceWaterPipes(map, map->transform(), {.position = {0, 0, 4}});
+            pipes = content::minigames::PlaceWaterPipes(
+                map->transform(), {.position = {0, 0, 4},
+                                   .hint = {.name = Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb}});
             // What the map would hang on the win: a jumpscare's box and its monster, hidden.
             for (auto* slot : {&pipes->objBoxMonsterJumpscare, &pipes->monsterJumpscare}) {
                 engine::GameObject* hidden = engine::GameObject::Create("Hidden", map->transform());
@@ -36,7 +37,7 @@ class WaterPipesTest : public MiniGameTest {
                 *slot = hidden;
             }
         });
-        hud->lstMiniGameUI.push_back(pipesUI);
+        pipesUI = hud->FindMiniGameUI<MinigameRepairWaterSystem>();
         pipesUI->timeLimited = 20;
         Step();
     }

@@ -1,0 +1,45 @@
+#include <string>
+
+#include "content/kit/Solvers.h"
+#include "content/minigames/WaterPipes.h"
+#include "engine/scene/GameObject.h"
+#include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
+#include "game/minigames/RepairWaterSystem/WaterPipe.h"
+
+namespace content::minigames {
+
+bool SolveWaterPipes(kit::Fingers& fingers, engine::GameObject* target, std::string& error) {
+    auto* game = target->GetComponent<RepairWaterSystem>();
+    if (!game) {
+        error = "no water pipes at " + target->name;
+        return false;
+    }
+    if (!fingers.Use(game->gameObject(), error)) return false;
+    fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    if (!game->canPlayMinigame()) {
+        error = target->name + " did not open";
+        return false;
+    }
+    // Each segment touched until it shows right; a touch a hint window took is made again.
+    constexpr int kTouches = 8;
+    for (const auto& pipe : game->lstWaterPipe) {
+        for (int touch = 0; pipe && pipe->numberCheckWin != 0 && !game->isMinigameComplete; ++touch) {
+            if (touch == kTouches || fingers.Lost() || !game->canPlayMinigame()) {
+                error = target->name + ": " + pipe->transform()->parent()->gameObject()->name +
+                        " would not come right in time (" + std::to_string(pipe->numberCheckWin) + " off)";
+                return false;
+            }
+            if (!fingers.Touch(pipe->gameObject(), error)) return false;
+            fingers.Wait(WaterPipe::kTurnTime + 0.05f);
+        }
+    }
+    // The win shows the chest a while, then gives the view back.
+    fingers.Wait(game->timeLookKey + MiniGameInMap::kChangeCamTime + 0.2f);
+    if (!game->isMinigameComplete || !fingers.StickShowing()) {
+        error = target->name + " was not won with every segment right";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace content::minigames
