@@ -28,8 +28,6 @@ void RegisterDesktopScenarioSteps();
 // In app/MiniGameSteps.cpp.
 void RegisterMiniGameScenarioSteps();
 void RegisterDuelScenarioSteps();
-// In app/WaterWorksSteps.cpp.
-void RegisterWaterWorksScenarioSteps();
 // In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
 void RegisterMonsterScenarioSteps();
 
@@ -185,7 +183,6 @@ void RegisterCoreScenarioSteps() {
     RegisterMiniGameScenarioSteps();
     RegisterDuelScenarioSteps();
     RegisterPuzzleScenarioSteps();
-    RegisterWaterWorksScenarioSteps();
 }
 
 }  // namespace app

@@ -452,14 +452,15 @@ bool Pilot::WalkTo(const MapSolution::Waypoint& w, std::string& error) {
             error = "lost on the way, at " + Where(Body()->position());
             return false;
         }
-        if (!StickShowing()) {
+        const Vector3 at = Body()->position();
+        const float distance = Flat(at, w.position);
+        // Already there is there, whatever the view: a puzzle's own camera may have the stick.
+        if (distance > w.within && !StickShowing()) {
             // A scripted view (a monster's close-up) hides the controls: wait with the thumb up.
             lift();
             Frame();
             continue;
         }
-        const Vector3 at = Body()->position();
-        const float distance = Flat(at, w.position);
         if (distance <= w.within) {
             lift();
             Frame();

@@ -18,6 +18,7 @@
 #include "game/flow/MapController.h"
 #include "game/player/AddParentForPlayer.h"
 #include "game/player/ScrollTexture.h"
+#include "game/player/SpawnRevivePlayer.h"
 
 namespace content::kit {
 namespace {
@@ -183,6 +184,20 @@ Transform* Point(Transform* parent, const PointDef& def) {
     go->transform()->SetPosition(def.position);
     go->transform()->SetRotation(engine::Quaternion::Euler(0, def.yaw, 0));
     return go->transform();
+}
+
+void Checkpoints(MapController* map, Transform* parent, const CheckpointsDef& def) {
+    map->SpawnPlayer = Point(parent, {.name = "SpawnPlayer", .position = def.spawn});
+    std::vector<engine::Vector3> points = {def.spawn};
+    points.insert(points.end(), def.revives.begin(), def.revives.end());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const std::string n = std::to_string(i);
+        map->spawnRevivePlayer.push_back(Point(parent, {.name = "RevivePoint " + n, .position = points[i]}));
+        if (i == 0) continue;
+        Volume<SpawnRevivePlayer>(
+            parent, {.name = "Checkpoint " + n, .center = {0, 2.5f, points[i].z}, .size = {def.width, 5, 2}})
+            ->locationRevive = static_cast<int>(i);
+    }
 }
 
 engine::Light* Lamp(Transform* parent, const LampDef& def) {

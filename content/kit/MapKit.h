@@ -142,6 +142,16 @@ struct PointDef {
 };
 engine::Transform* Point(engine::Transform* parent, const PointDef& def);
 
+// A map's spawn point and its revive points along +z: revive point 0 at the spawn, and each
+// later one behind a checkpoint across the map's `width` at its z that makes it the point a
+// revive comes back to ("RevivePoint N", "Checkpoint N").
+struct CheckpointsDef {
+    engine::Vector3 spawn{};
+    std::vector<engine::Vector3> revives{};
+    float width = 36;
+};
+void Checkpoints(MapController* map, engine::Transform* parent, const CheckpointsDef& def);
+
 // A point light.
 struct LampDef {
     std::string name{};

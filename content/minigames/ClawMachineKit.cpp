@@ -392,13 +392,8 @@ MiniGameClawMachine* BuildHud(Transform* panel) {
     ui::AddButton(view, kPad, "VIEW", 50);
     hud->btnChangeCam = view->GetComponent<engine::Button>();
     // Between the arrows and the buttons, clear of the narrator's strip at the top.
-    GameObject* plate = ui::Placed("TimePlate", t, {0.5f, 0}, {0, 40}, {600, 96});
-    ui::AddImage(plate, Color::FromBytes(10, 14, 16, 190))->raycastTarget = false;
-    engine::Text* text = ui::AddText(
-        ui::Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {580, 90}),
-        MiniGameClawMachine::TimeRemaining(hud->timeLimited), 46, Color::FromBytes(255, 236, 200));
-    text->raycastTarget = false;
-    hud->txtTimeCountDown = text;
+    hud->txtTimeCountDown = ui::CountdownPlate(t, 600, MiniGameClawMachine::TimeRemaining(hud->timeLimited),
+                                               46, Color::FromBytes(255, 236, 200));
     return hud;
 }
 }  // namespace

@@ -299,13 +299,9 @@ MinigameRepairWaterSystem* BuildHud(Transform* panel) {
     auto* hud = go->AddComponent<MinigameRepairWaterSystem>();
     Transform* safe = ui::SafeArea(go->transform());
     // Low on the screen: the narrator's strip comes down from the top, the pipes fill the middle.
-    GameObject* plate = ui::Placed("TimePlate", safe, {0.5f, 0}, {0, 40}, {700, 96});
-    ui::AddImage(plate, Color::FromBytes(10, 14, 16, 190))->raycastTarget = false;
-    GameObject* label = ui::Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {680, 90});
-    engine::Text* text = ui::AddText(label, MinigameRepairWaterSystem::TimeRemaining(hud->timeLimited), 52,
-                                     Color::FromBytes(200, 235, 255));
-    text->raycastTarget = false;
-    hud->txtTimeCountDown = text;
+    hud->txtTimeCountDown =
+        ui::CountdownPlate(safe, 700, MinigameRepairWaterSystem::TimeRemaining(hud->timeLimited), 52,
+                           Color::FromBytes(200, 235, 255));
     return hud;
 }
 }  // namespace

@@ -14,8 +14,11 @@ bool SolveWaterPipes(kit::Fingers& fingers, engine::GameObject* target, std::str
         error = "no water pipes at " + target->name;
         return false;
     }
-    if (!fingers.Use(game->gameObject(), error)) return false;
-    fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    // Already in (a hint bought while playing), the pipes are played on from where they are.
+    if (!game->canPlayMinigame()) {
+        if (!fingers.Use(game->gameObject(), error)) return false;
+        fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    }
     if (!game->canPlayMinigame()) {
         error = target->name + " did not open";
         return false;

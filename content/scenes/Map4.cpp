@@ -20,7 +20,6 @@
 #include "game/minigames/LockPassword.h"
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterJumpscare.h"
-#include "game/player/SpawnRevivePlayer.h"
 
 // Chapter 4, the gallery: five rooms, each shut by a door its puzzle opens. The foyer's colour
 // buttons must be set to the colours of the picture beside them; the colour steps' chest
@@ -217,17 +216,10 @@ void BuildBoardRoom(engine::Transform* r) {
 }
 
 void PlaceCheckpoints(MapController* map, engine::Transform* r) {
-    map->SpawnPlayer = kit::Point(r, {.name = "SpawnPlayer", .position = kSpawn});
-    const Vector3 points[] = {kSpawn, kReviveSteps, kRevivePictures, kReviveMachine, kReviveBoard};
-    for (int i = 0; i < 5; ++i) {
-        map->spawnRevivePlayer.push_back(
-            kit::Point(r, {.name = "RevivePoint " + std::to_string(i), .position = points[i]}));
-        if (i == 0) continue;
-        kit::Volume<SpawnRevivePlayer>(r, {.name = "Checkpoint " + std::to_string(i),
-                                           .center = {0, 2.5f, points[i].z},
-                                           .size = {kWidth, 5, 2}})
-            ->locationRevive = i;
-    }
+    kit::Checkpoints(map, r,
+                     {.spawn = kSpawn,
+                      .revives = {kReviveSteps, kRevivePictures, kReviveMachine, kReviveBoard},
+                      .width = kWidth});
     map->transTutorial =
         kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
 }

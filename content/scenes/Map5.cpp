@@ -22,7 +22,6 @@
 #include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterJumpscare.h"
-#include "game/player/SpawnRevivePlayer.h"
 
 // Chapter 5, the water works. In the pump room the pipes on the wall must all be turned right
 // before the balloon over the bomb bursts; their chest holds the blue key. The store's drawers
@@ -200,17 +199,8 @@ void BuildExitRoom(engine::Transform* r) {
 }
 
 void PlaceCheckpoints(MapController* map, engine::Transform* r) {
-    map->SpawnPlayer = kit::Point(r, {.name = "SpawnPlayer", .position = kSpawn});
-    const Vector3 points[] = {kSpawn, kReviveStore, kReviveClaw, kReviveExit};
-    for (int i = 0; i < 4; ++i) {
-        map->spawnRevivePlayer.push_back(
-            kit::Point(r, {.name = "RevivePoint " + std::to_string(i), .position = points[i]}));
-        if (i == 0) continue;
-        kit::Volume<SpawnRevivePlayer>(r, {.name = "Checkpoint " + std::to_string(i),
-                                           .center = {0, 2.5f, points[i].z},
-                                           .size = {kWidth, 5, 2}})
-            ->locationRevive = i;
-    }
+    kit::Checkpoints(map, r,
+                     {.spawn = kSpawn, .revives = {kReviveStore, kReviveClaw, kReviveExit}, .width = kWidth});
     map->transTutorial =
         kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
 }

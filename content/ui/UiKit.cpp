@@ -61,6 +61,17 @@ engine::Transform* SafeArea(engine::Transform* panel) {
     return go->transform();
 }
 
+engine::Text* CountdownPlate(engine::Transform* parent, float width, const std::string& text, int fontSize,
+                             engine::Color color) {
+    engine::GameObject* plate = Placed("TimePlate", parent, {0.5f, 0}, {0, 40}, {width, 96});
+    AddImage(plate, engine::Color::FromBytes(10, 14, 16, 190))->raycastTarget = false;
+    engine::Text* label =
+        AddText(Placed("txtTimeCountDown", plate->transform(), {0.5f, 0.5f}, {0, 0}, {width - 20, 90}), text,
+                fontSize, color);
+    label->raycastTarget = false;
+    return label;
+}
+
 std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,
                                              const std::function<void(engine::PictureKit&)>& paint) {
     if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;

@@ -35,6 +35,11 @@ engine::Text* AddText(engine::GameObject* go, const std::string& text, int fontS
 engine::Button* AddButton(engine::GameObject* go, engine::Color color, const std::string& label = "",
                           int fontSize = 40);
 
+// A low dark plate at the bottom middle of `parent` with one line of text across it (a
+// mini-game's countdown, named "txtTimeCountDown"); neither takes the pointer.
+engine::Text* CountdownPlate(engine::Transform* parent, float width, const std::string& text, int fontSize,
+                             engine::Color color);
+
 // The picture registered under `name`, painted on a width x height kit the first time it is
 // asked for and shared from then on.
 std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,

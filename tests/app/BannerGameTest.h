@@ -11,14 +11,22 @@
 #include "app/Session.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rect.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/RectTransform.h"
 
-// The game booted headless to its first chapter with the banner up, as a player has it, for
-// the tests that lay the screens out at every shape and banner place.
+// The game booted headless to its first chapter (or, past the tutorial, to `level`) with the
+// banner up, as a player has it, for the tests that lay the screens out at every shape and
+// banner place.
 class BannerGameTest : public ::testing::Test {
   protected:
-    explicit BannerGameTest(const std::string& tag) : dir(tag) {
+    explicit BannerGameTest(const std::string& tag, int level = 1) : dir(tag) {
         engine::Log::SetEcho(false);
+        if (level > 1) {
+            engine::Preferences::Open((dir.path / "data").string());
+            engine::Preferences::SetString("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
+            engine::Preferences::SetString("gameplay_data", "{\"Level\":" + std::to_string(level) + "}");
+            engine::Preferences::Close();
+        }
         app::Options options;
         options.headless = true;
         options.dataDir = (dir.path / "data").string();

@@ -25,6 +25,8 @@
 #include "game/guidance/ShowSuggest.h"
 #include "game/items/Items.h"
 #include "game/kernel/Preconsts.h"
+#include "game/minigames/ClawMachine/ClawMachine.h"
+#include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
 #include "game/ui/UIManager.h"
 
 using Json = app::Scenario::Json;
@@ -57,6 +59,9 @@ const std::map<int, std::vector<std::string>> kChapterLines = {
      {Preconsts::Speech21The, Preconsts::Speech22These, Preconsts::Speech23Find, Preconsts::Speech24Just,
       Preconsts::Speech25Do, Preconsts::Speech26Use, Preconsts::Speech27It, Preconsts::Speech28The,
       Preconsts::Speech36These, Preconsts::Speech37Please, Preconsts::Speech45Hey, Preconsts::Speech46Go}},
+    {5,
+     {Preconsts::Speech5These, Preconsts::Speech6Can, Preconsts::Speech7Good, Preconsts::Speech10Pay,
+      Preconsts::Speech17The}},
 };
 
 }  // namespace
@@ -97,6 +102,10 @@ TEST(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
                 spoken.insert(line);
             }
         }
+        // The water pipes speak when they are won, and the claw machine's win puts the magic
+        // door's hint on.
+        if (!InScene<RepairWaterSystem>().empty()) spoken.insert(Preconsts::Speech7Good);
+        if (!InScene<ClawMachine>().empty()) switchedOn.insert(Preconsts::SuggestFindTheMagicDoor);
         // Chapters not built yet are not walked; each one built is held to its plan.
         if (auto expected = kChapterLines.find(chapter); expected != kChapterLines.end()) {
             for (const std::string& line : expected->second) EXPECT_TRUE(spoken.count(line)) << line;

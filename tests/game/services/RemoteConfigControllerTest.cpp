@@ -122,7 +122,8 @@ TEST_F(RemoteConfigTest, BoundedValuesOutsideTheirBoundsAreRefusedNotCachedAndTh
         {"Time_Show_Suggest", "2.5", nullptr, "60", true},
         {"Time_Show_Suggest", "\" 60\"", nullptr, "60", true},
         {"Time_Show_Suggest", "3600", nullptr, "3600", false},
-        {"Cooldown_Clawmachine", "\"1e30\"", nullptr, "1e30", false},  // not bounded here
+        {"Cooldown_Clawmachine", "3601", nullptr, "30.5", true},
+        {"Cooldown_Clawmachine", "-5", nullptr, "-5", false},  // the machine is lost at once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.server);

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BannerGameTest.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/ClawMachine/ClawArrow.h"
+#include "game/minigames/MiniGameUI.h"
+#include "game/ui/PanelGamePlay.h"
+#include "game/ui/UIManager.h"
+
+using engine::Rect;
+using engine::sdk::BannerPosition;
+
+namespace {
+// The water works, whose two mini-games have HUDs of their own.
+class MiniGameHudLayoutTest : public BannerGameTest {
+  protected:
+    MiniGameHudLayoutTest() : BannerGameTest("hud-layout", 5) {}
+};
+
+// What a finger presses on a HUD (its buttons and held arrows) and its countdown's plate.
+std::vector<engine::GameObject*> Controls(MiniGameUI* ui) {
+    std::vector<engine::GameObject*> out;
+    for (auto* b : ui->GetComponentsInChildren<engine::Button>()) out.push_back(b->gameObject());
+    for (auto* a : ui->GetComponentsInChildren<ClawArrow>()) out.push_back(a->gameObject());
+    for (auto* t : ui->GetComponentsInChildren<engine::Text>())
+        if (t->gameObject()->name == "txtTimeCountDown") out.push_back(t->transform()->parent()->gameObject());
+    return out;
+}
+}  // namespace
+
+TEST_F(MiniGameHudLayoutTest, TheWaterWorksHudsKeepTheirControlsAndCountdownsInsideTheSafeArea) {
+    auto& ads = engine::sdk::AdMediation::Get();
+    ASSERT_NE(ads.VisibleBanner(), nullptr);
+    const std::string unit = ads.VisibleBanner()->adUnit;
+    PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(hud->lstMiniGameUI.size(), 2u) << "the water pipes' HUD and the claw machine's";
+    struct Shape {
+        const char* name;
+        int width, height;
+    } shapes[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"4:3", 1440, 1080}};
+    int checked = 0;
+    for (const Shape& shape : shapes) {
+        engine::Screen::SetResolution(shape.width, shape.height);
+        const Rect screen(0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height));
+        for (int p = 0; p <= static_cast<int>(BannerPosition::BottomRight); ++p) {
+            ads.CreateBanner(unit, static_cast<BannerPosition>(p));
+            ads.HideBanner(unit);
+            ads.ShowBanner(unit);
+            for (const auto& ui : hud->lstMiniGameUI) ui->gameObject()->SetActive(true);
+            Frames(2);
+            const Rect safe = engine::Screen::safeArea();
+            for (const auto& ui : hud->lstMiniGameUI)
+                for (engine::GameObject* control : Controls(ui.get())) {
+                    const Rect r = WorldRect(control->transform());
+                    SCOPED_TRACE(std::string(shape.name) + ", banner at " + std::to_string(p) + ", " +
+                                 ui->gameObject()->name + "/" + control->name + " at " + Describe(r) + ", safe " +
+                                 Describe(safe));
+                    ++checked;
+                    EXPECT_GE(r.xMin(), safe.xMin() - 0.5f);
+                    EXPECT_LE(r.xMax(), safe.xMax() + 0.5f);
+                    EXPECT_GE(r.yMin(), safe.yMin() - 0.5f);
+                    EXPECT_LE(r.yMax(), safe.yMax() + 0.5f);
+                    EXPECT_GE(r.xMin(), screen.xMin());
+                    EXPECT_LE(r.xMax(), screen.xMax());
+                }
+        }
+    }
+    // 3 shapes, 9 banner places: the pipes' countdown; the claw's four arrows, two buttons and
+    // countdown.
+    EXPECT_EQ(checked, 3 * 9 * 8);
+    for (const auto& ui : hud->lstMiniGameUI) ui->gameObject()->SetActive(false);
+}
