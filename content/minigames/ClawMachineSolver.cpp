@@ -47,7 +47,11 @@ engine::Component* Arrow(HUD& hud, bool leftRight, float sign) {
 bool Steer(kit::Fingers& fingers, HUD& hud, float distance, bool leftRight, std::string& error) {
     const float seconds = std::abs(distance) / hud.speedMovePos;
     if (seconds < 1.0f / 60) return true;
-    return fingers.Hold(Arrow(hud, leftRight, distance), seconds, error);
+    const int finger = fingers.Hold(Arrow(hud, leftRight, distance), error);
+    if (finger < 0) return false;
+    fingers.Wait(seconds);
+    fingers.Lift(finger);
+    return true;
 }
 
 // Steers the claw over `prize` from the front view and grabs, then waits for the claw to be

@@ -2,11 +2,27 @@
 
 #include "content/kit/Solvers.h"
 #include "content/minigames/WaterPipes.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
 #include "game/minigames/RepairWaterSystem/WaterPipe.h"
 
 namespace content::minigames {
+namespace {
+// A finger on the segment where the view shows it.
+bool Touch(kit::Fingers& fingers, const WaterPipe& pipe, std::string& error) {
+    engine::Camera* eyes = engine::Camera::main();
+    auto* box = pipe.GetComponent<engine::Collider>();
+    if (!eyes || !box) {
+        error = "no view of " + pipe.transform()->parent()->gameObject()->name;
+        return false;
+    }
+    const engine::Vector3 screen = eyes->WorldToScreenPoint(box->bounds().center);
+    fingers.TapScreen({screen.x, screen.y});
+    return true;
+}
+}  // namespace
 
 bool SolveWaterPipes(kit::Fingers& fingers, engine::GameObject* target, std::string& error) {
     auto* game = target->GetComponent<RepairWaterSystem>();
@@ -32,7 +48,7 @@ bool SolveWaterPipes(kit::Fingers& fingers, engine::GameObject* target, std::str
                         " would not come right in time (" + std::to_string(pipe->numberCheckWin) + " off)";
                 return false;
             }
-            if (!fingers.Touch(pipe->gameObject(), error)) return false;
+            if (!Touch(fingers, *pipe, error)) return false;
             fingers.Wait(WaterPipe::kTurnTime + 0.05f);
         }
     }
