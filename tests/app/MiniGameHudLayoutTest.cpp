@@ -30,7 +30,8 @@ std::vector<engine::GameObject*> Controls(MiniGameUI* ui) {
     for (auto* b : ui->GetComponentsInChildren<engine::Button>()) out.push_back(b->gameObject());
     for (auto* a : ui->GetComponentsInChildren<ClawArrow>()) out.push_back(a->gameObject());
     for (auto* t : ui->GetComponentsInChildren<engine::Text>())
-        if (t->gameObject()->name == "txtTimeCountDown") out.push_back(t->transform()->parent()->gameObject());
+        if (t->gameObject()->name == "txtTimeCountDown")
+            out.push_back(t->transform()->parent()->gameObject());
     return out;
 }
 }  // namespace
@@ -61,8 +62,8 @@ TEST_F(MiniGameHudLayoutTest, TheWaterWorksHudsKeepTheirControlsAndCountdownsIns
                 for (engine::GameObject* control : Controls(ui.get())) {
                     const Rect r = WorldRect(control->transform());
                     SCOPED_TRACE(std::string(shape.name) + ", banner at " + std::to_string(p) + ", " +
-                                 ui->gameObject()->name + "/" + control->name + " at " + Describe(r) + ", safe " +
-                                 Describe(safe));
+                                 ui->gameObject()->name + "/" + control->name + " at " + Describe(r) +
+                                 ", safe " + Describe(safe));
                     ++checked;
                     EXPECT_GE(r.xMin(), safe.xMin() - 0.5f);
                     EXPECT_LE(r.xMax(), safe.xMax() + 0.5f);
