@@ -232,8 +232,8 @@ const ChapterLookDef* LookOf(const std::string& map) {
     if (map == "Map2") return &Map2Look();
     if (map == "Map3") return &Map3Look();
     if (map == "Map4") return &Map4Look();
-    if (map == "Map6") return &Map6Look();
     if (map == "Map5") return &Map5Look();
+    if (map == "Map6") return &Map6Look();
     return nullptr;
 }
 
