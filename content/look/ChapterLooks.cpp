@@ -196,6 +196,10 @@ const ChapterLookDef& Map6Look() {
                 {"ExitWall", Bricks()},
                 {"AlcoveWall", Bricks()},
                 {"Wall", Paper()},
+            },
+    };
+    return look;
+}
 // Map5, the water works: wet tiles and concrete under cold teal lamps, the claw hall in violet
 // with a red glow from the cell, brick walls sweating.
 const ChapterLookDef& Map5Look() {
