@@ -7,12 +7,6 @@
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
-namespace {
-// Frame times are floats summed in double; a tween due within this much of its end is at its
-// end, so that 15 frames of 1/60 s finish a 0.25 s tween rather than leaving it a hair short.
-constexpr double kTolerance = 1e-5;
-}  // namespace
-
 Tween::Tween(float duration) {
     SetDuration(duration);
 }
@@ -73,11 +67,6 @@ float Tween::Elapsed() const {
     return static_cast<float>(std::max(0.0, position_ - delay_));
 }
 
-double Tween::TotalLength() const {
-    if (loops_ < 0 && duration_ > 0) return std::numeric_limits<double>::infinity();
-    return delay_ + static_cast<double>(duration_) * std::max(1, loops_);
-}
-
 void Tween::Seek(double, double toU, bool, bool) {
     Apply(EasedAt(toU));
 }
@@ -94,13 +83,13 @@ bool Tween::Goto(double pos, bool callbacks) {
     }
     double total = TotalLength();
     pos = std::max(0.0, pos);
-    if (pos >= total - kTolerance) pos = total;
+    if (pos >= total - kEndTolerance) pos = total;
     double prev = position_;
     if (begun_ && pos == prev) return false;
     position_ = pos;
-    if (pos < delay_ - kTolerance) {
+    if (pos < delay_ - kEndTolerance) {
         // Moved back into the delay (a sequence playing backwards): show the start values.
-        if (begun_ && prev >= delay_ - kTolerance) Seek(std::max(0.0, prev - delay_), 0, false, callbacks);
+        if (begun_ && prev >= delay_ - kEndTolerance) Seek(std::max(0.0, prev - delay_), 0, false, callbacks);
         atEnd_ = false;
         return false;
     }
@@ -119,7 +108,7 @@ bool Tween::Goto(double pos, bool callbacks) {
     return ended;
 }
 
-void Tween::Tick(float dt) {
+void Tween::TickAnyway(float dt) {
     if (Goto(position_ + dt, true) && active_) {
         completed_ = true;
         Finish(false);
@@ -164,7 +153,8 @@ void Tween::Rewind() {
         Finish(true);
         return;
     }
-    if (begun_ && position_ >= delay_ - kTolerance) Seek(std::max(0.0, position_ - delay_), 0, false, false);
+    if (begun_ && position_ >= delay_ - kEndTolerance)
+        Seek(std::max(0.0, position_ - delay_), 0, false, false);
     position_ = 0;
     atEnd_ = false;
     paused_ = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -95,7 +96,14 @@ class Tween {
         int64_t cycle;
         return Evaluate(ease_, FractionAt(u, cycle));
     }
-    double TotalLength() const;
+    double TotalLength() const {
+        if (loops_ < 0 && duration_ > 0) return std::numeric_limits<double>::infinity();
+        return delay_ + static_cast<double>(duration_) * std::max(1, loops_);
+    }
+    // Frame times are floats summed in double; a tween due within this much of its end is at
+    // its end, so that 15 frames of 1/60 s finish a 0.25 s tween rather than leaving it a hair
+    // short.
+    static constexpr double kEndTolerance = 1e-5;
     void SetDuration(double seconds);
     static void Call(const std::function<void()>& fn);
 
@@ -110,7 +118,22 @@ class Tween {
     // Goes to `pos` on the whole timeline; true when this move reached the end.
     bool Goto(double pos, bool callbacks);
     // The frame step of a tween on its own (not in a sequence).
-    void Tick(float dt);
+    void Tick(float dt) {
+        if (!TickUnderWay(position_ + dt)) TickAnyway(dt);
+    }
+    // Nearly every running tween's frame: under way, short of its end, with nothing to call
+    // back. This is what Goto does for it without the cases it cannot be in, inline in the
+    // manager's walk; false, having done nothing, for any other frame.
+    bool TickUnderWay(double pos) {
+        const double prev = position_;
+        if (!active_ || !begun_ || callbacks_ || pos == prev || pos < delay_ ||
+            pos >= TotalLength() - kEndTolerance || TargetGone())
+            return false;
+        position_ = pos;
+        Seek(std::max(0.0, prev - delay_), pos - delay_, false, true);
+        return true;
+    }
+    void TickAnyway(float dt);
     void Finish(bool quiet);
     bool TargetGone() const { return targetLife_ && !targetLife_->alive; }
     Callbacks& callbacks();
