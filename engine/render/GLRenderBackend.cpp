@@ -405,6 +405,18 @@ struct GLRenderBackend::State {
         }
     }
 
+    int64_t TextureBytes() const {
+        // A full chain of mipmaps adds a third.
+        int64_t bytes = 0;
+        for (const auto& [picture, t] : textures)
+            if (auto p = t.source.lock()) bytes += int64_t{p->width()} * p->height() * 4 * 4 / 3;
+        auto area = [](const Target& t) { return int64_t{t.width} * t.height; };
+        // Colour and depth-stencil, four bytes each; the linear frame's colour is half floats.
+        bytes += area(output) * 8 + area(scene) * 12 + (area(glowA) + area(glowB)) * 8;
+        for (const ShadowMap& m : shadows) bytes += int64_t{m.size} * m.size * 4;
+        return bytes;
+    }
+
     static bool Physical(const RenderFrame& f) { return f.settings.physicallyBased && !f.settings.plain; }
 
     // Each shadowed light's depth from where it stands: what is opaque and lit casts.
@@ -819,6 +831,7 @@ void GLRenderBackend::Draw(const RenderFrame& f) {
     s.drewFrame = true;
     s.stats.lights = static_cast<int>(f.lights.size());
     s.Sweep();
+    s.stats.textureBytes = s.TextureBytes();
 
     // To the window.
     int ww = 0, wh = 0;

@@ -14,6 +14,8 @@ struct FrameStats {
     int overlayDrawCalls = 0;
     int lights = 0;
     int shadowMaps = 0;
+    // What the GPU holds for pictures (their mipmaps included) and the frame's targets.
+    int64_t textureBytes = 0;
 };
 
 // What draws a gathered frame: the GPU of a window, or nothing at all.

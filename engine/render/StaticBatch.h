@@ -40,9 +40,9 @@ class StaticBatch : public RenderComponent {
     // A box at least this long on its two longer sides, and less than half as thick as its
     // middle side, hides what is behind it.
     static constexpr float kOccluderSide = 3;
-    // A part larger than this across is split, so that frustum culling still has something
-    // to cull.
-    static constexpr float kMaxPartRadius = 24;
+    // A part whose bounding sphere is wider than this in radius is split, so that culling by
+    // the view and by the walls still has something to cull.
+    static constexpr float kMaxPartRadius = 48;
 
     // Gives every piece back to its own renderer, as if nothing had been merged.
     void Release();
