@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/PictureCache.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/RemoteConfig.h"
@@ -43,6 +45,7 @@ Session::Session(const Options& options, bool realTime) {
     lock_ = std::move(lock.lock);
     if (lock_) {
         engine::Preferences::Open(dataDir_);
+        engine::PictureCache::SetFolder((std::filesystem::path(dataDir_) / "cache" / "pictures").string());
     } else {
         // Unlocked, the file could be another game's at any moment: the game plays on with the
         // store in memory, as for any store it cannot open, rather than not at all.
@@ -71,6 +74,7 @@ Session::~Session() {
     GameStartup::End();
     runtime_.reset();
     engine::Preferences::Close();
+    engine::PictureCache::SetFolder("");
     lock_.reset();
     for (int signal : kQuitSignals) std::signal(signal, SIG_DFL);
 }

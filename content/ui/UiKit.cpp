@@ -1,6 +1,7 @@
 #include "content/ui/UiKit.h"
 
 #include "engine/render/Picture.h"
+#include "engine/render/PictureCache.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/SafeArea.h"
 
@@ -75,9 +76,16 @@ engine::Text* CountdownPlate(engine::Transform* parent, float width, const std::
 std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,
                                              const std::function<void(engine::PictureKit&)>& paint) {
     if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
+    // Painting is most of a start's work; a start after the first reads the pictures back.
+    if (auto kept = engine::PictureCache::Load(name, width, height)) {
+        engine::Resources::Register<engine::Picture>(name, kept);
+        return kept;
+    }
     engine::PictureKit kit(width, height);
     paint(kit);
-    return kit.Register(name);
+    auto picture = kit.Register(name);
+    engine::PictureCache::Store(*picture);
+    return picture;
 }
 
 }  // namespace content::ui
