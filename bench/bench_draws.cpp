@@ -7,7 +7,7 @@
 // The merging must not change the picture: each chapter's start is drawn with its standing
 // geometry merged and again with every piece drawn by its own renderer, the same frame at the
 // same game time, and the share of pixels that differ by more than a few levels is printed.
-// Without Xvfb: n/a.
+// Also the most texture memory the renderer held in any of the views. Without Xvfb: n/a.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +67,7 @@ struct Count {
     int worstView = -1;
     // Of the first view's pixels, the share that the merging changed by more than 3 levels.
     double changed = -1;
+    int64_t textureBytes = 0;
 };
 
 std::vector<uint8_t> Pixels() {
@@ -117,6 +118,7 @@ Count CountChapter(Runtime& runtime, const std::string& map) {
         runtime.Step();
         FrameStats s = Renderer::Current().stats();
         total += s.drawCalls;
+        c.textureBytes = std::max(c.textureBytes, s.textureBytes);
         if (s.drawCalls > c.worst) {
             c.worst = s.drawCalls;
             c.worstStats = s;
@@ -154,6 +156,7 @@ int main() {
         return 0;
     }
     content::RegisterAll();
+    int64_t textureBytes = 0;
     for (int n = 1; n <= content::kChapterCount; ++n) {
         std::string map = "Map" + std::to_string(n);
         Count c = CountChapter(runtime, map);
@@ -163,6 +166,9 @@ int main() {
                     w.drawCalls - w.shadowDrawCalls - w.overlayDrawCalls, w.lights);
         std::printf("draw calls %s: %d worst, %.1f mean\n", map.c_str(), c.worst, c.mean);
         std::printf("merged look %s: %.2f%% of the start's pixels changed\n", map.c_str(), c.changed * 100);
+        textureBytes = std::max(textureBytes, c.textureBytes);
     }
+    std::printf("texture memory: %.1f MB, the most any chapter's views held\n",
+                static_cast<double>(textureBytes) / (1024.0 * 1024.0));
     return 0;
 }
