@@ -9,12 +9,16 @@
 #include "content/kit/MapSolution.h"
 #include "content/look/ChapterDressing.h"
 #include "content/minigames/ClawMachineKit.h"
+#include "content/minigames/ShootCannonFodder.h"
+#include "content/minigames/ThrowBasketball.h"
 #include "content/minigames/WaterPipes.h"
+#include "content/minigames/WeightBalance.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
 #include "content/scenes/Map4Layout.h"
 #include "content/scenes/Map5Layout.h"
+#include "content/scenes/Map6Layout.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/Resources.h"
@@ -157,6 +161,34 @@ constexpr Chapter kChapters[] = {
 };
 static_assert(std::size(kChapters) == kChapterCount, "every counted chapter is listed");
 }  // namespace
+
+// The duel hall's way through: each duel by its kind's solver, each prize's key to its door, the
+// run outrun to the door slammed behind.
+kit::MapSolution Map6Solution() {
+    using namespace map6;
+    kit::MapSolution s;
+    const float y = kit::kStand;
+    const engine::Vector3 chest = kCourt + minigames::kBasketChest, box = kBalance + minigames::kBalanceChest;
+    const engine::Vector3 safe = kGallery + minigames::kSafe;
+    s.Solve(kCourtStand, "Map6/ThrowBasketball", minigames::kThrowBasketballKind,
+            2.2f)                                                                // the duel; the chest opens
+        .Use({chest.x + 2.6f, y, chest.z}, "Map6/ThrowBasketball/Chest/Key", 1)  // the red key
+        .Use({kRedDoorX, y, kCourtWall - 3}, "Map6/RedDoor/Door", 2.5f)
+        .Walk({kRedDoorX, y, kCourtWall + 4})  // the balance room, through checkpoint 1
+        .Solve(kBalanceStand, "Map6/WeightBalance", minigames::kWeightBalanceKind, 2.2f)
+        .Use({box.x - 2.2f, y, box.z}, "Map6/WeightBalance/Chest/Key", 1)  // the green key
+        .Use({kGreenDoorX, y, kBalanceWall - 3}, "Map6/GreenDoor/Door", 2.5f)
+        .Walk({kGreenDoorX, y, kBalanceWall + 4})  // the gallery, through checkpoint 2
+        .Solve(kGalleryStand, "Map6/ShootCannonFodder", minigames::kShootCannonFodderKind, 1)
+        .Use({safe.x - 2.6f, y, safe.z - 3.1f}, "Map6/ShootCannonFodder/Safe/Key", 1)  // the blue key
+        .Walk({kBlueDoorX + 1, y, kGallery.z})                                         // round the counter
+        .Use({kBlueDoorX, y, kGalleryWall - 3}, "Map6/BlueDoor/Door", 2.5f)
+        .Walk({kBlueDoorX, y, kGalleryWall + 4})   // the run, through checkpoint 3
+        .Walk({kBlueDoorX, y, kChaseTrigger + 1})  // Vesper steps out, then the chase
+        .Walk({kChaseDoorX, y, kSlamTrigger + 2})  // through the chase door, slammed behind
+        .Use({kExitDoorX, y, kExitDoor - 3}, "Map6/ExitDoor/Door");
+    return s;
+}
 
 void RegisterChapterScenes() {
     for (const Chapter& c : kChapters) {

@@ -1,6 +1,9 @@
 #pragma once
 
 namespace content {
+namespace kit {
+struct MapSolution;
+}  // namespace kit
 
 // How many chapter scenes ("Map1" .. "Map<n>") are built; the first scene's GameManager
 // gets it as MapMax.
@@ -16,5 +19,9 @@ void BuildMap3();
 void BuildMap4();
 void BuildMap5();
 void BuildMap6();
+
+// Map6, built and with its way through, is not listed yet: playing it after Map5 (MapMax 6) is
+// the next step, with the play-through tests that count the chapters.
+kit::MapSolution Map6Solution();
 
 }  // namespace content
