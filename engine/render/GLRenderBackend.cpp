@@ -1,7 +1,5 @@
 #include "engine/render/GLRenderBackend.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/GLApi.h"
 #include "engine/render/GLShaders.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
@@ -19,7 +18,8 @@ namespace engine {
 namespace {
 GLuint Compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {glsl::kPrelude, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -50,6 +50,17 @@ GLuint Link(const char* vertex, const char* fragment) {
     }
     return p;
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser's SDL makes a WebGL 2 context or none at all.
+bool ContextUsable() {
+    return true;
+}
+#else
+bool ContextUsable() {
+    return epoxy_gl_version() >= 33;
+}
+#endif
 
 void SetColor3(GLint at, Color c) {
     glUniform3f(at, c.r, c.g, c.b);
@@ -166,7 +177,8 @@ struct ShadowMap {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
-        glDrawBuffer(GL_NONE);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw std::runtime_error("GL shadow framebuffer is incomplete");
@@ -715,7 +727,7 @@ struct GLRenderBackend::State {
 
 GLRenderBackend::GLRenderBackend(SizeSource drawableSize, std::function<void()> present)
     : s_(std::make_unique<State>()), size_(std::move(drawableSize)), present_(std::move(present)) {
-    if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
+    if (!ContextUsable()) throw std::runtime_error("OpenGL 3.3 is not available");
     s_->mesh.Make();
     s_->depthOnly.Make();
     s_->flat.Make();

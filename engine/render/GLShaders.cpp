@@ -2,8 +2,18 @@
 
 namespace engine::glsl {
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+#ifdef __EMSCRIPTEN__
+const char* const kPrelude = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+precision highp sampler2DShadow;
+)";
+#else
+const char* const kPrelude = "#version 330 core\n";
+#endif
+
+const char* const kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 // Per instance: draws of one mesh in one look go in one call.
@@ -25,8 +35,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* const kMeshFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 uniform vec4 uColor;
@@ -222,19 +231,16 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kDepthVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
 )";
 
-const char* const kDepthFragment = R"(#version 330 core
-void main() {}
+const char* const kDepthFragment = R"(void main() {}
 )";
 
-const char* const kFlatVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kFlatVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uTransform;
@@ -247,8 +253,7 @@ void main() {
 }
 )";
 
-const char* const kFlatFragment = R"(#version 330 core
-in vec2 vUV;
+const char* const kFlatFragment = R"(in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uLinear;
@@ -265,8 +270,7 @@ void main() {
 }
 )";
 
-const char* const kScreenVertex = R"(#version 330 core
-out vec2 vUV;
+const char* const kScreenVertex = R"(out vec2 vUV;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vUV = p * 0.5 + 0.5;
@@ -274,8 +278,7 @@ void main() {
 }
 )";
 
-const char* const kBrightFragment = R"(#version 330 core
-in vec2 vUV;
+const char* const kBrightFragment = R"(in vec2 vUV;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
 uniform float uExposure;
@@ -290,8 +293,7 @@ void main() {
 }
 )";
 
-const char* const kBlurFragment = R"(#version 330 core
-in vec2 vUV;
+const char* const kBlurFragment = R"(in vec2 vUV;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 fragColor;
@@ -304,8 +306,7 @@ void main() {
 }
 )";
 
-const char* const kCompositeFragment = R"(#version 330 core
-in vec2 vUV;
+const char* const kCompositeFragment = R"(in vec2 vUV;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform float uExposure;

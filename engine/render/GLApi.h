@@ -1,0 +1,9 @@
+#pragma once
+
+// The GL the backend draws with: OpenGL 3.3 core through libepoxy on the desktop, OpenGL ES 3.0
+// (WebGL 2) in the browser. The backend keeps to what both have.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
+#include <epoxy/gl.h>
+#endif
