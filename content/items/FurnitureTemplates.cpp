@@ -113,8 +113,8 @@ GameObject* GemShape(Transform* parent, const std::string& name, Vector3 at, flo
     return gem;
 }
 
-// Chest: outside 0.9 × 0.5 m, the body 0.45 m high, the lid 0.15 m; walls 3 cm.
-constexpr float kChestW = 0.9f, kChestD = 0.5f, kChestH = 0.45f, kLidH = 0.15f, kBoard = 0.03f;
+// Chest: outside 0.9 × 0.5 m, the body 0.45 m high; walls 3 cm.
+constexpr float kChestW = 0.9f, kChestD = 0.5f, kChestH = 0.45f, kBoard = 0.03f;
 
 void ChestBody(Transform* t) {
     const float w = kChestW, d = kChestD, h = kChestH, b = kBoard;

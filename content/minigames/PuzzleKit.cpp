@@ -31,7 +31,6 @@ using engine::Vector3;
 
 const Color kIron = Color::FromBytes(52, 52, 56);
 const Color kDarkIron = Color::FromBytes(26, 26, 30);
-const Color kBrass = Color::FromBytes(196, 160, 70);
 const Color kGilt = Color::FromBytes(170, 130, 60);
 const Color kCanvas = Color::FromBytes(220, 210, 190);
 const Color kBone = kit::kBonePlate;

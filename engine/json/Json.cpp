@@ -1,12 +1,38 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 namespace {
+#if defined(__EMSCRIPTEN__)
+// The browser build's libc++ has no floating-point to_chars: the fewest significant digits
+// that read back as the same value, in fixed notation where that is no longer, as to_chars
+// writes them.
+template <class T>
+std::string Shortest(T value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    char text[40];
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+        if (static_cast<T>(std::strtod(text, nullptr)) == value) break;
+    }
+    std::string scientific = text;
+    const int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1);
+    std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(value));
+    std::string fixed = text;
+    if (fixed.size() > scientific.size()) return scientific;
+    return fixed;
+}
+#else
 template <class T>
 std::string Shortest(T value) {
     // The longest shortest form of a double, "-2.2250738585072014e-308", has 24 characters.
@@ -14,7 +40,34 @@ std::string Shortest(T value) {
     auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
 }
+#endif
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+bool Json::ParseFloat(std::string_view text, float& value) {
+    // strtof would also take leading space, a '+', hexadecimal and a partial read.
+    const std::string_view body = text.substr(!text.empty() && text[0] == '-' ? 1 : 0);
+    if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.' ||
+                          body[0] == 'i' || body[0] == 'I' || body[0] == 'n' || body[0] == 'N'))
+        return false;
+    if (body.find_first_of("xX") != std::string_view::npos) return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const float read = std::strtof(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || errno == ERANGE) return false;
+    value = read;
+    return true;
+}
+#else
+bool Json::ParseFloat(std::string_view text, float& value) {
+    float read = 0;
+    auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error != std::errc() || stop != text.data() + text.size()) return false;
+    value = read;
+    return true;
+}
+#endif
 
 std::string Json::FormatFloat(float value) {
     return Shortest(value);

@@ -61,6 +61,9 @@ class Json {
     // The shortest text that reads back as the same value ("0.3" for 0.3f, "1" for 1.0f).
     static std::string FormatFloat(float value);
     static std::string FormatDouble(double value);
+    // The whole of `text` as a float, as std::from_chars reads it (no space, no '+', no hex);
+    // false, leaving `value` alone, for anything else or a value out of a float's range.
+    [[nodiscard]] static bool ParseFloat(std::string_view text, float& value);
 
   private:
     using Node = Tree;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/prefs/PrefsDatabase.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ using Value = PrefsDatabase::Value;
 struct Store {
     PrefsDatabase database;
     PrefsDatabase::Values values;
+    std::function<void()> written;
 };
 Store& State() {
     static Store store;
@@ -78,11 +80,18 @@ T Read(std::string_view key, T defaultValue) {
     return value ? *value : defaultValue;
 }
 
+// After a change the file took.
+void Written() {
+    auto& s = State();
+    if (s.database.IsOpen() && s.written) s.written();
+}
+
 bool Write(std::string_view key, Value value) {
     auto& s = State();
     // A failed write still changes the value for this run; only the next start would miss it.
     bool saved = !s.database.IsOpen() || s.database.Write(key, value);
     if (!saved) Log::Error("preferences: '" + std::string(key) + "' not saved: " + s.database.LastError());
+    if (saved) Written();
     s.values.insert_or_assign(std::string(key), std::move(value));
     return saved;
 }
@@ -125,10 +134,7 @@ std::optional<std::string> Preferences::GetAsText(std::string_view key) {
     auto found = values.find(key);
     if (found == values.end()) return std::nullopt;
     if (auto* i = std::get_if<int32_t>(&found->second)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&found->second)) {
-        char text[32];
-        return std::string(text, std::to_chars(text, text + sizeof text, *f).ptr);
-    }
+    if (auto* f = std::get_if<float>(&found->second)) return Json::FormatFloat(*f);
     return std::get<std::string>(found->second);
 }
 
@@ -152,6 +158,8 @@ void Preferences::DeleteKey(std::string_view key) {
     auto& s = State();
     if (s.database.IsOpen() && !s.database.Delete(key))
         Log::Error("preferences: deleting '" + std::string(key) + "' not saved: " + s.database.LastError());
+    else
+        Written();
     if (auto found = s.values.find(key); found != s.values.end()) s.values.erase(found);
 }
 
@@ -159,7 +167,13 @@ void Preferences::DeleteAll() {
     auto& s = State();
     if (s.database.IsOpen() && !s.database.DeleteAll())
         Log::Error("preferences: deleting every value not saved: " + s.database.LastError());
+    else
+        Written();
     s.values.clear();
+}
+
+void Preferences::SetWrittenHook(std::function<void()> hook) {
+    State().written = std::move(hook);
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
 #include "engine/core/Ref.h"
+#include "engine/sequence/Coroutine.h"
 
 namespace engine {
 

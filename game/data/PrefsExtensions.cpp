@@ -108,9 +108,7 @@ std::optional<std::array<float, N>> ParseFloats(std::string_view text) {
     if (pieces.size() != N) return std::nullopt;
     std::array<float, N> values{};
     for (size_t i = 0; i < N; ++i) {
-        const char* last = pieces[i].data() + pieces[i].size();
-        auto [stop, error] = std::from_chars(pieces[i].data(), last, values[i]);
-        if (error != std::errc() || stop != last) return std::nullopt;
+        if (!engine::Json::ParseFloat(pieces[i], values[i])) return std::nullopt;
     }
     return values;
 }

@@ -101,6 +101,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonFloatTest,
                                            FloatCase{-2.5f, "-2.5"}, FloatCase{0.1f + 0.2f, "0.3"},
                                            FloatCase{1e-7f, "1e-07"}, FloatCase{16777216.0f, "16777216"}));
 
+TEST(Json, ParseFloatReadsTheWholeTextOrNothing) {
+    struct Case {
+        const char* text;
+        bool read;
+        float value;
+    } cases[] = {
+        {"0.3", true, 0.3f},
+        {"-2.5", true, -2.5f},
+        {"1e-07", true, 1e-7f},
+        {".5", true, 0.5f},
+        {"16777216", true, 16777216.0f},
+        {"", false, 0},
+        {"-", false, 0},
+        {"+1", false, 0},
+        {" 1", false, 0},
+        {"1 ", false, 0},
+        {"1.5x", false, 0},
+        {"0x1p3", false, 0},
+        {"1e99", false, 0},
+        {"1:2", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        float value = 42;
+        EXPECT_EQ(Json::ParseFloat(c.text, value), c.read);
+        EXPECT_EQ(value, c.read ? c.value : 42.0f) << "a text that does not read leaves the value alone";
+    }
+}
+
 TEST(Json, NonFiniteFloatsAreWrittenAsNullAndReadAsNaN) {
     for (float value : {NAN, INFINITY, -INFINITY}) {
         PlayerProfile profile;
