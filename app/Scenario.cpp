@@ -169,25 +169,26 @@ std::optional<Scenario> Scenario::Load(const std::string& path, std::string& err
 }
 
 int Scenario::Execute(Session& session, std::ostream& out) const {
-    for (size_t i = 0; i < steps_.size(); ++i) {
-        const Step& step = steps_[i];
-        Outcome outcome = step.kind == "expect" ? RunExpectation(session, step.argument)
-                                                : Steps()[step.kind].run(session, step.argument);
-        Json line = Json::object();
-        line["step"] = i;
-        line["ok"] = outcome.ok;
-        if (step.withParameters) {
-            for (auto it = step.argument.begin(); it != step.argument.end(); ++it)
-                line[it.key()] = it.value();
-        } else {
-            line[step.kind] = step.argument;
-        }
-        for (auto it = outcome.details.begin(); it != outcome.details.end(); ++it)
-            line[it.key()] = it.value();
-        out << line.dump() << "\n" << std::flush;
-        if (!outcome.ok) return 1;
-    }
+    for (size_t i = 0; i < steps_.size(); ++i)
+        if (!RunStep(session, i, out)) return 1;
     return 0;
+}
+
+bool Scenario::RunStep(Session& session, size_t i, std::ostream& out) const {
+    const Step& step = steps_[i];
+    Outcome outcome = step.kind == "expect" ? RunExpectation(session, step.argument)
+                                            : Steps()[step.kind].run(session, step.argument);
+    Json line = Json::object();
+    line["step"] = i;
+    line["ok"] = outcome.ok;
+    if (step.withParameters) {
+        for (auto it = step.argument.begin(); it != step.argument.end(); ++it) line[it.key()] = it.value();
+    } else {
+        line[step.kind] = step.argument;
+    }
+    for (auto it = outcome.details.begin(); it != outcome.details.end(); ++it) line[it.key()] = it.value();
+    out << line.dump() << "\n" << std::flush;
+    return outcome.ok;
 }
 
 }  // namespace app

@@ -46,6 +46,9 @@ class Scenario {
     // Runs the steps, printing one line each; stops at the first failed expectation.
     // Returns the process exit code: 0 all passed, 1 a step failed.
     int Execute(Session& session, std::ostream& out) const;
+    // Runs step `index` alone and prints its line; false when its expectation failed. The
+    // browser runs one step per turn of the page's loop.
+    bool RunStep(Session& session, size_t index, std::ostream& out) const;
 
     size_t size() const { return steps_.size(); }
 

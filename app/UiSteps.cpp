@@ -194,6 +194,11 @@ Outcome RunDump(Session&, const Json& a) {
     o.details["active"] = go->activeInHierarchy();
     o.details["opacity"] = engine::CanvasGroup::EffectiveAlpha(go);
     o.details["text"] = text ? Json(text->text) : Json(nullptr);
+    // Where a control is drawn, for a finger from outside the script (the browser's tests).
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(go->transform())) {
+        engine::Canvas::UpdateCanvases();
+        o.details["screen"] = PointJson(rt->WorldCenter());
+    }
     return o;
 }
 }  // namespace

@@ -79,6 +79,8 @@ class InputSystem {
 
     // What Screen::safeArea keeps clear (see Screen::SetReserved).
     std::function<std::optional<Rect>()> reserved;
+    // What the device reports as safe for controls (see Screen::SetDeviceSafeArea).
+    std::optional<Rect> deviceSafeArea;
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }

@@ -22,6 +22,9 @@ class Screen {
     // for each time the safe area is. An empty function reserves nothing.
     using Reserved = std::function<std::optional<Rect>()>;
     static void SetReserved(Reserved reserved);
+    // Where the device itself says controls are safe (a browser's safe-area insets), in pixels
+    // from the bottom left; nothing where it does not say. The safe area keeps inside it too.
+    static void SetDeviceSafeArea(std::optional<Rect> area);
 
     // Phones at least this much wider than tall (19.5:9, 20:9, ...) have a notch or punch
     // hole on one short side and rounded corners; landscape play keeps this fraction of the
@@ -30,8 +33,10 @@ class Screen {
     static constexpr float kNotchInset = 0.045f;
     // Controls keep this many pixels from a reserved band.
     static constexpr float kReservedMargin = 8;
-    // The rule itself, for a screen of this size with this rectangle reserved.
-    static Rect SafeAreaFor(int width, int height, std::optional<Rect> reserved);
+    // The rule itself, for a screen of this size with this rectangle reserved, inside what the
+    // device reports as safe.
+    static Rect SafeAreaFor(int width, int height, std::optional<Rect> reserved,
+                            std::optional<Rect> device = std::nullopt);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ class Preferences {
     static std::string KeepAside(std::string_view key, std::string_view text);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    // Called after each write that reached the file (a set or a delete): the browser copies the
+    // folder to the page's storage then. An empty function calls nothing.
+    static void SetWrittenHook(std::function<void()> hook);
 };
 
 }  // namespace engine

@@ -97,6 +97,54 @@ TEST_F(SafeAreaTest, NoControlOfAnyPanelIsUnderTheBannerOrTheNotchOrOffTheScreen
     EXPECT_GT(checked, 100) << "the panels hold their controls";
 }
 
+TEST(SafeArea, WhatTheDeviceReportsNarrowsItAndTheShapesGuessStillHolds) {
+    struct Case {
+        const char* what;
+        int width, height;
+        std::optional<Rect> device, banner;
+        Rect safe;
+    } cases[] = {
+        {"16:9 with a notch reported on the left",
+         1920,
+         1080,
+         Rect::MinMax(90, 0, 1920, 1080),
+         std::nullopt,
+         {90, 0, 1830, 1080}},
+        {"20:9 reporting less than the guess",
+         2400,
+         1080,
+         Rect::MinMax(40, 20, 2360, 1080),
+         std::nullopt,
+         {108, 20, 2184, 1060}},
+        {"20:9 reporting more than the guess",
+         2400,
+         1080,
+         Rect::MinMax(150, 0, 2250, 1080),
+         std::nullopt,
+         {150, 0, 2100, 1080}},
+        {"a report leaving almost nothing is ignored",
+         1920,
+         1080,
+         Rect::MinMax(900, 0, 1000, 1080),
+         std::nullopt,
+         {0, 0, 1920, 1080}},
+        {"a bottom inset under a bottom banner",
+         1920,
+         1080,
+         Rect::MinMax(0, 40, 1920, 1080),
+         Rect(540, 40, 840, 131),
+         {0, 179, 1920, 901}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rect s = engine::Screen::SafeAreaFor(c.width, c.height, c.banner, c.device);
+        EXPECT_NEAR(s.xMin(), c.safe.xMin(), 0.5f);
+        EXPECT_NEAR(s.yMin(), c.safe.yMin(), 0.5f);
+        EXPECT_NEAR(s.width, c.safe.width, 0.5f);
+        EXPECT_NEAR(s.height, c.safe.height, 0.5f);
+    }
+}
+
 TEST(SafeArea, ThePhoneShapeLosesItsNotchSidesAndABannerBandGoesToTheLargerSide) {
     struct Case {
         const char* what;

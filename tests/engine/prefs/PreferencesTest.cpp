@@ -97,6 +97,23 @@ TEST_F(PreferencesTest, DeleteAllSurvivesReopen) {
     EXPECT_FALSE(Preferences::HasKey("b"));
 }
 
+TEST_F(PreferencesTest, TheWrittenHookHearsEachChangeTheFileTookAndNothingInMemory) {
+    int heard = 0;
+    Preferences::SetWrittenHook([&heard] { ++heard; });
+    Preferences::SetInt("in memory", 1);
+    EXPECT_EQ(heard, 0) << "a store in memory has no file to copy";
+    Preferences::Open(temp.path());
+    Preferences::SetInt("a", 1);
+    Preferences::SetFloat("b", 2);
+    Preferences::SetString("c", "x");
+    Preferences::DeleteKey("a");
+    Preferences::DeleteAll();
+    EXPECT_EQ(heard, 5);
+    Preferences::SetWrittenHook(nullptr);
+    Preferences::SetInt("d", 1);
+    EXPECT_EQ(heard, 5);
+}
+
 TEST_F(PreferencesTest, WritesSurviveAKilledProcess) {
     Preferences::Open(temp.path());
     Preferences::SetInt("removed by the child", 1);
