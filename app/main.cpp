@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 
+#include "app/BrowserApp.h"
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/Session.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+#ifdef __EMSCRIPTEN__
+        return app::RunInBrowser(*options);
+#endif
         if (options->headless) return app::RunHeadless(*options);
         if (!engine::Window::DisplayAvailable()) {
             // A machine without a screen still plays: the chapters, by themselves, headless.

@@ -12,6 +12,9 @@
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/Browser.h"
+#endif
 
 namespace engine {
 
@@ -51,7 +54,11 @@ Desktop::~Desktop() {
 namespace engine {
 
 bool Desktop::OpenUrl(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    return Browser::OpenUrl(url);
+#else
     return SDL_OpenURL(url.c_str()) == 0;
+#endif
 }
 
 }  // namespace engine

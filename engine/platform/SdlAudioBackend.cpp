@@ -30,6 +30,10 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 bool SdlAudioBackend::SoundServerOrCardPresent() {
+#ifdef __EMSCRIPTEN__
+    // The page's Web Audio.
+    return true;
+#endif
     namespace fs = std::filesystem;
     std::error_code ec;
     // A driver the player chose is theirs to get right.

@@ -11,7 +11,7 @@ class SdlInputBackend : public InputBackend {
   public:
     explicit SdlInputBackend(Window& window) : window_(window) {}
     void Poll(std::vector<InputEvent>& out) override;
-    bool CanCapturePointer() const override { return true; }
+    bool CanCapturePointer() const override;
 
   private:
     Window& window_;

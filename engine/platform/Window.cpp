@@ -10,6 +10,9 @@
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/WindowSize.h"
 #include "engine/runtime/Runtime.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/Browser.h"
+#endif
 
 namespace engine {
 namespace {
@@ -108,6 +111,10 @@ struct Window::Impl {
 };
 
 bool Window::DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas.
+    return true;
+#endif
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
@@ -129,9 +136,16 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& error) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags =
@@ -158,6 +172,9 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& error) {
     // Wait for the display's refresh where there is one; where there is none (Xvfb) frames
     // simply run as fast as they draw.
     SDL_GL_SetSwapInterval(1);
+#ifdef __EMSCRIPTEN__
+    Browser::FitCanvas();
+#endif
     w->impl_->gamepads = std::make_unique<Gamepads>();
     w->windowedWidth_ = size.width;
     w->windowedHeight_ = size.height;
@@ -242,6 +259,11 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
                         minimised_ = false;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+#ifdef __EMSCRIPTEN__
+                        // SDL sized the canvas to the page's pixels; the game draws at the
+                        // device's, up to the cap.
+                        Browser::FitCanvas();
+#endif
                         if (!fullscreen_) SDL_GetWindowSize(impl_->window, &windowedWidth_, &windowedHeight_);
                         resize();
                         break;
