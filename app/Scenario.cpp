@@ -1,6 +1,7 @@
 #include "app/Scenario.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ostream>
 
@@ -88,6 +89,36 @@ void RegisterUntil() {
             }
         });
 }
+
+// {"timed": STEP}: runs the step and adds the wall-clock milliseconds it took ("ms"), so that
+// one script measures one build against another (the browser's frame against the desktop's).
+std::optional<Scenario> Inner(const Scenario::Json& step, std::string& error) {
+    Scenario::Json file = Scenario::Json::object();
+    file["steps"] = Scenario::Json::array({step});
+    return Scenario::Parse(file.dump(), error);
+}
+
+void RegisterTimed() {
+    Scenario::RegisterStep(
+        "timed",
+        [](const Scenario::Json& a) -> std::optional<std::string> {
+            if (!a.is_object()) return "\"timed\" needs a step";
+            std::string error;
+            if (!Inner(a, error)) return "\"timed\": " + error;
+            return std::nullopt;
+        },
+        [](Session& s, const Scenario::Json& a) {
+            std::string error;
+            const std::optional<Scenario> inner = Inner(a, error);
+            std::ostringstream line;
+            const auto start = std::chrono::steady_clock::now();
+            Scenario::Outcome o;
+            o.ok = inner && inner->RunStep(s, 0, line);
+            o.details["ms"] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return o;
+        });
+}
 }  // namespace
 
 void Scenario::RegisterStep(const std::string& kind, Check check, Run run) {
@@ -109,7 +140,7 @@ void Scenario::RegisterExpectation(const std::string& kind, Check check, Run run
 
 std::optional<Scenario> Scenario::Parse(const std::string& text, std::string& error) {
     RegisterCoreScenarioSteps();
-    static const bool untilRegistered = (RegisterUntil(), true);
+    static const bool untilRegistered = (RegisterUntil(), RegisterTimed(), true);
     (void)untilRegistered;
     std::string why;
     std::optional<Json> parsed = engine::Json::ParseTree(text, why, kLimits);

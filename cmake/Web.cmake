@@ -46,7 +46,8 @@ add_library(Boost::headers INTERFACE IMPORTED)
 target_include_directories(Boost::headers SYSTEM INTERFACE ${SHIVER_HOST_HEADERS})
 
 # The page: index.html (web/shell.html), index.js, index.wasm and index.data, which packs the
-# voices and the UI font; the scenarios the tests play sit beside it, read by name.
+# voices and the UI font; the scenarios the tests and the web frame benchmark play sit beside
+# it, read by name.
 function(shiver_web_page target)
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX .html
@@ -60,7 +61,7 @@ function(shiver_web_page target)
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=shiver_sdl_audio
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js"
     "SHELL:--preload-file ${SHIVER_WEB_VOICES}@/voices" "SHELL:--preload-file ${font}@${font}")
-  file(GLOB scenarios ${CMAKE_SOURCE_DIR}/tests/app/scenarios/*.json)
+  file(GLOB scenarios ${CMAKE_SOURCE_DIR}/tests/app/scenarios/*.json ${CMAKE_SOURCE_DIR}/bench/web-frame.json)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/scenarios
     COMMAND ${CMAKE_COMMAND} -E copy ${scenarios} ${CMAKE_BINARY_DIR}/scenarios/)

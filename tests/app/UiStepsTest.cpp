@@ -94,11 +94,14 @@ TEST_F(UiStepsTest, StepsTapPressAndDragTheUiAndExpectationsReadIt) {
         {"expect": {"active": "TEST ROOT/PanelLose", "is": false}},
         {"expect": {"opacity": "TEST ROOT/btnPlay", "near": 0.5}},
         {"drag": {"from": [100, 620], "to": [400, 620], "seconds": 0.25}},
-        {"dump": "TEST ROOT/txtTitle"}
+        {"dump": "TEST ROOT/txtTitle"},
+        {"dump": "TEST ROOT/btnPlay"}
     ]})",
                    lines);
     ASSERT_EQ(code, 0) << lines.back().dump();
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[8]["screen"], lines[0]["at"])
+        << "a dump says where the control is drawn, where a tap lands";
     EXPECT_EQ(lines[0]["hit"], "label") << "the button's label is drawn over it; the button takes the click";
     EXPECT_EQ(lines[2]["seconds"], 0.5) << "a step's parameters are printed with it";
     EXPECT_EQ(clicks, 2);
@@ -137,6 +140,21 @@ TEST_F(UiStepsTest, AnUnknownPathFailsTheStepWithWhatWasMissing) {
     std::vector<Line> lines;
     EXPECT_EQ(Run(R"({"steps": [{"expect": {"text": "TEST ROOT/PanelLose", "equals": "?"}}]})", lines), 1);
     EXPECT_TRUE(lines[0]["actual"].is_null()) << "an object without a text reads as none";
+}
+
+TEST_F(UiStepsTest, ATimedStepRunsItsStepAndSaysHowLongItTook) {
+    std::vector<Line> lines;
+    EXPECT_EQ(Run(R"({"steps": [{"timed": {"tap": "TEST ROOT/btnPlay"}}]})", lines), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_GE(lines[0]["ms"].get<double>(), 0.0);
+    EXPECT_EQ(clicks, 1) << "the timed step ran";
+    lines.clear();
+    EXPECT_EQ(
+        Run(R"({"steps": [{"timed": {"expect": {"active": "TEST ROOT/PanelLose", "is": true}}}]})", lines), 1)
+        << "a failed inner step fails the timed one";
+    std::string error;
+    EXPECT_FALSE(app::Scenario::Parse(R"({"steps": [{"timed": {"nope": 1}}]})", error));
+    EXPECT_NE(error.find("unknown step \"nope\""), std::string::npos) << error;
 }
 
 TEST(UiStepsParse, MalformedUiStepsAreRejectedBeforeAnythingRuns) {

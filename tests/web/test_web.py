@@ -125,7 +125,7 @@ class Page:
         line = self.step({"expect": expectation})
         return bool(line and line.get("ok"))
 
-    def wait(self, expectation, seconds, past_ads=False):
+    def wait(self, expectation, seconds, past_ads=False, step=0.3):
         """Whether the expectation comes to hold in time; past_ads closes full-screen ads that
         come up meanwhile, by their X, as a player would."""
         end = time.time() + seconds
@@ -135,7 +135,7 @@ class Page:
                     return True
                 if past_ads and self.holds({"active": "Ad Overlay/btnClose", "is": True}):
                     self.close_ad()
-            self.browser.pump(0.3)
+            self.browser.pump(step)
         return False
 
     def screen(self, path):
