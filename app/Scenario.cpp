@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 #include "app/Session.h"
 #include "engine/core/BoundedFile.h"

@@ -43,8 +43,12 @@ void Enlist(engine::Transform* parent, MiniGameInMap* game, const HintDef& hint)
     MapController* map = MapAbove(parent);
     if (!map || !game) return;
     int id = 0;
-    for (const auto& entry : map->lstMiniGameInMap)
-        if (entry && typeid(*entry.get()) == typeid(*game)) ++id;
+    for (const auto& entry : map->lstMiniGameInMap) {
+        // The reference first: clang warns of an operand of typeid that is a call.
+        if (!entry) continue;
+        const MiniGameInMap& listed = *entry.get();
+        if (typeid(listed) == typeid(*game)) ++id;
+    }
     game->idMiniGame = id;
     map->lstMiniGameInMap.push_back(game);
     if (!hint.name) return;

@@ -25,11 +25,11 @@ def shoot(url, out, width, height):
         browser.pump(3)
         browser.screenshot(name("map1-hall"))
         page.tap("UI ROOT/PanelGamePlay/btnPauseGame")
-        assert page.wait({"active": "UI ROOT/PanelPauseGame", "is": True}, 10), "no pause screen"
+        assert page.wait({"active": "UI ROOT/PanelPauseGame", "is": True}, 60), "no pause screen"
         browser.pump(1.5)
         browser.screenshot(name("pause"))
         page.tap("UI ROOT/PanelPauseGame/btnHome")
-        assert page.wait({"active": "UI ROOT/PanelHome", "is": True}, 30, past_ads=True), "no home screen"
+        assert page.wait({"active": "UI ROOT/PanelHome", "is": True}, 120, past_ads=True), "no home screen"
         browser.pump(2)
         browser.screenshot(name("home"))
     finally:

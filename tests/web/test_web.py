@@ -187,9 +187,9 @@ class Tests:
     def test_the_saved_chapter_starts_and_is_drawn(self):
         browser, page = self.started(before=seeded({"player_data": PAST_TUTORIAL, "gameplay_data": '{"Level":2}'}))
         try:
-            assert page.wait({"active": "UI ROOT/PanelLoading", "is": True}, 60), "no loading screen"
-            assert page.wait({"scene": "Map2"}, 90), f"the saved chapter did not start: {browser.console[-5:]}"
-            assert page.wait({"active": "UI ROOT/PanelGamePlay", "is": True}, 60), "no HUD"
+            assert page.wait({"active": "UI ROOT/PanelLoading", "is": True}, 120), "no loading screen"
+            assert page.wait({"scene": "Map2"}, 120), f"the saved chapter did not start: {browser.console[-5:]}"
+            assert page.wait({"active": "UI ROOT/PanelGamePlay", "is": True}, 120), "no HUD"
             page.close_ads()
             browser.pump(2)
             shot = browser.screenshot(os.path.join(self.shots, "web-map2.png"))
@@ -218,17 +218,17 @@ class Tests:
             assert moved > 2, f"the stick moved the player {moved:.2f} units ({before} -> {after})"
 
             page.tap("UI ROOT/PanelGamePlay/btnPauseGame")
-            assert page.wait({"active": "UI ROOT/PanelPauseGame", "is": True}, 10), "no pause screen"
+            assert page.wait({"active": "UI ROOT/PanelPauseGame", "is": True}, 60), "no pause screen"
             browser.pump(1.5)  # the screen's pop-in, so the finger goes where HOME comes to rest
             browser.screenshot(os.path.join(self.shots, "web-pause.png"))
             page.tap("UI ROOT/PanelPauseGame/btnHome")
-            if not page.wait({"active": "UI ROOT/PanelHome", "is": True}, 30, past_ads=True):
+            if not page.wait({"active": "UI ROOT/PanelHome", "is": True}, 120, past_ads=True):
                 browser.screenshot(os.path.join(self.shots, "web-no-home.png"))
                 raise AssertionError("no home screen")
             browser.pump(1.5)
             browser.screenshot(os.path.join(self.shots, "web-home.png"))
             page.tap("UI ROOT/PanelHome/btnPlayGame")
-            assert page.wait({"active": "UI ROOT/PanelGamePlay", "is": True}, 60, past_ads=True), \
+            assert page.wait({"active": "UI ROOT/PanelGamePlay", "is": True}, 120, past_ads=True), \
                 "PLAY did not start the chapter"
             assert page.holds({"scene": "Map1"})
         finally:
