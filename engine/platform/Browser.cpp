@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 // The page's script keeps the state of its IndexedDB file system on Module.shiverStore.
-EM_JS(int, StoreKeptInPage, (), { return Module.shiverStore && Module.shiverStore.kept ? 1 : 0; });
 EM_JS(void, StoreChangedInPage, (), {
     if (Module.shiverStore) Module.shiverStore.changed = true;
 });
@@ -38,10 +37,6 @@ double PixelRatio() {
     return std::clamp(emscripten_get_device_pixel_ratio(), 1.0, Browser::kMaxPixelRatio);
 }
 }  // namespace
-
-bool Browser::StorageKept() {
-    return StoreKeptInPage() != 0;
-}
 
 void Browser::StoreChanged() {
     StoreChangedInPage();

@@ -17,9 +17,6 @@ class Browser {
     // a phone's 3x would triple the pixels a software-fast frame has to fill.
     static constexpr double kMaxPixelRatio = 2.0;
 
-    // False when the browser refused storage (private mode, no quota): the store then lives in
-    // memory until the page goes, and the page has said so once.
-    static bool StorageKept();
     // The store's folder changed: it is written through at the end of the frame.
     static void StoreChanged();
     // Writes the folder through if it changed since the last write; one write is in flight at
