@@ -89,12 +89,16 @@ struct Sequence::Awaiter {
 // Waits; each resumes no earlier than the next frame, except EndOfFrame, which resumes at
 // the end of the current frame.
 struct WaitForSeconds {
+    // A constructor, not an aggregate: WaitForSeconds(s) then builds with compilers that lack
+    // C++20's parenthesised aggregates too (the browser build's clang).
+    explicit constexpr WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
 };
 struct WaitForSecondsRealtime {
+    explicit constexpr WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
