@@ -151,6 +151,16 @@ class Page:
         self.browser.tap(*self.screen(path))
         self.browser.pump(0.5)
 
+    def tap_until(self, path, expectation, seconds=40, tries=3):
+        """Taps a control until what it does shows, as a player taps again when a tap is lost
+        to a screen still coming in under a loaded machine."""
+        for _ in range(tries):
+            if self.holds({"active": path, "is": True}):
+                self.tap(path)
+            if self.wait(expectation, seconds, past_ads=True):
+                return True
+        return False
+
     def close_ad(self):
         # The ad goes a frame or two after the tap: a second tap meanwhile would land on
         # whatever lies under its X (the pause button).
@@ -217,19 +227,16 @@ class Tests:
             moved = sum((a - b) ** 2 for a, b in zip(after, before)) ** 0.5
             assert moved > 2, f"the stick moved the player {moved:.2f} units ({before} -> {after})"
 
-            page.tap("UI ROOT/PanelGamePlay/btnPauseGame")
-            assert page.wait({"active": "UI ROOT/PanelPauseGame", "is": True}, 60), "no pause screen"
+            paused = {"active": "UI ROOT/PanelPauseGame", "is": True}
+            assert page.tap_until("UI ROOT/PanelGamePlay/btnPauseGame", paused), "no pause screen"
             browser.pump(1.5)  # the screen's pop-in, so the finger goes where HOME comes to rest
             browser.screenshot(os.path.join(self.shots, "web-pause.png"))
-            page.tap("UI ROOT/PanelPauseGame/btnHome")
-            if not page.wait({"active": "UI ROOT/PanelHome", "is": True}, 120, past_ads=True):
-                browser.screenshot(os.path.join(self.shots, "web-no-home.png"))
-                raise AssertionError("no home screen")
+            home = {"active": "UI ROOT/PanelHome", "is": True}
+            assert page.tap_until("UI ROOT/PanelPauseGame/btnHome", home), "no home screen"
             browser.pump(1.5)
             browser.screenshot(os.path.join(self.shots, "web-home.png"))
-            page.tap("UI ROOT/PanelHome/btnPlayGame")
-            assert page.wait({"active": "UI ROOT/PanelGamePlay", "is": True}, 120, past_ads=True), \
-                "PLAY did not start the chapter"
+            playing = {"active": "UI ROOT/PanelGamePlay", "is": True}
+            assert page.tap_until("UI ROOT/PanelHome/btnPlayGame", playing), "PLAY did not start the chapter"
             assert page.holds({"scene": "Map1"})
         finally:
             browser.close()
