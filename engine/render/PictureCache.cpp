@@ -32,7 +32,8 @@ std::string BuildStamp() {
     if (e) return "";
     auto time = std::filesystem::last_write_time(exe, e);
     if (e) return "";
-    return std::to_string(size) + "-" + std::to_string(time.time_since_epoch().count());
+    return std::to_string(size) + "-" +
+           std::to_string(static_cast<long long>(time.time_since_epoch().count()));
 }
 
 // Only letters, digits, '-' and '_' of the name reach the file system; the hash of the whole
