@@ -27,6 +27,7 @@ void RegisterPlayerScenarioSteps();
 void RegisterDesktopScenarioSteps();
 // In app/MiniGameSteps.cpp.
 void RegisterMiniGameScenarioSteps();
+void RegisterMiniGameViewScenarioSteps();
 void RegisterDuelScenarioSteps();
 // In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
 void RegisterMonsterScenarioSteps();
@@ -181,6 +182,7 @@ void RegisterCoreScenarioSteps() {
     RegisterDesktopScenarioSteps();
     RegisterMonsterScenarioSteps();
     RegisterMiniGameScenarioSteps();
+    RegisterMiniGameViewScenarioSteps();
     RegisterDuelScenarioSteps();
     RegisterPuzzleScenarioSteps();
 }

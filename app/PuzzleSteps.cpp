@@ -2,6 +2,8 @@
 //   {"solution": N | PATH}                           plays the loaded chapter's solution, as the
 //                                                    autoplay does: its first N waypoints, or
 //                                                    up to the first that uses PATH
+//   {"solution": PATH, "from": PATH}                 the same from the waypoint that uses "from"
+//                                                    (played too) instead of the first
 //   {"use": PATH}                                    takes the waypoint of the loaded chapter's
 //                                                    solution that uses PATH, as the autoplay
 //                                                    does: walks there and uses it (a number
@@ -38,25 +40,39 @@ Outcome Fail(std::string error) {
     return o;
 }
 
-Outcome RunSolution(Session& s, const Json& a) {
+// The first waypoint of `solution` that uses `path`, or none.
+std::optional<size_t> Using(const MapSolution& solution, const std::string& path) {
+    for (size_t i = 0; i < solution.waypoints.size(); ++i)
+        if (solution.waypoints[i].interact == path) return i;
+    return std::nullopt;
+}
+
+Outcome RunSolution(Session& s, const Json& step) {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     const std::string map = scene ? scene->name() : "";
     auto solution = engine::Resources::Load<MapSolution>(content::kit::SolutionName(map));
     if (!solution) return Fail(map + " ships no solution");
-    size_t to = 0;
+    const Json& a = step.is_object() ? Member(step, "solution") : step;
+    size_t from = 0, to = 0;
     if (a.is_string()) {
-        const std::string path = a.get<std::string>();
-        while (to < solution->waypoints.size() && solution->waypoints[to].interact != path) ++to;
-        if (to == solution->waypoints.size()) return Fail(map + "'s solution never uses " + path);
+        const auto at = Using(*solution, a.get<std::string>());
+        if (!at) return Fail(map + "'s solution never uses " + a.get<std::string>());
+        to = *at;
     } else {
         to = a.get<size_t>();
         if (to > solution->waypoints.size())
             return Fail(map + "'s solution has " + std::to_string(solution->waypoints.size()) + " waypoints");
     }
-    Pilot::Result r = Pilot(s).Play(*solution, 0, to);
+    if (const Json& start = Member(step, "from"); start.is_string()) {
+        const auto at = Using(*solution, start.get<std::string>());
+        if (!at) return Fail(map + "'s solution never uses " + start.get<std::string>());
+        if (*at > to) return Fail(start.get<std::string>() + " comes after where the step ends");
+        from = *at;
+    }
+    Pilot::Result r = Pilot(s).Play(*solution, from, to);
     if (!r.ok) return Fail("step " + std::to_string(r.step + 1) + ": " + r.error);
     Outcome o;
-    o.details["played"] = to;
+    o.details["played"] = to - from;
     return o;
 }
 
@@ -112,7 +128,13 @@ Outcome RunColour(Session& s, const Json& a) {
 void RegisterPuzzleScenarioSteps() {
     Scenario::RegisterStep(
         "solution",
-        [](const Json& a) -> std::optional<std::string> {
+        [](const Json& step) -> std::optional<std::string> {
+            const Json& a = step.is_object() ? Member(step, "solution") : step;
+            if (step.is_object()) {
+                const Json& from = Member(step, "from");
+                if (!from.is_string() || from.get<std::string>().empty())
+                    return "\"from\" needs the path of an object the solution uses";
+            }
             if (a.is_string() && !a.get<std::string>().empty()) return std::nullopt;
             if (!a.is_number_integer() || a.get<long long>() < 1)
                 return "\"solution\" needs a count of waypoints or the path of an object it uses";

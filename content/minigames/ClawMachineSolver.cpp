@@ -114,12 +114,20 @@ bool SolveClawMachine(kit::Fingers& fingers, engine::GameObject* target, std::st
         error = "no claw machine at " + target->name;
         return false;
     }
-    if (!fingers.Use(machine->gameObject(), error)) return false;
-    fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    // Already in, the machine is played on from where it is, from the front as the arrows
+    // are chosen.
+    if (!machine->canPlayMinigame()) {
+        if (!fingers.Use(machine->gameObject(), error)) return false;
+        fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    }
     auto* hud = dynamic_cast<HUD*>(machine->minigameInMap.get());
     if (!hud || !machine->canPlayMinigame()) {
         error = target->name + "'s HUD did not come up";
         return false;
+    }
+    if (machine->GetCam2Active()) {
+        if (!fingers.Tap(hud->btnChangeCam.get(), error)) return false;
+        fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
     }
     while (!machine->isMinigameComplete) {
         if (fingers.Lost() || !machine->canPlayMinigame()) {
