@@ -1,0 +1,215 @@
+#include <string>
+#include <vector>
+
+#include "content/items/ItemTemplates.h"
+#include "content/items/LockTemplates.h"
+#include "content/kit/MapKit.h"
+#include "content/monsters/MonsterKit.h"
+#include "content/props/PropKit.h"
+#include "content/scenes/ChapterScenes.h"
+#include "content/scenes/Map7Layout.h"
+#include "engine/math/Quaternion.h"
+#include "game/flow/MapController.h"
+#include "game/guidance/ShowSpeech.h"
+#include "game/items/Door.h"
+#include "game/kernel/Preconsts.h"
+#include "game/minigames/LockPassword.h"
+
+// Chapter 7, the workshop, the last: a painting to put together whose hidden code opens the
+// number lock by the picture door; a mannequin to pose, which swings its own door open; the
+// table of pivoting rings with its chest; the paper duel against the monster; and the last
+// exit, which ends the game on the win screen.
+namespace content {
+namespace {
+using engine::Color;
+using engine::Vector3;
+using namespace map7;
+using Name = CamAttackPlayer::NameMonster;
+
+const Color kPlaster = Color::FromBytes(96, 84, 70);
+const Color kTimberWall = Color::FromBytes(78, 58, 40);
+const Color kSawdust = Color::FromBytes(112, 90, 64);
+const Color kOiled = Color::FromBytes(74, 56, 42);
+
+template <class T>
+T* Across(engine::Transform* r, const std::string& name, float z) {
+    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
+}
+
+void Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
+    Across<ShowSpeech>(r, name, z)->lstSpeech = std::move(lines);
+}
+
+void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
+    kit::Wall(r, {.name = name,
+                  .from = {-kHalfWidth, 0, z},
+                  .to = {kHalfWidth, 0, z},
+                  .height = kWallTop,
+                  .color = color,
+                  .doorways = {{.at = x + kHalfWidth}}});
+}
+
+void BuildRooms(engine::Transform* r) {
+    struct Room {
+        const char* floor;
+        float from, to;
+        Color color;
+    } rooms[] = {{"PictureFloor", kStart, kPictureWall, kSawdust},
+                 {"MannequinFloor", kPictureWall, kMannequinWall, kSawdust},
+                 {"RingsFloor", kMannequinWall, kRingsWall, kOiled},
+                 {"PaperFloor", kRingsWall, kPaperWall, kOiled},
+                 {"ExitFloor", kPaperWall, kExitDoor, kSawdust}};
+    for (const Room& room : rooms)
+        kit::Floor(r, {.name = room.floor,
+                       .top = {0, 0, (room.from + room.to) / 2},
+                       .width = kWidth,
+                       .depth = room.to - room.from,
+                       .color = room.color});
+    kit::Enclosure(r, {.halfWidth = kHalfWidth,
+                       .zStart = kStart,
+                       .zEnd = kExitDoor,
+                       .height = kWallTop,
+                       .color = kPlaster});
+    CrossWall(r, "PictureWall", kPictureWall, kPictureDoorX, kTimberWall);
+    CrossWall(r, "MannequinWall", kMannequinWall, kMannequinDoorX, kTimberWall);
+    // The rings room's and the paper room's ways out are open doorways until their puzzles'
+    // doors are hung in them with the puzzles.
+    CrossWall(r, "RingsWall", kRingsWall, kRingsDoorX, kTimberWall);
+    CrossWall(r, "PaperWall", kPaperWall, kPaperDoorX, kTimberWall);
+    kit::Wall(r, {.name = "ExitWall",
+                  .from = {-kHalfWidth, 0, kExitDoor},
+                  .to = {kHalfWidth, 0, kExitDoor},
+                  .height = kWallTop,
+                  .color = kTimberWall,
+                  .doorways = {{.at = kExitDoorX + kHalfWidth}}});
+}
+
+// The benches, racks and offcuts along the walls that make the rooms a workshop; they keep to
+// the walls so the middle of every room stays free for its puzzle.
+void Furnish(engine::Transform* r) {
+    struct Bench {
+        const char* name;
+        Vector3 at;
+        float yaw;
+    } benches[] = {{"Bench South", {12, 0, 3}, 180},  {"Bench West", {-16, 0, 10}, 90},
+                   {"Bench Lathe", {16, 0, 48}, -90}, {"Bench Joinery", {-16, 0, 60}, 90},
+                   {"Bench Rings", {-16, 0, 96}, 90}, {"Bench Paper", {16, 0, 140}, -90}};
+    for (const Bench& b : benches)
+        props::Table(r, {.name = b.name, .position = b.at, .yaw = b.yaw, .size = {2.2f, 0.9f, 0.8f}});
+    struct Rack {
+        const char* name;
+        Vector3 at;
+        float yaw;
+    } racks[] = {{"Rack Paint", {16.8f, 0, 22}, -90},
+                 {"Rack Tools", {-16.8f, 0, 44}, 90},
+                 {"Rack Wood", {16.8f, 0, 80}, -90},
+                 {"Rack Jars", {-16.8f, 0, 120}, 90},
+                 {"Rack Exit", {16.8f, 0, 158}, -90}};
+    for (const Rack& k : racks)
+        props::Shelf(
+            r, {.name = k.name, .position = k.at, .yaw = k.yaw, .size = {1.6f, 2.2f, 0.4f}, .boards = 5});
+    const Vector3 crates[] = {{-15, 0, 34}, {15, 0, 66}, {-15, 0, 104}, {-14, 0, 146}};
+    for (size_t i = 0; i < std::size(crates); ++i)
+        props::Crate(
+            r, {.name = std::to_string(i), .position = crates[i], .yaw = 17.0f * static_cast<float>(i)});
+    props::BrokenPlanks(r, {.name = "Offcuts", .position = {-12, 0, 28}, .yaw = 30, .planks = 5, .seed = 7});
+    props::BrokenPlanks(r, {.name = "Scraps", .position = {13, 0, 102}, .yaw = -20, .seed = 3});
+    props::Cobweb(r, {.name = "Corner", .position = {-kHalfWidth, kWallTop, kStart}, .size = 1.2f});
+    props::Cobweb(r, {.name = "Exit", .position = {kHalfWidth, kWallTop, kPaperWall}, .yaw = 180});
+}
+
+void BuildPictureRoom(engine::Transform* r) {
+    Door* door = items::PlaceDoor(
+        r,
+        {.name = "PictureDoor", .position = {kPictureDoorX, 0, kPictureWall}, .type = Door::TypeDoor::None});
+    door->gameObject()->tag = Preconsts::TagUntagged;
+    items::PlaceNumberLock(r, {.name = "PictureLock",
+                               .position = {kLockX, 0, kPictureWall - kit::kWallThickness / 2},
+                               .random = true,
+                               .digits = 4,
+                               .door = door->door.get(),
+                               .openYaw = items::kDoorOpenAngle});
+}
+
+void BuildMannequinRoom(engine::Transform* r) {
+    // Until the mannequin is posed to open it, the door stands open.
+    Door* door = items::PlaceDoor(r, {.name = "MannequinDoor",
+                                      .position = {kMannequinDoorX, 0, kMannequinWall},
+                                      .type = Door::TypeDoor::None});
+    door->gameObject()->tag = Preconsts::TagUntagged;
+    door->door->SetLocalRotation(engine::Quaternion::Euler(0, items::kDoorOpenAngle, 0));
+    // Something stands by the far wall as the player comes in, crosses behind the mannequin
+    // and is gone.
+    monsters::Glimpse(r, {.monster = {.name = "Quillon",
+                                      .kind = Name::Quillon,
+                                      .position = {14, 0, kMannequinWall - 3},
+                                      .yaw = 180,
+                                      .runSpeed = 15},
+                          .triggerCenter = {0, 2.5f, kPictureWall + 7},
+                          .triggerSize = {kWidth, 5, 3},
+                          .hide = {-15, 0, kMannequinWall - 3},
+                          .hideYaw = -90,
+                          .seconds = 1.4f});
+}
+
+void BuildExit(engine::Transform* r) {
+    // The rings table and its chest stand round kRings, in the rings room; the paper duel's
+    // tiles and its monster round kPaper, in the paper room, with the duel's narrator lines.
+    Speech(r, "Speech Last", kPaperWall + 4, {Preconsts::Speech55Let});
+    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {kExitDoorX, 0, kExitDoor}});
+}
+
+void PlaceCheckpoints(MapController* map, engine::Transform* r) {
+    kit::Checkpoints(map, r,
+                     {.spawn = kSpawn,
+                      .revives = {kReviveMannequin, kReviveRings, kRevivePaper, kReviveExit},
+                      .width = kWidth});
+    map->transTutorial =
+        kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
+}
+
+void Light(engine::Transform* r) {
+    struct L {
+        const char* name;
+        Vector3 at;
+        Color color;
+        float intensity;
+    } lamps[] = {
+        {"EaselLamp", {-6, 10, 22}, Color::FromBytes(255, 196, 130), 1.0f},
+        {"DoorLamp", {8, 10, 32}, Color::FromBytes(255, 180, 120), 0.6f},
+        {"MannequinLamp", {0, 10, 54}, Color::FromBytes(255, 214, 170), 0.9f},
+        {"LatheLamp", {12, 10, 64}, Color::FromBytes(200, 150, 110), 0.4f},
+        {"RingsLamp", {0, 10, 89}, Color::FromBytes(255, 200, 140), 1.0f},
+        {"PaperLamp", {0, 10, 129}, Color::FromBytes(230, 210, 190), 0.9f},
+        {"ExitLamp", {0, 9, 160}, Color::FromBytes(255, 170, 110), 0.8f},
+    };
+    for (const L& l : lamps)
+        kit::Lamp(
+            r, {.name = l.name, .position = l.at, .color = l.color, .intensity = l.intensity, .range = 30});
+    // The clocks the workshop mends tick on every bench.
+    kit::AmbientSound(r, {.name = "AmbientSound",
+                          .position = {0, 3, 80},
+                          .clip = "Map7Clocks",
+                          .recipe = "TickTock",
+                          .seconds = 6,
+                          .volume = 0.22f});
+}
+}  // namespace
+
+void BuildMap7() {
+    const kit::MapRoot m = kit::BeginMap({.name = "Map7",
+                                          .ambient = {0.06f, 0.05f, 0.04f, 1},
+                                          .fog = {0.03f, 0.024f, 0.018f, 1},
+                                          .fogDensity = 0.015f});
+    monsters::WalkableSurface(m.root);
+    engine::Transform* r = m.transform;
+    BuildRooms(r);
+    Furnish(r);
+    BuildPictureRoom(r);
+    BuildMannequinRoom(r);
+    BuildExit(r);
+    PlaceCheckpoints(m.map, r);
+    Light(r);
+}
+
+}  // namespace content
