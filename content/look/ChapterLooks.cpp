@@ -229,6 +229,35 @@ const ChapterLookDef& Map5Look() {
     };
     return look;
 }
+// Map7, the workshop: sawdust on the boards of the first rooms, oiled boards under the rings and
+// the paper, old plaster walls and cross walls of dark timber, lamplight the colour of varnish.
+const ChapterLookDef& Map7Look() {
+    static const ChapterLookDef look{
+        .map = "Map7",
+        .ambient = Color(0.046f, 0.038f, 0.03f),
+        .fog = Color(0.028f, 0.022f, 0.016f),
+        .fogDensity = 0.015f,
+        .exposure = 1.3f,
+        .heightFog = false,
+        .flickering = {"LatheLamp", "ExitLamp"},
+        .flicker = 0.5f,
+        .surfaces =
+            {
+                {"PictureFloor", Boards()},
+                {"MannequinFloor", Boards()},
+                {"RingsFloor", Boards()},
+                {"PaperFloor", Boards()},
+                {"ExitFloor", Boards()},
+                {"PictureWall", Timber()},
+                {"MannequinWall", Timber()},
+                {"RingsWall", Timber()},
+                {"PaperWall", Timber()},
+                {"ExitWall", Timber()},
+                {"Wall", Plaster(Color(0.8f, 0.72f, 0.6f))},
+            },
+    };
+    return look;
+}
 }  // namespace
 
 const ChapterLookDef* LookOf(const std::string& map) {
@@ -238,6 +267,7 @@ const ChapterLookDef* LookOf(const std::string& map) {
     if (map == "Map4") return &Map4Look();
     if (map == "Map5") return &Map5Look();
     if (map == "Map6") return &Map6Look();
+    if (map == "Map7") return &Map7Look();
     return nullptr;
 }
 
