@@ -321,8 +321,8 @@ GemMachine PlaceGemMachine(Transform* parent, const GemMachineDef& def) {
         for (Gemstone* other : out.sockets) socket->lstGemstone.push_back(other->gemstone);
     }
     // Whichever socket is filled last completes the machine, so each one ends the hint.
-    kit::EnlistHint(parent, def.hint, std::vector<Items*>(out.sockets.begin(), out.sockets.end()));
-    kit::RegisterSolver(kGemMachineKind, SolveGemMachine);
+    kit::EnlistKind(parent, def.hint, std::vector<Items*>(out.sockets.begin(), out.sockets.end()),
+                    {.kind = kGemMachineKind, .solver = SolveGemMachine});
     return out;
 }
 

@@ -115,8 +115,7 @@ LockPassword* PlaceNumberLock(Transform* parent, const NumberLockDef& def) {
     keypad->transform()->SetLocalPosition({0, keypadMiddle, front});
     for (int digit = 0; digit <= 9; ++digit)
         lock->lstNumberPass.push_back(Button(keypad->transform(), lock, digit));
-    kit::Enlist(parent, lock, def.hint);
-    kit::RegisterSolver(kNumberLockKind, SolveNumberLock);
+    kit::EnlistKind(parent, lock, def.hint, {.kind = kNumberLockKind, .solver = SolveNumberLock});
     return lock;
 }
 

@@ -63,4 +63,22 @@ void EnlistHint(engine::Transform* parent, const HintDef& hint, const std::vecto
     AddHint(parent, map, hint, nullptr);
 }
 
+namespace {
+void RegisterKind(const KindDef& kind) {
+    if (kind.solver) RegisterSolver(kind.kind, kind.solver);
+}
+}  // namespace
+
+void EnlistKind(engine::Transform* parent, MiniGameInMap* game, const HintDef& hint, const KindDef& kind) {
+    if (game && kind.showsHint && hint.name) game->lstSuggestDisplay = {hint.name};
+    Enlist(parent, game, hint);
+    RegisterKind(kind);
+}
+
+void EnlistKind(engine::Transform* parent, const HintDef& hint, const std::vector<Items*>& enders,
+                const KindDef& kind) {
+    EnlistHint(parent, hint, enders);
+    RegisterKind(kind);
+}
+
 }  // namespace content::kit

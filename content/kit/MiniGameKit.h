@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "content/kit/MapKit.h"
+#include "content/kit/Solvers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/minigames/MiniGameInMap.h"
@@ -14,7 +16,7 @@ class Items;
 class MapController;
 
 // What placing a mini-game (or a puzzle of plain items) does to its map besides building it:
-// every `Place<Kind>` calls `Enlist` once, so a kind's author writes none of this by hand.
+// every `Place<Kind>` ends with one `EnlistKind`, so a kind's author writes none of this by hand.
 namespace content::kit {
 
 // A placed puzzle's hint, as its definition gives it. Every field may stay empty: a kind with
@@ -55,5 +57,33 @@ void RegisterHud(const std::function<Hud*(engine::Transform* panel)>& build) {
     hud->gameObject()->SetActive(false);
     panel->lstMiniGameUI.push_back(hud);
 }
+
+// What a kind brings to every placing of it, beside the thing built.
+struct KindDef {
+    // The kind's name (`k<Kind>Kind`), by which a route reaches its solver.
+    std::string kind;
+    // Plays it for the pilot; none: the pilot cannot.
+    Solver solver;
+    // Whether using it switches its own hint on (`lstSuggestDisplay`), as the duels do: the
+    // hint shows from the moment the player takes the duel on.
+    bool showsHint = false;
+};
+
+// A placing's tail: `game` enlisted with its hint (`Enlist`), made to show that hint when used
+// if the kind says so, and the kind's solver registered.
+void EnlistKind(engine::Transform* parent, MiniGameInMap* game, const HintDef& hint, const KindDef& kind);
+
+// The same for a kind with a HUD of its own, whose one HUD `buildHud` makes (`RegisterHud`).
+template <class Hud>
+void EnlistKind(engine::Transform* parent, MiniGameInMap* game, const HintDef& hint, const KindDef& kind,
+                const std::function<Hud*(engine::Transform* panel)>& buildHud) {
+    EnlistKind(parent, game, hint, kind);
+    RegisterHud<Hud>(buildHud);
+}
+
+// The tail of a puzzle of plain items that is not one mini-game: its hint (`EnlistHint`) and
+// its solver.
+void EnlistKind(engine::Transform* parent, const HintDef& hint, const std::vector<Items*>& enders,
+                const KindDef& kind);
 
 }  // namespace content::kit

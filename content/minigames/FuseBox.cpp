@@ -75,9 +75,8 @@ FuseBox* PlaceFuseBox(Transform* parent, const FuseBoxDef& def) {
     box->cam =
         kit::View(root->transform(),
                   {.name = "Cam", .from = {0, kit::kEyeHeight, -3.2f}, .target = {0, kit::kEyeHeight, 0}});
-    kit::Enlist(parent, box, def.hint);
-    kit::RegisterHud<MiniGameFuseBox>(BuildHud);
-    kit::RegisterSolver(kFuseBoxKind, SolveFuseBox);
+    kit::EnlistKind<MiniGameFuseBox>(parent, box, def.hint, {.kind = kFuseBoxKind, .solver = SolveFuseBox},
+                                     BuildHud);
     return box;
 }
 

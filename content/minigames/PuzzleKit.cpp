@@ -211,8 +211,7 @@ ChooseTheRightSteps* PlaceColourSteps(Transform* parent, const ColourStepsDef& d
     beam->range = 16;
     beam->spotAngle = 45;
     beam->spotSoftness = 0.5f;
-    kit::Enlist(parent, game, def.hint);
-    kit::RegisterSolver(kColourStepsKind, SolveColourSteps);
+    kit::EnlistKind(parent, game, def.hint, {.kind = kColourStepsKind, .solver = SolveColourSteps});
     return game;
 }
 
@@ -273,8 +272,7 @@ ChangeColorAsPictures* PlaceColourButtons(Transform* parent, const ColourButtons
     }
     game->door = def.door;
     game->rotY = def.openYaw;
-    kit::Enlist(parent, game, def.hint);
-    kit::RegisterSolver(kColourButtonsKind, SolveColourButtons);
+    kit::EnlistKind(parent, game, def.hint, {.kind = kColourButtonsKind, .solver = SolveColourButtons});
     return game;
 }
 
@@ -355,8 +353,7 @@ ElectricalConnection* PlaceSwitchBoard(Transform* parent, const SwitchBoardDef& 
     }
     board->door = def.door;
     board->rotY = def.openYaw;
-    kit::Enlist(parent, board, def.hint);
-    kit::RegisterSolver(kSwitchBoardKind, SolveSwitchBoard);
+    kit::EnlistKind(parent, board, def.hint, {.kind = kSwitchBoardKind, .solver = SolveSwitchBoard});
     return board;
 }
 

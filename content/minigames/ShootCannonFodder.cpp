@@ -300,10 +300,10 @@ ShootCannonFodder* PlaceShootCannonFodder(Transform* parent, const ShootCannonFo
     game->boxMonsterChase = def.boxMonsterChase;
     game->boxStopChase = def.boxStopChase;
     game->lstShootCaFodder = {item};
-    if (def.hint.name) game->lstSuggestDisplay = {def.hint.name};
-    kit::Enlist(parent, game, def.hint);
-    kit::RegisterHud<MinigameShootCannonFodder>(BuildShootCannonFodderHud);
-    kit::RegisterSolver(kShootCannonFodderKind, SolveShootCannonFodder);
+    kit::EnlistKind<MinigameShootCannonFodder>(
+        parent, game, def.hint,
+        {.kind = kShootCannonFodderKind, .solver = SolveShootCannonFodder, .showsHint = true},
+        BuildShootCannonFodderHud);
     return game;
 }
 

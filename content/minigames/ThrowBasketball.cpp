@@ -316,10 +316,10 @@ ThrowBasketball* PlaceThrowBasketball(Transform* parent, const ThrowBasketballDe
     chest->transform()->SetLocalPosition(kBasketChest);
     chest->transform()->SetLocalRotation(Quaternion::Euler(0, -90, 0));
     duel->lidChest = LidHingeZ(chest);
-    if (def.hint.name) duel->lstSuggestDisplay = {def.hint.name};
-    kit::Enlist(parent, duel, def.hint);
-    kit::RegisterHud<MiniGameThrowBasketball>(BuildThrowBasketballHud);
-    kit::RegisterSolver(kThrowBasketballKind, SolveThrowBasketball);
+    kit::EnlistKind<MiniGameThrowBasketball>(
+        parent, duel, def.hint,
+        {.kind = kThrowBasketballKind, .solver = SolveThrowBasketball, .showsHint = true},
+        BuildThrowBasketballHud);
     return duel;
 }
 

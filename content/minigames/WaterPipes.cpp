@@ -286,9 +286,8 @@ RepairWaterSystem* PlaceWaterPipes(Transform* parent, const WaterPipesDef& def) 
     hand->SetActive(false);
     game->tutorialsInMiniGame = hand;
 
-    kit::Enlist(parent, game, def.hint);
-    kit::RegisterHud<MinigameRepairWaterSystem>(BuildHud);
-    kit::RegisterSolver(kWaterPipesKind, SolveWaterPipes);
+    kit::EnlistKind<MinigameRepairWaterSystem>(
+        parent, game, def.hint, {.kind = kWaterPipesKind, .solver = SolveWaterPipes}, BuildHud);
     return game;
 }
 

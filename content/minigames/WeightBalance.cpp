@@ -269,9 +269,9 @@ WeightBalance* PlaceWeightBalance(Transform* parent, const WeightBalanceDef& def
     chest->transform()->SetLocalPosition(kBalanceChest);
     chest->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
     game->lidChest = LidHingeZ(chest);
-    kit::Enlist(parent, game, def.hint);
-    kit::RegisterHud<MinigameWeightBalance>(BuildWeightBalanceHud);
-    kit::RegisterSolver(kWeightBalanceKind, SolveWeightBalance);
+    kit::EnlistKind<MinigameWeightBalance>(parent, game, def.hint,
+                                           {.kind = kWeightBalanceKind, .solver = SolveWeightBalance},
+                                           BuildWeightBalanceHud);
     return game;
 }
 
