@@ -30,18 +30,6 @@ using Outcome = Scenario::Outcome;
 // Frames the main camera gets to settle on the turned view before the aim reads it.
 constexpr int kSettleFrames = 3;
 
-Outcome Fail(std::string error) {
-    Outcome o;
-    o.ok = false;
-    o.details["error"] = std::move(error);
-    return o;
-}
-
-std::optional<std::string> NeedsPath(const Json& a, const char* what) {
-    if (!a.is_string() || a.get<std::string>().empty()) return std::string("\"") + what + "\" needs a path";
-    return std::nullopt;
-}
-
 Outcome RunAim(Session& s, const Json& a) {
     auto target = engine::ObjectPath::Resolve(a.get<std::string>());
     if (!target.object) return Fail(target.error);

@@ -110,11 +110,7 @@ void RegisterMonsterScenarioSteps() {
         [](Session&, const Json& e) {
             Outcome o;
             MonsterAIBehavior* m = Find(Member(e, "monster").get<std::string>());
-            if (!m) {
-                o.ok = false;
-                o.details["error"] = "no monster of that name (there are: " + Names() + ")";
-                return o;
-            }
+            if (!m) return Fail("no monster of that name (there are: " + Names() + ")");
             if (e.contains("command")) {
                 const std::string actual = MonsterAIStateName(m->MonsterAIState());
                 o.ok = actual == Member(e, "command").get<std::string>();
@@ -138,11 +134,7 @@ void RegisterMonsterScenarioSteps() {
         [](Session&, const Json& a) {
             Outcome o;
             MonsterAIBehavior* m = Find(Member(a, "monster").get<std::string>());
-            if (!m) {
-                o.ok = false;
-                o.details["error"] = "no monster of that name (there are: " + Names() + ")";
-                return o;
-            }
+            if (!m) return Fail("no monster of that name (there are: " + Names() + ")");
             MonsterAIState state = MonsterAIState::None;
             MonsterAIStateFromName(Member(a, "command").get<std::string>().c_str(), state);
             o.details["was"] = MonsterAIStateName(m->MonsterAIState());

@@ -69,11 +69,7 @@ Outcome RunJoystick(Session& s, const Json& a) {
     Outcome o;
     engine::FloatingJoystick* stick = PlayerHud::Joystick();
     engine::RectTransform* base = stick ? stick->background.get() : nullptr;
-    if (!base || !stick->gameObject()->activeInHierarchy()) {
-        o.ok = false;
-        o.details["error"] = "the HUD stick is not on screen";
-        return o;
-    }
+    if (!base || !stick->gameObject()->activeInHierarchy()) return Fail("the HUD stick is not on screen");
     const Vector2 direction(Member(a, "joystick")[0].get<float>(), Member(a, "joystick")[1].get<float>());
     auto* area = static_cast<engine::RectTransform*>(stick->transform());
     const Vector2 at = area->WorldCenter();
@@ -98,11 +94,7 @@ Outcome RunLook(Session& s, const Json& a) {
     Outcome o;
     FixedTouchField* field = PlayerHud::TouchField();
     std::optional<Vector2> from = Pilot::LookPoint(field);
-    if (!from) {
-        o.ok = false;
-        o.details["error"] = "the look area is not on screen";
-        return o;
-    }
+    if (!from) return Fail("the look area is not on screen");
     const Vector2 drag(Member(a, "look")[0].get<float>(), Member(a, "look")[1].get<float>());
     const long frames = std::max(1L, std::lround(Member(a, "seconds").get<double>() / Session::kFrameTime));
     int finger = Script(s).TouchDown(*from);
@@ -132,11 +124,7 @@ Outcome RunKey(Session& s, const Json& a) {
 Outcome ExpectPosition(Session&, const Json& e) {
     Outcome o;
     auto r = engine::ObjectPath::Resolve(Member(e, "position").get<std::string>());
-    if (!r.object) {
-        o.ok = false;
-        o.details["error"] = r.error;
-        return o;
-    }
+    if (!r.object) return Fail(r.error);
     const Vector3 at = r.object->transform()->position();
     const Vector3 near(Member(e, "near")[0].get<float>(), Member(e, "near")[1].get<float>(),
                        Member(e, "near")[2].get<float>());
@@ -168,11 +156,7 @@ Outcome RunWalk(Session& s, const Json& a) {
 Outcome DumpPlayer() {
     Outcome o;
     GameController* game = Game();
-    if (!game || !game->PlayerMovement() || !game->CamPlayer()) {
-        o.ok = false;
-        o.details["error"] = "there is no player";
-        return o;
-    }
+    if (!game || !game->PlayerMovement() || !game->CamPlayer()) return Fail("there is no player");
     o.details["position"] = Triple(game->PlayerMovement()->transform()->position());
     o.details["yaw"] = game->CamPlayer()->tempCamTarget.y;
     o.details["pitch"] = game->CamPlayer()->tempCamTarget.x;

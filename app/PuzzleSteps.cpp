@@ -33,13 +33,6 @@ using Json = Scenario::Json;
 using Outcome = Scenario::Outcome;
 using content::kit::MapSolution;
 
-Outcome Fail(std::string error) {
-    Outcome o;
-    o.ok = false;
-    o.details["error"] = std::move(error);
-    return o;
-}
-
 // The first waypoint of `solution` that uses `path`, or none.
 std::optional<size_t> Using(const MapSolution& solution, const std::string& path) {
     for (size_t i = 0; i < solution.waypoints.size(); ++i)

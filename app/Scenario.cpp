@@ -223,4 +223,16 @@ bool Scenario::RunStep(Session& session, size_t i, std::ostream& out) const {
     return outcome.ok;
 }
 
+Scenario::Outcome Fail(std::string error) {
+    Scenario::Outcome o;
+    o.ok = false;
+    o.details["error"] = std::move(error);
+    return o;
+}
+
+std::optional<std::string> NeedsPath(const Scenario::Json& a, const char* what) {
+    if (!a.is_string() || a.get<std::string>().empty()) return std::string("\"") + what + "\" needs a path";
+    return std::nullopt;
+}
+
 }  // namespace app

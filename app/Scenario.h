@@ -68,6 +68,11 @@ inline const Scenario::Json& Member(const Scenario::Json& node, std::string_view
     return engine::Json::Member(node, name);
 }
 
+// A failed step's outcome, saying why.
+Scenario::Outcome Fail(std::string error);
+// The error of a step argument that should be an object path and is not; none when it is one.
+std::optional<std::string> NeedsPath(const Scenario::Json& argument, const char* what);
+
 // The steps every build has: frames, advance, app notifications and the basic expectations.
 void RegisterCoreScenarioSteps();
 

@@ -27,10 +27,6 @@ using engine::Vector2;
 // How near an expected opacity must be, unless the step says "within".
 constexpr double kOpacityTolerance = 0.01;
 
-std::optional<std::string> NeedsPath(const Json& a, const char* what) {
-    if (!a.is_string() || a.get<std::string>().empty()) return std::string("\"") + what + "\" needs a path";
-    return std::nullopt;
-}
 std::optional<std::string> NeedsSeconds(const Json& a, const char* member) {
     const Json& v = Member(a, member);
     if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 3600))
