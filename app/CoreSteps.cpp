@@ -25,10 +25,9 @@ void RegisterPuzzleScenarioSteps();
 void RegisterPlayerScenarioSteps();
 // In app/DesktopSteps.cpp.
 void RegisterDesktopScenarioSteps();
-// In app/MiniGameSteps.cpp.
+// In app/MiniGameSteps.cpp and app/MiniGameViewSteps.cpp.
 void RegisterMiniGameScenarioSteps();
 void RegisterMiniGameViewScenarioSteps();
-void RegisterDuelScenarioSteps();
 // In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
 void RegisterMonsterScenarioSteps();
 
@@ -183,7 +182,6 @@ void RegisterCoreScenarioSteps() {
     RegisterMonsterScenarioSteps();
     RegisterMiniGameScenarioSteps();
     RegisterMiniGameViewScenarioSteps();
-    RegisterDuelScenarioSteps();
     RegisterPuzzleScenarioSteps();
 }
 

@@ -1,15 +1,23 @@
-// Scenario steps of the puzzles in the map: where a mini-game is in its round, what a 3D text
-// label shows, and walking the player onto a floor tile or into a volume.
+// Scenario steps of the puzzles in the map: where a mini-game is in its round, what a kind lets
+// a scenario read of it, what a 3D text label shows, and walking the player onto a floor tile
+// or into a volume.
 //   {"expect": {"minigame": PATH, "state": "available" | "entering" | "playing" | "leaving" | "finished"}}
+//   {"expect": {"minigame": PATH, "reading": NAME, "is": VALUE}}
+//   {"expect": {"minigame": PATH, "reading": NAME, "atLeast": N}}
+//                                                   a reading of the puzzle on PATH (or under
+//                                                   it) equals VALUE (numbers within 0.05) or
+//                                                   is N or more; each kind names its readings
+//                                                   where it is placed (`Read<Kind>`)
+//   {"expect": {"duel": PATH, "reading": NAME, ...}} the same, as the duels' scenarios write it
 //   {"expect": {"label": PATH, "text": TEXT}}       the text label on PATH (or under it) shows TEXT
 //   {"stand": PATH}                                 walks the player, through the stick, until
 //                                                   its feet are over the object's collider
 //   {"expect": {"standing": PATH}}                  the player's feet are over that collider
 //   {"expect": {"view": PATH}}                      the main camera follows the scripted view
 //                                                   on PATH (a mini-game's `cam`)
-//   {"touch": PATH}                                 a finger on the object as the camera shows
-//                                                   it (a water pipe's segment), down and up a
-//                                                   frame each; "screen", "hit"
+//   {"touch": PATH}                                 a finger's tap on the screen where the
+//                                                   middle of PATH's collider (else PATH itself)
+//                                                   is drawn, down and up a frame each; "at"
 //   {"expect": {"pipes": PATH, "right": BOOL, "off": [N, ...], "left": S, "leftAtMost": S}}
 //                                                   the water pipes on PATH: every turnable
 //                                                   segment right or not, each one's quarter
@@ -21,18 +29,20 @@
 //                                                   ("idle", "lowering", "closing", "rising",
 //                                                   "carrying", "waiting"), the countdown's
 //                                                   seconds left
-// The two readings carry what they saw ("off", "left", "at", "phase", "label") as "actual".
+// The readings carry what they saw as "actual".
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "app/Pilot.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
+#include "content/kit/Readings.h"
 #include "content/kit/Scale.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
@@ -40,14 +50,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Objects.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PhysicsRaycaster.h"
 #include "game/flow/GameController.h"
-#include "game/minigames/ClawMachine/ClawMachine.h"
-#include "game/minigames/ClawMachine/MiniGameClawMachine.h"
 #include "game/minigames/MiniGameInMap.h"
-#include "game/minigames/RepairWaterSystem/MinigameRepairWaterSystem.h"
-#include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
 #include "game/player/PlayerMovement.h"
 
 namespace app {
@@ -58,18 +62,6 @@ using engine::Vector3;
 
 // The feet may be this far above or below the collider and still stand on or in it.
 constexpr float kStandSlack = 0.6f;
-
-Outcome Fail(std::string error) {
-    Outcome o;
-    o.ok = false;
-    o.details["error"] = std::move(error);
-    return o;
-}
-
-std::optional<std::string> NeedsPath(const Json& a, const char* what) {
-    if (!a.is_string() || a.get<std::string>().empty()) return std::string("\"") + what + "\" needs a path";
-    return std::nullopt;
-}
 
 Json Triple(Vector3 v) {
     return Json::array({v.x, v.y, v.z});
@@ -195,93 +187,114 @@ Outcome ExpectStanding(Session&, const Json& e) {
     o.details["actual"] = Triple(Feet(body));
     return o;
 }
-template <class T>
-T* Find(const Json& path, std::string& error) {
-    auto target = engine::ObjectPath::Resolve(path.get<std::string>());
-    if (!target.object) {
-        error = target.error;
-        return nullptr;
-    }
-    T* found = target.object->GetComponent<T>();
-    if (!found) error = target.object->name + " is not what the step reads";
-    return found;
-}
-
 Outcome RunTouch(Session& s, const Json& a) {
     auto target = engine::ObjectPath::Resolve(a.get<std::string>());
     if (!target.object) return Fail(target.error);
-    engine::Camera* eyes = engine::Camera::main();
-    if (!eyes) return Fail("there is no main camera");
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return Fail("there is no camera");
     auto* collider = target.object->GetComponent<engine::Collider>();
     const Vector3 at = collider ? collider->bounds().center : target.object->transform()->position();
-    const Vector3 screen = eyes->WorldToScreenPoint(at);
-    if (screen.z <= 0) return Fail(target.object->name + " is behind the camera");
-    engine::ScriptedInput& input = s.runtime().Get<engine::InputSystem>().scripted();
-    const engine::Vector2 point{screen.x, screen.y};
-    engine::GameObject* ui = engine::EventSystem::Current().Raycast(point);
-    engine::GameObject* hit = ui ? ui : engine::PhysicsRaycaster::Raycast(point);
-    const int finger = input.TouchDown(point);
+    const Vector3 screen = camera->WorldToScreenPoint(at);
+    engine::ScriptedInput& input = engine::Input::scripted();
+    const int finger = input.TouchDown({screen.x, screen.y});
     s.Frame();
     input.TouchUp(finger);
     s.Frame();
     Outcome o;
-    o.details["screen"] = Json::array({point.x, point.y});
-    o.details["hit"] = hit ? Json(hit->name) : Json(nullptr);
+    o.details["at"] = Json::array({screen.x, screen.y});
     return o;
 }
 
-// The seconds left against "left" (exactly) and "leftAtMost".
-bool LeftHolds(const Json& e, float left) {
-    const Json& exact = Member(e, "left");
-    const Json& most = Member(e, "leftAtMost");
-    return (!exact.is_number() || left == exact.get<float>()) &&
-           (!most.is_number() || left <= most.get<float>());
+// {"minigame" or "duel": PATH, "reading": NAME, "is": VALUE | "atLeast": N}
+bool Matches(const Json& actual, const Json& e) {
+    if (e.contains("atLeast"))
+        return actual.is_number() && actual.get<double>() >= e["atLeast"].get<double>() - 1e-6;
+    const Json& want = e["is"];
+    if (actual.is_number() && want.is_number())
+        return std::abs(actual.get<double>() - want.get<double>()) <= 0.05;
+    return actual == want;
 }
 
-Outcome ExpectPipes(Session&, const Json& e) {
-    std::string error;
-    auto* game = Find<RepairWaterSystem>(Member(e, "pipes"), error);
-    if (!game) return Fail(error);
-    Json off = Json::array();
-    bool right = true;
-    for (const auto& pipe : game->lstWaterPipe) {
-        off.push_back(pipe ? pipe->numberCheckWin : -1);
-        right = right && pipe && pipe->numberCheckWin == 0;
+std::optional<std::string> CheckReading(const Json& e, const char* kind) {
+    if (auto p = NeedsPath(Member(e, kind), kind)) return p;
+    if (!e.contains("reading") || !e["reading"].is_string()) return "\"reading\" needs a reading's name";
+    const bool is = e.contains("is"), atLeast = e.contains("atLeast");
+    if (is == atLeast) return "a reading needs one of \"is\" and \"atLeast\"";
+    if (atLeast && !e["atLeast"].is_number()) return "\"atLeast\" needs a number";
+    return std::nullopt;
+}
+
+Outcome ExpectReading(const Json& e, const char* kind) {
+    auto target = engine::ObjectPath::Resolve(Member(e, kind).get<std::string>());
+    if (!target.object) return Fail(target.error);
+    const std::string reading = e["reading"].get<std::string>();
+    const content::kit::Reading actual = content::kit::Read(target.object, reading);
+    if (!actual) return Fail(target.object->name + " has no " + kind + " reading \"" + reading + "\"");
+    Outcome o;
+    o.ok = Matches(*actual, e);
+    o.details["actual"] = *actual;
+    return o;
+}
+
+// The expectations of several readings at once ("pipes", "claw"): each parameter given is held
+// against a reading, and every reading the expectation names is given back as "actual".
+enum class Holds { Equal, AtMost, NearOnFloor };
+struct Parameter {
+    const char* name;
+    const char* reading;
+    Holds holds = Holds::Equal;
+};
+struct ReadingsDef {
+    const char* kind;
+    std::vector<Parameter> parameters;
+    std::vector<const char*> actual;
+};
+
+const ReadingsDef kPipes{.kind = "pipes",
+                         .parameters = {{"right", "right"},
+                                        {"off", "off"},
+                                        {"left", "left"},
+                                        {"leftAtMost", "left", Holds::AtMost}},
+                         .actual = {"off", "right", "left"}};
+const ReadingsDef kClaw{.kind = "claw",
+                        .parameters = {{"at", "at", Holds::NearOnFloor},
+                                       {"phase", "phase"},
+                                       {"left", "left"},
+                                       {"leftAtMost", "left", Holds::AtMost}},
+                        .actual = {"at", "phase", "left", "label"}};
+
+// Numbers as the puzzles keep them (floats), so a whole second shown is the second asked for.
+bool Held(const Json& actual, const Json& want, Holds holds) {
+    switch (holds) {
+        case Holds::AtMost:
+            return actual.is_number() && actual.get<float>() <= want.get<float>();
+        case Holds::NearOnFloor:
+            return actual.is_array() && actual.size() == 3 &&
+                   std::abs(actual[0].get<float>() - want[0].get<float>()) <= 0.05f &&
+                   std::abs(actual[2].get<float>() - want[1].get<float>()) <= 0.05f;
+        case Holds::Equal:
+            break;
     }
-    auto* hud = dynamic_cast<MinigameRepairWaterSystem*>(game->minigameInMap.get());
-    const float left = hud ? hud->timeCurrent : 0;
+    if (actual.is_number() && want.is_number()) return actual.get<float>() == want.get<float>();
+    return actual == want;
+}
+
+Outcome ExpectReadings(const Json& e, const ReadingsDef& def) {
+    auto target = engine::ObjectPath::Resolve(Member(e, def.kind).get<std::string>());
+    if (!target.object) return Fail(target.error);
+    Json actual = Json::object();
+    for (const char* name : def.actual) {
+        content::kit::Reading reading = content::kit::Read(target.object, name);
+        if (!reading) return Fail(target.object->name + " is not what the step reads");
+        actual[name] = *reading;
+    }
     Outcome o;
-    const Json& wantRight = Member(e, "right");
-    const Json& wantOff = Member(e, "off");
-    o.ok = (!wantRight.is_boolean() || wantRight.get<bool>() == right) &&
-           (!wantOff.is_array() || wantOff == off) && LeftHolds(e, left);
-    o.details["actual"] = Json{{"off", off}, {"right", right}, {"left", left}};
+    for (const Parameter& p : def.parameters)
+        if (e.contains(p.name) && !Held(actual[p.reading], Member(e, p.name), p.holds)) o.ok = false;
+    o.details["actual"] = std::move(actual);
     return o;
 }
 
-Outcome ExpectClaw(Session&, const Json& e) {
-    std::string error;
-    auto* machine = Find<ClawMachine>(Member(e, "claw"), error);
-    if (!machine) return Fail(error);
-    if (!machine->Claw) return Fail(machine->gameObject()->name + " has no claw");
-    const Vector3 at = machine->Claw->localPosition();
-    auto* hud = dynamic_cast<MiniGameClawMachine*>(machine->minigameInMap.get());
-    const std::string phase = hud ? hud->GrabPhase() : "idle";
-    const float left = hud ? hud->SecondsLeft() : 0;
-    Outcome o;
-    const Json& wantAt = Member(e, "at");
-    const Json& wantPhase = Member(e, "phase");
-    const bool atHolds = !wantAt.is_array() || (std::abs(at.x - wantAt[0].get<float>()) <= 0.05f &&
-                                                std::abs(at.z - wantAt[1].get<float>()) <= 0.05f);
-    o.ok = atHolds && (!wantPhase.is_string() || wantPhase == phase) && LeftHolds(e, left);
-    o.details["actual"] = Json{{"at", Json::array({at.x, at.y, at.z})},
-                               {"phase", phase},
-                               {"left", left},
-                               {"label", hud && hud->txtTimeCountDown ? hud->txtTimeCountDown->text : ""}};
-    return o;
-}
-
-// The two readings carry what they saw ("off", "left", "at", "phase", "label") as "actual".
 std::optional<std::string> CheckReadings(const Json& e, const char* kind) {
     if (auto p = NeedsPath(Member(e, kind), kind)) return p;
     for (const char* seconds : {"left", "leftAtMost"})
@@ -297,10 +310,27 @@ std::optional<std::string> CheckReadings(const Json& e, const char* kind) {
     }
     return std::nullopt;
 }
+
+void RegisterReadings(const ReadingsDef& def) {
+    std::vector<std::string> parameters;
+    for (const Parameter& p : def.parameters) parameters.push_back(p.name);
+    Scenario::RegisterExpectation(
+        def.kind, [&def](const Json& e) { return CheckReadings(e, def.kind); },
+        [&def](Session&, const Json& e) { return ExpectReadings(e, def); }, parameters);
+}
 }  // namespace
 
 void RegisterMiniGameScenarioSteps() {
-    Scenario::RegisterExpectation("minigame", CheckMiniGame, ExpectMiniGame);
+    Scenario::RegisterExpectation(
+        "minigame",
+        [](const Json& e) { return e.contains("reading") ? CheckReading(e, "minigame") : CheckMiniGame(e); },
+        [](Session& s, const Json& e) {
+            return e.contains("reading") ? ExpectReading(e, "minigame") : ExpectMiniGame(s, e);
+        },
+        {"state", "reading", "is", "atLeast"});
+    Scenario::RegisterExpectation(
+        "duel", [](const Json& e) { return CheckReading(e, "duel"); },
+        [](Session&, const Json& e) { return ExpectReading(e, "duel"); }, {"reading", "is", "atLeast"});
     Scenario::RegisterExpectation("label", CheckLabel, ExpectLabel, {"text"});
     Scenario::RegisterExpectation(
         "view", [](const Json& e) { return NeedsPath(Member(e, "view"), "view"); }, ExpectView);
@@ -311,10 +341,8 @@ void RegisterMiniGameScenarioSteps() {
         ExpectStanding);
     Scenario::RegisterStep(
         "touch", [](const Json& a) { return NeedsPath(a, "touch"); }, RunTouch);
-    Scenario::RegisterExpectation("pipes", [](const Json& e) { return CheckReadings(e, "pipes"); },
-                                  ExpectPipes, {"right", "off", "left", "leftAtMost"});
-    Scenario::RegisterExpectation("claw", [](const Json& e) { return CheckReadings(e, "claw"); }, ExpectClaw,
-                                  {"at", "phase", "left", "leftAtMost"});
+    RegisterReadings(kPipes);
+    RegisterReadings(kClaw);
 }
 
 }  // namespace app

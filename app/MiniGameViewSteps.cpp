@@ -46,18 +46,6 @@ constexpr float kSlack = 0.5f;
 // Frames the round may take to open once interact is pressed: the blend and a little.
 constexpr int kOpenFrames = 120;
 
-Outcome Fail(std::string error) {
-    Outcome o;
-    o.ok = false;
-    o.details["error"] = std::move(error);
-    return o;
-}
-
-std::optional<std::string> NeedsPath(const Json& a, const char* what) {
-    if (!a.is_string() || a.get<std::string>().empty()) return std::string("\"") + what + "\" needs a path";
-    return std::nullopt;
-}
-
 MiniGameInMap* FindGame(const std::string& path, std::string& error) {
     auto target = engine::ObjectPath::Resolve(path);
     if (!target.object) {

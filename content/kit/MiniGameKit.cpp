@@ -66,6 +66,7 @@ void EnlistHint(engine::Transform* parent, const HintDef& hint, const std::vecto
 namespace {
 void RegisterKind(const KindDef& kind) {
     if (kind.solver) RegisterSolver(kind.kind, kind.solver);
+    if (kind.readings) RegisterReader(kind.kind, kind.readings);
 }
 }  // namespace
 

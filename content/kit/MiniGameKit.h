@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/kit/MapKit.h"
+#include "content/kit/Readings.h"
 #include "content/kit/Solvers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -61,16 +62,18 @@ void RegisterHud(const std::function<Hud*(engine::Transform* panel)>& build) {
 // What a kind brings to every placing of it, beside the thing built.
 struct KindDef {
     // The kind's name (`k<Kind>Kind`), by which a route reaches its solver.
-    std::string kind;
+    std::string kind{};
     // Plays it for the pilot; none: the pilot cannot.
-    Solver solver;
+    Solver solver{};
+    // What scenarios may read of it (`ReaderOf(Read<Kind>)`); none: nothing beyond its state.
+    Reader readings{};
     // Whether using it switches its own hint on (`lstSuggestDisplay`), as the duels do: the
     // hint shows from the moment the player takes the duel on.
     bool showsHint = false;
 };
 
 // A placing's tail: `game` enlisted with its hint (`Enlist`), made to show that hint when used
-// if the kind says so, and the kind's solver registered.
+// if the kind says so, and the kind's solver and readings registered.
 void EnlistKind(engine::Transform* parent, MiniGameInMap* game, const HintDef& hint, const KindDef& kind);
 
 // The same for a kind with a HUD of its own, whose one HUD `buildHud` makes (`RegisterHud`).
@@ -81,8 +84,8 @@ void EnlistKind(engine::Transform* parent, MiniGameInMap* game, const HintDef& h
     RegisterHud<Hud>(buildHud);
 }
 
-// The tail of a puzzle of plain items that is not one mini-game: its hint (`EnlistHint`) and
-// its solver.
+// The tail of a puzzle of plain items that is not one mini-game: its hint (`EnlistHint`), its
+// solver and its readings.
 void EnlistKind(engine::Transform* parent, const HintDef& hint, const std::vector<Items*>& enders,
                 const KindDef& kind);
 

@@ -349,8 +349,10 @@ ClawMachine* PlaceClawMachine(Transform* parent, const ClawMachineDef& def) {
         kit::View(r, {.name = "Cam", .from = {0, 5.6f, -12.5f}, .target = {0, 4.3f, 0}, .fieldOfView = 46});
     machine->cam2 =
         kit::View(r, {.name = "Cam2", .from = {10.5f, 5.6f, 0}, .target = {0, 4.3f, 0}, .fieldOfView = 46});
-    kit::EnlistKind<MiniGameClawMachine>(parent, machine, def.hint,
-                                         {.kind = kClawMachineKind, .solver = SolveClawMachine}, BuildHud);
+    kit::EnlistKind<MiniGameClawMachine>(
+        parent, machine, def.hint,
+        {.kind = kClawMachineKind, .solver = SolveClawMachine, .readings = kit::ReaderOf(ReadClawMachine)},
+        BuildHud);
     return machine;
 }
 

@@ -53,5 +53,9 @@ ClawMachine* PlaceClawMachine(engine::Transform* parent, const ClawMachineDef& d
 // a prize is won.
 inline constexpr const char* kClawMachineKind = "ClawMachine";
 bool SolveClawMachine(kit::Fingers& fingers, engine::GameObject* machine, std::string& error);
+// Its scenario readings: "at" (the claw's place in its box, [x, y, z]), "phase" (where a grab
+// is: "idle", "lowering", "closing", "rising", "carrying", "waiting"), "left" (the countdown's
+// seconds), "label" (the countdown as shown).
+kit::Reading ReadClawMachine(ClawMachine& machine, const std::string& name);
 
 }  // namespace content::minigames

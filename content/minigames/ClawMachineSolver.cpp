@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/items/BallClawMachine.h"
 #include "game/minigames/ClawMachine/ClawArrow.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
@@ -145,6 +146,18 @@ bool SolveClawMachine(kit::Fingers& fingers, engine::GameObject* target, std::st
     }
     fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
     return TakePrize(fingers, *machine, error);
+}
+
+kit::Reading ReadClawMachine(ClawMachine& machine, const std::string& name) {
+    auto* hud = dynamic_cast<MiniGameClawMachine*>(machine.minigameInMap.get());
+    if (name == "at" && machine.Claw) {
+        const engine::Vector3 at = machine.Claw->localPosition();
+        return engine::Json::Tree::array({at.x, at.y, at.z});
+    }
+    if (name == "phase") return hud ? hud->GrabPhase() : "idle";
+    if (name == "left") return hud ? hud->SecondsLeft() : 0.0f;
+    if (name == "label") return hud && hud->txtTimeCountDown ? hud->txtTimeCountDown->text : "";
+    return std::nullopt;
 }
 
 }  // namespace content::minigames

@@ -75,8 +75,9 @@ FuseBox* PlaceFuseBox(Transform* parent, const FuseBoxDef& def) {
     box->cam =
         kit::View(root->transform(),
                   {.name = "Cam", .from = {0, kit::kEyeHeight, -3.2f}, .target = {0, kit::kEyeHeight, 0}});
-    kit::EnlistKind<MiniGameFuseBox>(parent, box, def.hint, {.kind = kFuseBoxKind, .solver = SolveFuseBox},
-                                     BuildHud);
+    kit::EnlistKind<MiniGameFuseBox>(
+        parent, box, def.hint,
+        {.kind = kFuseBoxKind, .solver = SolveFuseBox, .readings = kit::ReaderOf(ReadFuseBox)}, BuildHud);
     return box;
 }
 

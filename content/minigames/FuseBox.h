@@ -33,5 +33,7 @@ FuseBox* PlaceFuseBox(engine::Transform* parent, const FuseBoxDef& def);
 // interact button, the live fuse tapped on its HUD.
 inline constexpr const char* kFuseBoxKind = "FuseBox";
 bool SolveFuseBox(kit::Fingers& fingers, engine::GameObject* box, std::string& error);
+// Its scenario reading: "door" (the door's turn, 0 shut, `openYaw` once the power is back).
+kit::Reading ReadFuseBox(FuseBox& box, const std::string& name);
 
 }  // namespace content::minigames

@@ -32,4 +32,9 @@ bool SolveFuseBox(kit::Fingers& fingers, engine::GameObject* target, std::string
     return true;
 }
 
+kit::Reading ReadFuseBox(FuseBox& box, const std::string& name) {
+    if (name == "door" && box.door) return box.door->localEulerAngles().y;
+    return std::nullopt;
+}
+
 }  // namespace content::minigames

@@ -300,10 +300,12 @@ ShootCannonFodder* PlaceShootCannonFodder(Transform* parent, const ShootCannonFo
     game->boxMonsterChase = def.boxMonsterChase;
     game->boxStopChase = def.boxStopChase;
     game->lstShootCaFodder = {item};
-    kit::EnlistKind<MinigameShootCannonFodder>(
-        parent, game, def.hint,
-        {.kind = kShootCannonFodderKind, .solver = SolveShootCannonFodder, .showsHint = true},
-        BuildShootCannonFodderHud);
+    kit::EnlistKind<MinigameShootCannonFodder>(parent, game, def.hint,
+                                               {.kind = kShootCannonFodderKind,
+                                                .solver = SolveShootCannonFodder,
+                                                .readings = kit::ReaderOf(ReadShootCannonFodder),
+                                                .showsHint = true},
+                                               BuildShootCannonFodderHud);
     return game;
 }
 

@@ -45,5 +45,8 @@ MinigameShootCannonFodder* BuildShootCannonFodderHud(engine::Transform* hud);
 // safe opens; thrown out by a bomb, it goes in again.
 inline constexpr const char* kShootCannonFodderKind = "ShootCannonFodder";
 bool SolveShootCannonFodder(kit::Fingers& fingers, engine::GameObject* target, std::string& error);
+// Its scenario readings: "points", "deck" (patterns dealt in this pass of the deck), "passes",
+// "pattern", "laser" (what the sight rests on: "star", "bomb" or "none").
+kit::Reading ReadShootCannonFodder(ShootCannonFodder& gallery, const std::string& name);
 
 }  // namespace content::minigames

@@ -136,4 +136,23 @@ bool SolveShootCannonFodder(kit::Fingers& fingers, engine::GameObject* target, s
     return false;
 }
 
+kit::Reading ReadShootCannonFodder(ShootCannonFodder& gallery, const std::string& name) {
+    if (name == "points") return gallery.numScore;
+    if (name == "deck") return gallery.DeckPosition();
+    if (name == "passes") return gallery.DeckPasses();
+    if (name == "pattern") return gallery.PatternUp();
+    if (name == "laser" && gallery.gun && gallery.gun->laserGun) {
+        engine::Transform* laser = gallery.gun->laserGun->transform();
+        const int mask =
+            ~engine::LayerMask::GetMask(Preconsts::LayerPlayer, Preconsts::LayerWallNotColliderPlayer);
+        engine::RaycastHit hit;
+        const bool met = engine::Physics::Raycast(laser->position(), laser->forward(), hit, 1000, mask,
+                                                  engine::QueryTriggerInteraction::Collide);
+        auto* target = met ? hit.collider->gameObject()->GetComponent<CannonFodder>() : nullptr;
+        if (!target) return "none";
+        return target->typeCannonFodder == CannonFodder::TypeCannonFodder::CannonFodderStar ? "star" : "bomb";
+    }
+    return std::nullopt;
+}
+
 }  // namespace content::minigames

@@ -316,10 +316,12 @@ ThrowBasketball* PlaceThrowBasketball(Transform* parent, const ThrowBasketballDe
     chest->transform()->SetLocalPosition(kBasketChest);
     chest->transform()->SetLocalRotation(Quaternion::Euler(0, -90, 0));
     duel->lidChest = LidHingeZ(chest);
-    kit::EnlistKind<MiniGameThrowBasketball>(
-        parent, duel, def.hint,
-        {.kind = kThrowBasketballKind, .solver = SolveThrowBasketball, .showsHint = true},
-        BuildThrowBasketballHud);
+    kit::EnlistKind<MiniGameThrowBasketball>(parent, duel, def.hint,
+                                             {.kind = kThrowBasketballKind,
+                                              .solver = SolveThrowBasketball,
+                                              .readings = kit::ReaderOf(ReadThrowBasketball),
+                                              .showsHint = true},
+                                             BuildThrowBasketballHud);
     return duel;
 }
 

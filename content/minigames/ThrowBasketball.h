@@ -47,6 +47,9 @@ MiniGameThrowBasketball* BuildThrowBasketballHud(engine::Transform* hud);
 // screen drops through the hoop, until the duel is decided.
 inline constexpr const char* kThrowBasketballKind = "ThrowBasketball";
 bool SolveThrowBasketball(kit::Fingers& fingers, engine::GameObject* target, std::string& error);
+// Its scenario readings: "you", "monster" (the scores), "turn" (the counter, "3/10" or
+// "Decisive Round"), "whose" ("Your turn", "Monster turn"), "gauge" (the force gauge's fill).
+kit::Reading ReadThrowBasketball(ThrowBasketball& duel, const std::string& name);
 
 // The ball template.
 void RegisterBasketballTemplates();

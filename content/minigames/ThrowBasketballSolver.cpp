@@ -7,6 +7,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/ThrowBasketball/BasketballScoring.h"
 #include "game/minigames/ThrowBasketball/Cannon.h"
 #include "game/minigames/ThrowBasketball/MiniGameThrowBasketball.h"
 #include "game/minigames/ThrowBasketball/ProjectileThrow.h"
@@ -132,6 +134,18 @@ bool SolveThrowBasketball(kit::Fingers& fingers, engine::GameObject* target, std
     }
     error = target->name + " was still undecided";
     return false;
+}
+
+kit::Reading ReadThrowBasketball(ThrowBasketball& duel, const std::string& name) {
+    const BasketballScoring* scoring = duel.basketballScoring.get();
+    auto* hud = duel.minigameInMap ? duel.minigameInMap->gameObject()->GetComponent<MiniGameThrowBasketball>()
+                                   : nullptr;
+    if (name == "you" && scoring) return scoring->GetScorePlayer();
+    if (name == "monster" && scoring) return scoring->GetScoreMonster();
+    if (name == "turn" && hud && hud->txtNumberRound) return hud->txtNumberRound->text;
+    if (name == "whose" && hud && hud->txtTurn) return hud->txtTurn->text;
+    if (name == "gauge" && hud) return hud->GaugeFill();
+    return std::nullopt;
 }
 
 }  // namespace content::minigames

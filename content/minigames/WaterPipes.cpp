@@ -287,7 +287,9 @@ RepairWaterSystem* PlaceWaterPipes(Transform* parent, const WaterPipesDef& def) 
     game->tutorialsInMiniGame = hand;
 
     kit::EnlistKind<MinigameRepairWaterSystem>(
-        parent, game, def.hint, {.kind = kWaterPipesKind, .solver = SolveWaterPipes}, BuildHud);
+        parent, game, def.hint,
+        {.kind = kWaterPipesKind, .solver = SolveWaterPipes, .readings = kit::ReaderOf(ReadWaterPipes)},
+        BuildHud);
     return game;
 }
 

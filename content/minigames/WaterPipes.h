@@ -50,5 +50,8 @@ RepairWaterSystem* PlaceWaterPipes(engine::Transform* parent, const WaterPipesDe
 // interact button, each segment touched on screen until it is right.
 inline constexpr const char* kWaterPipesKind = "RepairWaterSystem";
 bool SolveWaterPipes(kit::Fingers& fingers, engine::GameObject* pipes, std::string& error);
+// Its scenario readings: "off" (each segment's quarter turns off, -1 for none), "right" (every
+// segment right), "left" (the seconds left on its HUD, 0 before it has one).
+kit::Reading ReadWaterPipes(RepairWaterSystem& game, const std::string& name);
 
 }  // namespace content::minigames

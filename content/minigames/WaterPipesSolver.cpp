@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/RepairWaterSystem/MinigameRepairWaterSystem.h"
 #include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
 #include "game/minigames/RepairWaterSystem/WaterPipe.h"
 
@@ -59,6 +60,23 @@ bool SolveWaterPipes(kit::Fingers& fingers, engine::GameObject* target, std::str
         return false;
     }
     return true;
+}
+
+kit::Reading ReadWaterPipes(RepairWaterSystem& game, const std::string& name) {
+    if (name == "off" || name == "right") {
+        engine::Json::Tree off = engine::Json::Tree::array();
+        bool right = true;
+        for (const auto& pipe : game.lstWaterPipe) {
+            off.push_back(pipe ? pipe->numberCheckWin : -1);
+            right = right && pipe && pipe->numberCheckWin == 0;
+        }
+        return name == "off" ? off : engine::Json::Tree(right);
+    }
+    if (name == "left") {
+        auto* hud = dynamic_cast<MinigameRepairWaterSystem*>(game.minigameInMap.get());
+        return hud ? hud->timeCurrent : 0.0f;
+    }
+    return std::nullopt;
 }
 
 }  // namespace content::minigames

@@ -270,7 +270,9 @@ WeightBalance* PlaceWeightBalance(Transform* parent, const WeightBalanceDef& def
     chest->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
     game->lidChest = LidHingeZ(chest);
     kit::EnlistKind<MinigameWeightBalance>(parent, game, def.hint,
-                                           {.kind = kWeightBalanceKind, .solver = SolveWeightBalance},
+                                           {.kind = kWeightBalanceKind,
+                                            .solver = SolveWeightBalance,
+                                            .readings = kit::ReaderOf(ReadWeightBalance)},
                                            BuildWeightBalanceHud);
     return game;
 }

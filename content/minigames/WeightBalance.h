@@ -45,6 +45,10 @@ WeightBalance* PlaceWeightBalance(engine::Transform* parent, const WeightBalance
 // tapped where they are drawn, until a balloon pops.
 inline constexpr const char* kWeightBalanceKind = "WeightBalance";
 bool SolveWeightBalance(kit::Fingers& fingers, engine::GameObject* target, std::string& error);
+// Its scenario readings: "tilt" (the beam's roll in degrees, positive towards pan 1), "pan0",
+// "pan1" (their totals), "cubes0", "cubes1" (cubes dropped on each), "monsterTurn", "popped"
+// (balloons popped), "heightSteps" (times the beam was lowered).
+kit::Reading ReadWeightBalance(WeightBalance& balance, const std::string& name);
 
 MinigameWeightBalance* BuildWeightBalanceHud(engine::Transform* hud);
 

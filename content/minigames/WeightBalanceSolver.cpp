@@ -6,6 +6,7 @@
 #include "content/minigames/WeightBalance.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/WeightBalance/Balloon.h"
 #include "game/minigames/WeightBalance/CubeWeight.h"
 #include "game/minigames/WeightBalance/Weight.h"
 #include "game/minigames/WeightBalance/WeightBalance.h"
@@ -116,6 +117,31 @@ bool SolveWeightBalance(kit::Fingers& fingers, engine::GameObject* target, std::
     }
     error = target->name + " was still undecided";
     return false;
+}
+
+namespace {
+int CubesOn(const Weight* pan) {
+    engine::Transform* parent = pan->parentBalanceWeight.get();
+    return parent ? parent->childCount() : 0;
+}
+}  // namespace
+
+kit::Reading ReadWeightBalance(WeightBalance& balance, const std::string& name) {
+    const auto& pans = balance.lstweightRelease;
+    if (name == "tilt") return balance.Tilt();
+    if (name == "monsterTurn") return balance.GetTurnMonster();
+    if (name == "heightSteps") return balance.GetHeightBalance();
+    if (name == "popped") {
+        int popped = 0;
+        for (const auto& b : balance.lstBallon) popped += b && b->Popped() ? 1 : 0;
+        return popped;
+    }
+    for (size_t i = 0; i < pans.size() && i < 2; ++i) {
+        if (!pans[i]) continue;
+        if (name == "pan" + std::to_string(i)) return pans[i]->weightCurrent;
+        if (name == "cubes" + std::to_string(i)) return CubesOn(pans[i].get());
+    }
+    return std::nullopt;
 }
 
 }  // namespace content::minigames

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Pilot.h"
+#include "app/Scenario.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
 #include "content/kit/Scale.h"
@@ -89,6 +90,34 @@ TEST_F(FuseBoxTest, TheBoxIsBackedOutOfLostAndWonThroughItsHud) {
     std::vector<Json> lines;
     ASSERT_EQ(room.Run(ReadScenario("fuse-box.json"), lines), 0) << lines.back().dump();
     EXPECT_NEAR(DoorYaw(), 90, 1);
+}
+
+// A kind's readings are read by name through the puzzle's path or one above it; a reading the
+// kind does not have fails with why, and a reading with no value to hold it to is refused
+// before anything runs.
+TEST_F(FuseBoxTest, TheBoxsReadingsAreReadByNameAndAnUnknownOneFailsWithWhy) {
+    std::vector<Json> lines;
+    EXPECT_EQ(room.Run(R"([
+        {"expect": {"minigame": "Map9/FuseBox/Box", "reading": "door", "is": 0}},
+        {"expect": {"duel": "Map9", "reading": "door", "atLeast": 0}},
+        {"expect": {"minigame": "Map9/FuseBox/Box", "reading": "fuses", "is": 3}}
+    ])",
+                       lines),
+              1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["actual"], 0);
+    EXPECT_TRUE(lines[1]["ok"]);
+    EXPECT_EQ(lines[2]["error"], "Box has no minigame reading \"fuses\"");
+
+    for (const char* bad : {R"({"minigame": "Map9/FuseBox/Box", "reading": "door"})",
+                            R"({"minigame": "Map9/FuseBox/Box", "reading": "door", "is": 0, "atLeast": 0})",
+                            R"({"minigame": "Map9/FuseBox/Box", "reading": 3, "is": 0})",
+                            R"({"duel": "", "reading": "door", "is": 0})"}) {
+        std::string error;
+        EXPECT_FALSE(app::Scenario::Parse(std::string(R"({"steps": [{"expect": )") + bad + "}]}", error))
+            << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
 }
 
 // The bought hint seats the live fuse without the box ever being entered.
