@@ -10,6 +10,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/HighlightEffect.h"
@@ -24,9 +25,9 @@
 #include "game/items/BallClawMachine.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawArrow.h"
-#include "game/minigames/ClawMachine/ClawCable.h"
 #include "game/minigames/ClawMachine/ClawGrip.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
+#include "game/minigames/ClawMachine/ClawRope.h"
 #include "game/minigames/ClawMachine/IdentificationItemClawMachine.h"
 #include "game/minigames/ClawMachine/ItemClawMachine.h"
 #include "game/minigames/ClawMachine/MiniGameClawMachine.h"
@@ -49,6 +50,8 @@ const Color kBomb = Color::FromBytes(24, 24, 28);
 constexpr float kWall = 0.2f;
 constexpr float kBall = 0.4f;  // radius, as the capsule ball's
 constexpr float kGlassTop = 6.8f, kMarqueeTop = 7.8f;
+// Enough links for the rope to bow as the claw starts and stops.
+constexpr int kRopeLinks = 6;
 // The chute's hole in the playfield, at the claw's far corner.
 constexpr float kHoleX = 2.2f, kHoleZ = 0.4f;
 
@@ -226,6 +229,27 @@ Transform* Claw(Transform* gantry, ClawMachine* machine, ClawGrip*& grip) {
     return c;
 }
 
+// The rope the claw hangs from, a chain of light links that the aim's ray passes through.
+void Rope(Transform* r, ClawMachine* machine, Transform* claw) {
+    auto* rope = GameObject::Create("Rope", r)->AddComponent<ClawRope>();
+    rope->claw = claw;
+    rope->top = kGlassTop - 0.1f;
+    for (int i = 0; i < kRopeLinks; ++i) {
+        GameObject* link = GameObject::Create("Link " + std::to_string(i), rope->transform());
+        link->layer = engine::LayerMask::NameToLayer("Ignore Raycast");
+        link->AddComponent<engine::SphereCollider>()->radius = 0.05f;
+        auto* body = link->AddComponent<engine::Rigidbody>();
+        body->mass = 0.05f;
+        body->drag = 1.5f;
+        body->angularDrag = 1.5f;
+        body->isKinematic = true;
+        kit::Part(link->transform(),
+                  {.name = ClawRope::kStrand, .color = kSteel, .type = PrimitiveType::Cylinder});
+        rope->links.push_back(body);
+        machine->lstRbRope.push_back(body);
+    }
+}
+
 // A ball that rolls and falls on its own, kept inside the machine.
 void Loose(GameObject* ball, bool bomb, Transform* home) {
     ball->tag = "Items";
@@ -293,14 +317,7 @@ ClawMachine* PlaceClawMachine(Transform* parent, const ClawMachineDef& def) {
                      .to = {kPlayHalfX, kGlassTop - 0.12f, z},
                      .diameter = 0.1f,
                      .color = kSteel});
-    GameObject* cable = kit::Part(r, {.name = "Metal Cable",
-                                      .at = {},
-                                      .size = Vector3::one(),
-                                      .color = kSteel,
-                                      .type = PrimitiveType::Cylinder});
-    auto* hang = cable->AddComponent<ClawCable>();
-    hang->claw = claw;
-    hang->top = kGlassTop - 0.1f;
+    Rope(r, machine, claw);
 
     // The chute's trigger, down in the base under the hole, and where a won ball is shown.
     GameObject* chute = GameObject::Create("Chute", r);

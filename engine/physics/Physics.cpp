@@ -17,6 +17,19 @@ void Physics::SetQueriesHitTriggers(bool hit) {
     PhysicsWorld::Current().SetQueriesHitTriggers(hit);
 }
 
+int Physics::AddPointJoint(Rigidbody& a, Vector3 anchorA, Rigidbody* b, Vector3 anchorB) {
+    return PhysicsWorld::Current().AddPointJoint(a, anchorA, b, anchorB);
+}
+void Physics::SetJointAnchors(int joint, Vector3 anchorA, Vector3 anchorB) {
+    PhysicsWorld::Current().SetJointAnchors(joint, anchorA, anchorB);
+}
+void Physics::RemoveJoint(int joint) {
+    PhysicsWorld::Current().RemoveJoint(joint);
+}
+bool Physics::HasJoint(int joint) {
+    return PhysicsWorld::Current().HasJoint(joint);
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     PhysicsWorld::Current().SetLayersCollide(layer1, layer2, !ignore);
 }

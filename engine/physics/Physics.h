@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 // The 3-D physics world of the current runtime: settings, the layer collision matrix and
 // queries. Queries see every collider at its transform's current place, moved or made this
@@ -57,6 +58,14 @@ class Physics {
     static std::vector<Collider*> OverlapSphere(
         Vector3 position, float radius, int layerMask = AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Ball joints (PhysicsWorld::AddPointJoint): a point of `a` held to a point of `b`, or to a
+    // fixed point of the world when `b` is none; 0 when a body is not in the world. A joint
+    // goes with either body.
+    static int AddPointJoint(Rigidbody& a, Vector3 anchorA, Rigidbody* b, Vector3 anchorB);
+    static void SetJointAnchors(int joint, Vector3 anchorA, Vector3 anchorB);
+    static void RemoveJoint(int joint);
+    static bool HasJoint(int joint);
 };
 
 }  // namespace engine

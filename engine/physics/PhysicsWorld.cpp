@@ -156,6 +156,7 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
+    for (auto& b : bodies) TakeJointsOut(*b);
     for (auto& e : colliders) Unplace(*e);
     for (auto& b : bodies) RemoveBodyFromWorld(*b);
 }
@@ -280,6 +281,7 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
         if (e->body == b) e->body = nullptr;
     }
     impl_->RemoveBodyFromWorld(*b);
+    impl_->DropJoints(*b);
     SwapRemove(impl_->bodies, b->index);
     rb.entry_ = nullptr;
     impl_->topologyDirty = true;
@@ -484,6 +486,7 @@ void PhysicsWorld::Impl::AddBodyToWorld(BodyEntry& b) {
 
 void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyEntry& b) {
     if (!b.inWorld) return;
+    TakeJointsOut(b);
     world.removeRigidBody(b.body.get());
     b.inWorld = false;
 }
@@ -492,6 +495,7 @@ void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyEntry& b) {
 
 void PhysicsWorld::Impl::Step(float dt) {
     Sync(true);
+    PutJointsIn();
     for (auto& b : bodies) b->preStepVelocity = FromBt(b->body->getLinearVelocity());
     world.stepSimulation(dt, 0);
     for (auto& b : bodies) {

@@ -60,6 +60,19 @@ class PhysicsWorld {
     // The normal of what the controller would stand on along a short ray down from `from`.
     bool SurfaceBelow(const CharacterController& self, Vector3 from, float depth, Vector3& normal);
 
+    // Joints: a point of body `a` held to a point of body `b`, or to a fixed point of the world
+    // when there is no `b`; they turn freely about it (a ball joint). An anchor is in world
+    // units along its body's own axes from the body's origin (a body's frame carries no
+    // scale); with no `b`, `anchorB` is the point of the world. The joint's id, or 0 when a
+    // body is not in the world (disabled). A joint goes when either of its bodies leaves the
+    // world for good (disabled or destroyed); it rests while a body is only being rebuilt.
+    int AddPointJoint(Rigidbody& a, Vector3 anchorA, Rigidbody* b, Vector3 anchorB);
+    // Moves a joint's anchors (a rope paid out or wound in); nothing for a joint that is gone.
+    void SetJointAnchors(int joint, Vector3 anchorA, Vector3 anchorB);
+    void RemoveJoint(int joint);
+    bool HasJoint(int joint) const;
+    size_t jointCount() const;
+
     Bounds BoundsOf(const Collider& collider);
     // The nearest enabled rigid body on the collider's object or a parent (none for a controller).
     static Rigidbody* AttachedBody(const Collider& collider);

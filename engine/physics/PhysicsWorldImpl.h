@@ -104,6 +104,16 @@ struct BodyEntry {
     size_t index = 0;  // in Impl::bodies
 };
 
+// A joint between two bodies (or a body and the world, `b` none); in Bullet's world only while
+// both bodies are, put back at the next step after a body was taken out to be rebuilt.
+struct JointEntry {
+    int id = 0;
+    BodyEntry* a = nullptr;
+    BodyEntry* b = nullptr;
+    std::unique_ptr<btPoint2PointConstraint> constraint;
+    bool inWorld = false;
+};
+
 // Which pairs Bullet looks at: those on colliding layers where something moves and a
 // notification or a response could follow. Static against static costs nothing.
 struct PairFilter : btOverlapFilterCallback {
@@ -125,6 +135,9 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
+    // After the bodies, so a joint is freed before the bodies it holds.
+    std::vector<std::unique_ptr<JointEntry>> joints;
+    int nextJoint = 1;
     bool topologyDirty = false;     // bodies came or went: colliders look for theirs again
     bool filterDirty = false;       // the layer matrix changed: every pair is filtered again
     bool posesDirty = true;         // something joined: poses are read even if no transform moved
@@ -171,6 +184,11 @@ struct PhysicsWorld::Impl {
     void AddBodyToWorld(BodyEntry& b);
     void RemoveBodyFromWorld(BodyEntry& b);
     void WriteBack(BodyEntry& b);
+    // Joints leave Bullet's world before a body of theirs does, and come back with it.
+    void TakeJointsOut(const BodyEntry& b);
+    void PutJointsIn();
+    void DropJoints(const BodyEntry& b);
+    JointEntry* FindJoint(int id) const;
     void DropTouches(const Collider* c);
 
     // The collider a Bullet object (and compound child, or -1) stands for.

@@ -16,6 +16,7 @@
 #include "game/kernel/CalculationExtensions.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
+#include "game/minigames/ClawMachine/ClawRope.h"
 #include "game/minigames/ClawMachine/IdentificationItemClawMachine.h"
 #include "game/minigames/ClawMachine/ItemClawMachine.h"
 #include "game/minigames/ClawMachine/MiniGameClawMachine.h"
@@ -90,6 +91,36 @@ class ClawMachineTest : public MiniGameTest {
         ball->GetComponent<engine::Rigidbody>()->SetVelocity(Vector3::zero());
     }
     bool Lost() { return monster.object->activeSelf(); }
+    ClawRope* Rope() { return machine->GetComponentInChildren<ClawRope>(true); }
+    bool RopeKinematic() {
+        return std::all_of(machine->lstRbRope.begin(), machine->lstRbRope.end(),
+                           [](const auto& l) { return l->isKinematic; });
+    }
+    // How far the rope's links are off the plumb line under the gantry, the most of any.
+    float RopeBow() {
+        float most = 0;
+        const Vector3 top = Rope()->TopPoint();
+        for (const auto& link : machine->lstRbRope) {
+            const Vector3 off = link->transform()->position() - top;
+            most = std::max(most, std::sqrt(off.x * off.x + off.z * off.z));
+        }
+        return most;
+    }
+    // How far apart the chain's joints have come: each link's end from the next one's, the
+    // first from the gantry and the last from the claw.
+    float RopeGap() {
+        const auto& links = machine->lstRbRope;
+        const float half = Rope()->LinkLength() / 2;
+        auto end = [&](size_t i, float sign) {
+            return links[i]->transform()->TransformPoint(Vector3(0, sign * half, 0) /
+                                                         links[i]->transform()->lossyScale().y);
+        };
+        float gap = std::max(Vector3::Distance(end(0, 1), Rope()->TopPoint()),
+                             Vector3::Distance(end(links.size() - 1, -1), Rope()->BottomPoint()));
+        for (size_t i = 1; i < links.size(); ++i)
+            gap = std::max(gap, Vector3::Distance(end(i - 1, -1), end(i, 1)));
+        return gap;
+    }
 
     Door* door = nullptr;
     content::monsters::PlacedMonster monster;
@@ -214,6 +245,48 @@ TEST_F(ClawMachineUntimedTest, AGrabIgnoresTheArrowsAndAlwaysEndsAtTheChuteCorne
         EXPECT_NEAR(ClawAt().z, HUD::kLimitZ, 1e-3);
         EXPECT_TRUE(clawUI->btnMoveHook->interactable());
     }
+}
+
+TEST_F(ClawMachineUntimedTest, TheRopeHangsStillUntilPlayedThenSwingsAfterTheClawAndStaysWhole) {
+    ASSERT_EQ(machine->lstRbRope.size(), Rope()->links.size());
+    ASSERT_GE(machine->lstRbRope.size(), 3u);
+    Seconds(1);
+    EXPECT_TRUE(RopeKinematic());
+    EXPECT_LT(RopeBow(), 1e-3f) << "laid straight down to the claw";
+    EXPECT_TRUE(Rope()->Jointed());
+    Enter();
+    EXPECT_FALSE(RopeKinematic()) << "simulated from the entry";
+    Seconds(2);
+    const float resting = RopeBow();
+    float swing = 0, gap = 0;
+    auto watch = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            Step();
+            swing = std::max(swing, RopeBow());
+            gap = std::max(gap, RopeGap());
+        }
+    };
+    engine::ScriptedInput& input = engine::Input::scripted();
+    const int finger =
+        input.TouchDown(static_cast<engine::RectTransform*>(Control("btnRight"))->WorldCenter());
+    watch(1);
+    input.TouchUp(finger);
+    watch(1.5);
+    EXPECT_GT(swing, resting + 0.05f) << "the links lag behind the claw and swing on after it stops";
+    // A drop pays the rope out by 5 of the gantry's units: the links lengthen with it.
+    Tap(Control("btnMoveHook"));
+    watch(1.2);
+    EXPECT_LT(gap, 0.1f) << "the chain holds together, from the gantry to the claw";
+}
+
+TEST_F(ClawMachineTest, TheRopeIsHeldStillAgainEightSecondsAfterALoss) {
+    Enter();
+    Seconds(12.5);
+    ASSERT_TRUE(Lost());
+    Seconds(7);
+    EXPECT_FALSE(RopeKinematic());
+    Seconds(1);
+    EXPECT_TRUE(RopeKinematic());
 }
 
 TEST_F(ClawMachineTest, TwoBallsThroughTheChuteWithinTwoSecondsCountOnce) {
