@@ -28,6 +28,7 @@ void RegisterDesktopScenarioSteps();
 // In app/MiniGameSteps.cpp and app/MiniGameViewSteps.cpp.
 void RegisterMiniGameScenarioSteps();
 void RegisterMiniGameViewScenarioSteps();
+void RegisterWorldTouchScenarioSteps();
 // In app/MonsterSteps.cpp; after the player steps, whose "dump" it widens.
 void RegisterMonsterScenarioSteps();
 
@@ -181,6 +182,7 @@ void RegisterCoreScenarioSteps() {
     RegisterDesktopScenarioSteps();
     RegisterMonsterScenarioSteps();
     RegisterMiniGameScenarioSteps();
+    RegisterWorldTouchScenarioSteps();
     RegisterMiniGameViewScenarioSteps();
     RegisterPuzzleScenarioSteps();
 }

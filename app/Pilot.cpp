@@ -367,10 +367,19 @@ void Pilot::Lift(int finger) {
 }
 
 void Pilot::TapScreen(Vector2 screen) {
+    Lift(Press(screen));
+}
+
+int Pilot::Press(Vector2 screen) {
     WaitOutAd();
     const int finger = Script(session_).TouchDown(screen);
     Frame();
-    Script(session_).TouchUp(finger);
+    return finger;
+}
+
+void Pilot::Slide(int finger, Vector2 screen) {
+    if (finger < 0) return;
+    Script(session_).TouchMove(finger, screen);
     Frame();
 }
 

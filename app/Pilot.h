@@ -56,6 +56,8 @@ class Pilot : public content::kit::Fingers {
     int Hold(engine::Component* control, std::string& error) override;
     void Lift(int finger) override;
     void TapScreen(engine::Vector2 screen) override;
+    int Press(engine::Vector2 screen) override;
+    void Slide(int finger, engine::Vector2 screen) override;
     void Wait(float seconds) override;
     bool StickShowing() const override;
     bool Lost() const override { return LoseScreenUp(); }

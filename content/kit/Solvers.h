@@ -39,6 +39,11 @@ class Fingers {
     virtual void Lift(int finger) = 0;
     // Taps the screen at a point (pixels from the bottom left), as on what is drawn there.
     virtual void TapScreen(engine::Vector2 screen) = 0;
+    // Puts a finger down on the screen at a point and keeps it there, for a drag or a swipe
+    // across what is drawn there; the finger, which `Slide` moves and `Lift` lifts.
+    virtual int Press(engine::Vector2 screen) = 0;
+    // Moves a finger `Press` put down to a point, over one frame.
+    virtual void Slide(int finger, engine::Vector2 screen) = 0;
     // Whether the player's stick shows (the view is the player's).
     virtual bool StickShowing() const = 0;
     // Whether the lose screen is up.

@@ -1,6 +1,7 @@
 #include "content/minigames/MiniGameHudKit.h"
 
 #include "engine/ui/Image.h"
+#include "game/minigames/WorldPointer.h"
 
 namespace content::minigames {
 
@@ -33,6 +34,14 @@ engine::Text* HudText(engine::Transform* parent, const HudTextDef& def) {
         ui::AddText(ui::FullScreen(def.name, go->transform()), def.text, def.fontSize, kHudText);
     text->raycastTarget = false;
     return text;
+}
+
+engine::Button* BackButton(engine::Transform* safe) {
+    return ui::AddButton(ui::Placed("btnBack", safe, {0, 1}, {150, -90}, {220, 100}), kHudButton, "BACK", 40);
+}
+
+void WorldPointerOn(engine::GameObject* hudRoot) {
+    hudRoot->AddComponent<WorldPointer>();
 }
 
 }  // namespace content::minigames

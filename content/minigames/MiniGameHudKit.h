@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 
@@ -50,5 +51,25 @@ struct HudTextDef {
     int fontSize = 48;
 };
 engine::Text* HudText(engine::Transform* parent, const HudTextDef& def);
+
+// The HUD of a kind played in the world (`BackButtonHud`): a line saying what to do at the
+// top, the back button at the top left, and the pointer that hands touches to the pieces
+// under them, which lives on the HUD so the pieces take touches only while it shows.
+engine::Button* BackButton(engine::Transform* safe);
+void WorldPointerOn(engine::GameObject* hudRoot);
+template <class Hud>
+Hud* WorldHud(engine::Transform* panel, const std::string& what) {
+    MiniGameHud h = HudRoot(Hud::kClassName, panel);
+    auto* hud = h.root->template AddComponent<Hud>();
+    hud->btnBack = BackButton(h.safe);
+    HudText(h.safe, {.name = "txtWhat",
+                     .anchor = {1, 0},
+                     .position = {-360, 120},
+                     .size = {640, 70},
+                     .text = what,
+                     .fontSize = 30});
+    WorldPointerOn(h.root);
+    return hud;
+}
 
 }  // namespace content::minigames

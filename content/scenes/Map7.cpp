@@ -4,11 +4,12 @@
 #include "content/items/ItemTemplates.h"
 #include "content/items/LockTemplates.h"
 #include "content/kit/MapKit.h"
+#include "content/minigames/Mannequin.h"
+#include "content/minigames/Painting.h"
 #include "content/monsters/MonsterKit.h"
 #include "content/props/PropKit.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map7Layout.h"
-#include "engine/math/Quaternion.h"
 #include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
 #include "game/items/Door.h"
@@ -112,10 +113,15 @@ void Furnish(engine::Transform* r) {
     for (size_t i = 0; i < std::size(crates); ++i)
         props::Crate(
             r, {.name = std::to_string(i), .position = crates[i], .yaw = 17.0f * static_cast<float>(i)});
-    props::BrokenPlanks(r, {.name = "Offcuts", .position = {-12, 0, 28}, .yaw = 30, .planks = 5, .seed = 7});
+    props::BrokenPlanks(r, {.name = "Offcuts", .position = {-12, 0, 15}, .yaw = 30, .planks = 5, .seed = 7});
     props::BrokenPlanks(r, {.name = "Scraps", .position = {13, 0, 102}, .yaw = -20, .seed = 3});
     props::Cobweb(r, {.name = "Corner", .position = {-kHalfWidth, kWallTop, kStart}, .size = 1.2f});
     props::Cobweb(r, {.name = "Exit", .position = {kHalfWidth, kWallTop, kPaperWall}, .yaw = 180});
+}
+
+// A hint's trigger across the whole width at `z`.
+kit::VolumeDef HintAcross(float z) {
+    return {.center = {0, 2.5f, z}, .size = {kWidth, 5, 3}};
 }
 
 void BuildPictureRoom(engine::Transform* r) {
@@ -123,21 +129,35 @@ void BuildPictureRoom(engine::Transform* r) {
         r,
         {.name = "PictureDoor", .position = {kPictureDoorX, 0, kPictureWall}, .type = Door::TypeDoor::None});
     door->gameObject()->tag = Preconsts::TagUntagged;
-    items::PlaceNumberLock(r, {.name = "PictureLock",
-                               .position = {kLockX, 0, kPictureWall - kit::kWallThickness / 2},
-                               .random = true,
-                               .digits = 4,
-                               .door = door->door.get(),
-                               .openYaw = items::kDoorOpenAngle});
+    LockPassword* lock =
+        items::PlaceNumberLock(r, {.name = "PictureLock",
+                                   .position = {kLockX, 0, kPictureWall - kit::kWallThickness / 2},
+                                   .random = true,
+                                   .digits = 4,
+                                   .door = door->door.get(),
+                                   .openYaw = items::kDoorOpenAngle});
+    // The painting has no paid way through: its hint only tells.
+    minigames::PlacePainting(r, {.name = "ArrangePictures",
+                                 .position = kPainting,
+                                 .lock = lock,
+                                 .hint = {.name = Preconsts::SuggestInstallingPaintings,
+                                          .reward = false,
+                                          .trigger = HintAcross(kSpawn.z + 3)}});
+    Speech(r, "Speech Pieces", kSpawn.z + 2, {Preconsts::Speech43You, Preconsts::Speech44The});
 }
 
 void BuildMannequinRoom(engine::Transform* r) {
-    // Until the mannequin is posed to open it, the door stands open.
+    // Only the pose opens the door.
     Door* door = items::PlaceDoor(r, {.name = "MannequinDoor",
                                       .position = {kMannequinDoorX, 0, kMannequinWall},
                                       .type = Door::TypeDoor::None});
     door->gameObject()->tag = Preconsts::TagUntagged;
-    door->door->SetLocalRotation(engine::Quaternion::Euler(0, items::kDoorOpenAngle, 0));
+    minigames::PlaceMannequin(r, {.name = "AssembleMannequin",
+                                  .position = kMannequin,
+                                  .door = door->door.get(),
+                                  .hint = {.name = Preconsts::SuggestMakePoseForMannequin,
+                                           .trigger = HintAcross(kPictureWall + 3)}});
+    Speech(r, "Speech Mannequin", kPictureWall + 5, {Preconsts::Speech34I, Preconsts::Speech35Let});
     // Something stands by the far wall as the player comes in, crosses behind the mannequin
     // and is gone.
     monsters::Glimpse(r, {.monster = {.name = "Quillon",
@@ -175,7 +195,7 @@ void Light(engine::Transform* r) {
         Color color;
         float intensity;
     } lamps[] = {
-        {"EaselLamp", {-6, 10, 22}, Color::FromBytes(255, 196, 130), 1.0f},
+        {"EaselLamp", {-6, 9, 23}, Color::FromBytes(255, 206, 150), 1.4f},
         {"DoorLamp", {8, 10, 32}, Color::FromBytes(255, 180, 120), 0.6f},
         {"MannequinLamp", {0, 10, 54}, Color::FromBytes(255, 214, 170), 0.9f},
         {"LatheLamp", {12, 10, 64}, Color::FromBytes(200, 150, 110), 0.4f},
