@@ -52,8 +52,8 @@ struct HudTextDef {
 };
 engine::Text* HudText(engine::Transform* parent, const HudTextDef& def);
 
-// The HUD of a kind played in the world (`BackButtonHud`): a line saying what to do at the
-// top, the back button at the top left, and the pointer that hands touches to the pieces
+// The HUD of a kind played in the world (`BackButtonHud`): the back button at the top left, a
+// line under it saying what to do, and the pointer that hands touches to the pieces
 // under them, which lives on the HUD so the pieces take touches only while it shows.
 engine::Button* BackButton(engine::Transform* safe);
 void WorldPointerOn(engine::GameObject* hudRoot);
@@ -63,11 +63,11 @@ Hud* WorldHud(engine::Transform* panel, const std::string& what) {
     auto* hud = h.root->template AddComponent<Hud>();
     hud->btnBack = BackButton(h.safe);
     HudText(h.safe, {.name = "txtWhat",
-                     .anchor = {1, 0},
-                     .position = {-360, 120},
-                     .size = {640, 70},
+                     .anchor = {0, 1},
+                     .position = {320, -190},
+                     .size = {560, 64},
                      .text = what,
-                     .fontSize = 30});
+                     .fontSize = 28});
     WorldPointerOn(h.root);
     return hud;
 }

@@ -197,7 +197,7 @@ void Light(engine::Transform* r) {
     } lamps[] = {
         {"EaselLamp", {-6, 9, 23}, Color::FromBytes(255, 206, 150), 1.4f},
         {"DoorLamp", {8, 10, 32}, Color::FromBytes(255, 180, 120), 0.6f},
-        {"MannequinLamp", {0, 10, 54}, Color::FromBytes(255, 214, 170), 0.9f},
+        {"MannequinLamp", {0, 9, 49}, Color::FromBytes(255, 214, 170), 1.5f},
         {"LatheLamp", {12, 10, 64}, Color::FromBytes(200, 150, 110), 0.4f},
         {"RingsLamp", {0, 10, 89}, Color::FromBytes(255, 200, 140), 1.0f},
         {"PaperLamp", {0, 10, 129}, Color::FromBytes(230, 210, 190), 0.9f},

@@ -19,6 +19,8 @@ void ArrangePictures::SetIdShadowAndPiecePainting() {
 }
 
 void ArrangePictures::InteractItem() {
+    // Its glow would wash over the pieces while they are played with.
+    StopHighlight();
     engine::Ref<ArrangePictures> self(this);
     EnterWithHud<MinigameArrangePictures>([self] {
         if (self) self->ActiveTutorialGame(true);

@@ -12,6 +12,8 @@
 #include "game/minigames/AssembleMannequin/MinigameAssembleMannequin.h"
 
 void AssembleMannequin::InteractItem() {
+    // Its glow would wash over the pieces while they are played with.
+    StopHighlight();
     engine::Ref<AssembleMannequin> self(this);
     EnterWithHud<MinigameAssembleMannequin>([self] {
         if (self && !self->isTutorialComplete) ObjectExtensions::ActiveObj(self->tutorialDrag, true);
