@@ -1,6 +1,7 @@
 #include "content/look/ChapterLook.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "engine/render/Light.h"
@@ -29,9 +30,15 @@ const SurfaceRule* RuleFor(const engine::GameObject* go, const engine::GameObjec
     return nullptr;
 }
 
+// "Water" as a word of its own ("Water", "Water 2"), not the start of another ("WaterPipes",
+// a puzzle that holds no water to look at).
 bool IsWater(const engine::GameObject* go, const engine::GameObject* root) {
+    constexpr std::string_view kWater = "Water";
     for (const engine::GameObject* g = go; g && g != root; g = g->parent())
-        if (StartsWith(g->name, "Water")) return true;
+        if (StartsWith(g->name, kWater) &&
+            (g->name.size() == kWater.size() ||
+             !std::isalpha(static_cast<unsigned char>(g->name[kWater.size()]))))
+            return true;
     return false;
 }
 

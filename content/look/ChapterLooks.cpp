@@ -225,6 +225,9 @@ const ChapterLookDef& Map5Look() {
                 {"CellWall", Concrete(Color(0.5f, 0.5f, 0.52f))},
                 {"CellFront", Concrete(Color(0.5f, 0.5f, 0.52f))},
                 {"Wall", Bricks()},
+                // The pipe wall: rusted pipes on a pale painted board, not dark metal on dark metal,
+                // so each piece's turn reads from across the room.
+                {"Metal Board", Plaster(Color(0.5f, 0.62f, 0.58f))},
             },
     };
     return look;

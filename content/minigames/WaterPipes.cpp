@@ -32,8 +32,8 @@ using engine::Transform;
 using engine::Vector3;
 using Type = WaterPipe::TypePipe;
 
-const Color kRust = Color::FromBytes(122, 70, 42);
-const Color kDarkRust = Color::FromBytes(70, 40, 26);
+const Color kRust = Color::FromBytes(176, 92, 48);
+const Color kDarkRust = Color::FromBytes(112, 58, 34);
 const Color kBoard = Color::FromBytes(44, 48, 46);
 const Color kIron = Color::FromBytes(60, 62, 64);
 const Color kBrass = Color::FromBytes(180, 146, 70);

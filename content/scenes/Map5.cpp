@@ -222,6 +222,13 @@ void Light(engine::Transform* r) {
     for (const L& l : lamps)
         kit::Lamp(
             r, {.name = l.name, .position = l.at, .color = l.color, .intensity = l.intensity, .range = 30});
+    // A work lamp hung in front of the pipe wall: the pump room's teal light alone leaves rust
+    // on a dark board unreadable, and the pipes must be told apart at a glance.
+    kit::Lamp(r, {.name = "PipeLamp",
+                  .position = {kPipes.x + 1.5f, 7.2f, kPumpWall - 3.5f},
+                  .color = Color::FromBytes(255, 222, 180),
+                  .intensity = 2.4f,
+                  .range = 11});
     kit::AmbientSound(r, {.name = "AmbientSound",
                           .position = {0, 3, 60},
                           .clip = "Map5Water",

@@ -69,12 +69,13 @@ std::string Steps(int chapter, const std::filesystem::path& out, const Shape& sh
             inside = row.minigame;
         }
         if (*row.steps) steps += std::string(", ") + row.steps;
-        // The blend into a view takes half a second.
-        steps += R"(, {"advance": 0.6}, {"screenshot": ")" +
+        // The blend into a view takes half a second; then a few frames drawn, as the first
+        // frame drawn after a stretch undrawn is not yet the picture a player sees.
+        steps += R"(, {"advance": 0.6}, {"draw": true}, {"frames": 3}, {"screenshot": ")" +
                  (out / (std::string(row.shot) + "-" + std::to_string(shape.width) + "x" +
                          std::to_string(shape.height) + ".png"))
                      .string() +
-                 R"("}, {"expect": {"hud": ")" + row.minigame + R"("}})";
+                 R"("}, {"expect": {"hud": ")" + row.minigame + R"("}}, {"draw": false})";
     }
     return R"({"steps": [)" + steps + "]}";
 }

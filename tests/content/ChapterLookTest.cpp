@@ -17,9 +17,11 @@
 #include "content/scenes/Map2Layout.h"
 #include "content/scenes/Map3Layout.h"
 #include "content/scenes/Map4Layout.h"
+#include "content/scenes/Map5Layout.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -389,6 +391,27 @@ TEST_F(ChapterLookTest, Map4ThePuzzlesReadAsWhatTheyAre) {
         Look(v.from, v.at);
         ExpectDarkButReadable(Save(v.name), v.name);
     }
+}
+
+// The pipe wall as its mini-game's view shows it, without the player's torch: the board pale
+// behind its rusted pipes, so each piece's turn reads at a glance, in a room still dark round it.
+TEST_F(ChapterLookTest, Map5ThePipeWallReadsByItsOwnLamp) {
+    SKIP_UNDER_SANITIZERS();
+    using namespace content::map5;
+    Load("Map5");
+    torch->intensity = 0;
+    // Played, the board no longer glows to be noticed.
+    auto* glow = ObjectPath::Find("Map5/WaterPipes/Board")->GetComponent<HighlightEffect>();
+    glow->SetHighlighted(false);
+    glow->innerGlow = 0;
+    Look(kPipes + Vector3(1.8f, 5.2f, -12.5f), kPipes + Vector3(0, 4.4f, 0));
+    const Shot s = Save("map5-pipes");
+    // The board's middle, between the rows of pipes; the room's corners.
+    const float board =
+        MeanLuma(s, kShotWidth * 2 / 5, kShotHeight * 2 / 5, kShotWidth * 3 / 5, kShotHeight / 2);
+    EXPECT_GT(board, 0.25f) << "the board is lit";
+    EXPECT_LT(MeanLuma(s, 0, kShotHeight * 7 / 8, kShotWidth / 8, kShotHeight), board / 2)
+        << "the corners stay dark";
 }
 
 // The colour steps' win cuts to the chest opening: the view carries a lamp of its own, so the
