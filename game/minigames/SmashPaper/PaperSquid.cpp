@@ -25,6 +25,13 @@ void PaperSquid::SetVelocPaper(engine::Vector3 velocity) {
     if (rb) rb->SetVelocity(velocity);
 }
 
+void PaperSquid::LieStill() {
+    SetIsKinematicPaper(false);
+    if (!rb) return;
+    rb->SetVelocity({0, 0, 0});
+    rb->SetAngularVelocity({0, 0, 0});
+}
+
 void PaperSquid::SetForceBouncePaper(float force) {
     canCollider = false;
     forcePaper = force;

@@ -24,6 +24,8 @@ class PaperSquid : public engine::Behaviour {
     void SetForceBouncePaper(float force);
     void SetCanColliderPoundingPaper(bool state) { canCollider = state; }
     void SetForcePaper(float force) { forcePaper = force; }
+    // Dynamic again where it was put, with no motion left from before it was picked up.
+    void LieStill();
 
     void OnCollisionEnter(const engine::Collision& collision) override;
     void Update() override;

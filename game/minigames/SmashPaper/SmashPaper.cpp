@@ -111,7 +111,7 @@ void SmashPaper::PaperMoveLocationStart(PaperSquid* tile, engine::Transform* tar
         ->SetEase(engine::Ease::Linear)
         .OnComplete([ref, smashPaper, comple = std::move(comple)] {
             if (comple) comple();
-            if (ref && !smashPaper) ref->SetIsKinematicPaper(false);
+            if (ref && !smashPaper) ref->LieStill();
         });
 }
 
