@@ -1,11 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/items/LockTemplates.h"
 #include "content/kit/MapKit.h"
 #include "content/minigames/Mannequin.h"
 #include "content/minigames/Painting.h"
+#include "content/minigames/PivotTable.h"
+#include "content/minigames/SmashPaper.h"
 #include "content/monsters/MonsterKit.h"
 #include "content/props/PropKit.h"
 #include "content/scenes/ChapterScenes.h"
@@ -73,8 +76,6 @@ void BuildRooms(engine::Transform* r) {
                        .color = kPlaster});
     CrossWall(r, "PictureWall", kPictureWall, kPictureDoorX, kTimberWall);
     CrossWall(r, "MannequinWall", kMannequinWall, kMannequinDoorX, kTimberWall);
-    // The rings room's and the paper room's ways out are open doorways until their puzzles'
-    // doors are hung in them with the puzzles.
     CrossWall(r, "RingsWall", kRingsWall, kRingsDoorX, kTimberWall);
     CrossWall(r, "PaperWall", kPaperWall, kPaperDoorX, kTimberWall);
     kit::Wall(r, {.name = "ExitWall",
@@ -172,9 +173,37 @@ void BuildMannequinRoom(engine::Transform* r) {
                           .seconds = 1.4f});
 }
 
+// The rings table in the middle of its room, its chest's key the one to the rings door.
+void BuildRingsRoom(engine::Transform* r) {
+    minigames::PlacePivotTable(r,
+                               {.name = "PivotTable",
+                                .position = kRings,
+                                .keyInside = items::kKeyRed,
+                                .hint = {.name = Preconsts::SuggestDragToArrangeAndRotateToLightUpTheButtons,
+                                         .trigger = HintAcross(kMannequinWall + 3)}});
+    items::PlaceDoor(
+        r, {.name = "RingsDoor", .position = {kRingsDoorX, 0, kRingsWall}, .keyIcon = items::kKeyRed});
+}
+
+// The paper duel: Ferrow waits across the mat, its prize the key to the paper door.
+void BuildPaperRoom(engine::Transform* r) {
+    const auto ferrow = monsters::PlaceMonster(
+        r,
+        {.name = "Ferrow", .kind = Name::Ferrow, .position = kPaper + minigames::kPaperMonster, .yaw = 180});
+    minigames::PlaceSmashPaper(r, {.name = "SmashPaper",
+                                   .position = kPaper,
+                                   .monster = ferrow.ai,
+                                   .keyIcon = items::kKeyBlue,
+                                   .hint = {.name = Preconsts::SuggestFlipYourOpponentsPieceOfPaperToWin,
+                                            .trigger = HintAcross(kRingsWall + 3)}});
+    items::PlaceDoor(
+        r, {.name = "PaperDoor", .position = {kPaperDoorX, 0, kPaperWall}, .keyIcon = items::kKeyBlue});
+    Speech(r, "Speech Duel", kRingsWall + 4,
+           {Preconsts::Speech49Hello, Preconsts::Speech50You, Preconsts::Speech51But});
+    Speech(r, "Speech Rules", kPaper.z - 8, {Preconsts::Speech52With, Preconsts::Speech53Come});
+}
+
 void BuildExit(engine::Transform* r) {
-    // The rings table and its chest stand round kRings, in the rings room; the paper duel's
-    // tiles and its monster round kPaper, in the paper room, with the duel's narrator lines.
     Speech(r, "Speech Last", kPaperWall + 4, {Preconsts::Speech55Let});
     items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {kExitDoorX, 0, kExitDoor}});
 }
@@ -227,6 +256,8 @@ void BuildMap7() {
     Furnish(r);
     BuildPictureRoom(r);
     BuildMannequinRoom(r);
+    BuildRingsRoom(r);
+    BuildPaperRoom(r);
     BuildExit(r);
     PlaceCheckpoints(m.map, r);
     Light(r);
