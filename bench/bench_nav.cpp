@@ -87,7 +87,7 @@ struct Map3 {
     // One chased frame: the player held where it stands, a monster that came near put back.
     void ChaseFrame() {
         GameController* game = GameController::Instance();
-        if (game && game->PlayerController) game->PlayerController->transform()->SetPosition(kPlayerAt);
+        if (game && game->PlayerController()) game->PlayerController()->transform()->SetPosition(kPlayerAt);
         for (size_t i = 0; i < 3; ++i) {
             engine::Transform* t = monsters[i]->transform();
             if (Vector3::Distance(t->position(), kPlayerAt) < 14) t->SetPosition(kRestart[i]);
