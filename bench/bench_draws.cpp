@@ -8,6 +8,9 @@
 // geometry merged and again with every piece drawn by its own renderer, the same frame at the
 // same game time, and the share of pixels that differ by more than a few levels is printed.
 // Also the most texture memory the renderer held in any of the views. Without Xvfb: n/a.
+//
+// `bench_draws --shots DIR` also writes every view as DIR/<Map>-<view>.png, so a change to the
+// renderer can be looked at, and its pixels compared, view by view before and after.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Desktop.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticBatch.h"
@@ -100,7 +104,16 @@ double LookChange() {
     return ChangedShare(merged, Pixels());
 }
 
-Count CountChapter(Runtime& runtime, const std::string& map) {
+void WriteShot(const std::string& dir, const std::string& map, size_t view) {
+    if (dir.empty()) return;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    std::string path = dir + "/" + map + "-" + std::to_string(view) + ".png";
+    if (!Renderer::Current().backend().ReadPixels(w, h, rgba) || !PngFile::Write(path, w, h, rgba))
+        std::fprintf(stderr, "bench_draws: cannot write %s\n", path.c_str());
+}
+
+Count CountChapter(Runtime& runtime, const std::string& map, const std::string& shots) {
     Count c;
     auto solution = Resources::Load<content::kit::MapSolution>(content::kit::SolutionName(map));
     if (!solution) return c;
@@ -116,6 +129,7 @@ Count CountChapter(Runtime& runtime, const std::string& map) {
         eyes->transform()->SetPosition(views[i].eye);
         eyes->transform()->SetRotation(Quaternion::LookRotation(views[i].forward));
         runtime.Step();
+        WriteShot(shots, map, i);
         FrameStats s = Renderer::Current().stats();
         total += s.drawCalls;
         c.textureBytes = std::max(c.textureBytes, s.textureBytes);
@@ -136,7 +150,8 @@ Count CountChapter(Runtime& runtime, const std::string& map) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string shots = argc == 3 && std::string(argv[1]) == "--shots" ? argv[2] : "";
     XvfbDisplay xvfb;
     if (!xvfb.ok()) {
         std::printf("draw calls: n/a (%s)\n", xvfb.why().c_str());
@@ -159,7 +174,7 @@ int main() {
     int64_t textureBytes = 0;
     for (int n = 1; n <= content::kChapterCount; ++n) {
         std::string map = "Map" + std::to_string(n);
-        Count c = CountChapter(runtime, map);
+        Count c = CountChapter(runtime, map, shots);
         const FrameStats& w = c.worstStats;
         std::printf("  %s worst view %d: %d shadow, %d UI, %d scene and post, %d lights\n", map.c_str(),
                     c.worstView, w.shadowDrawCalls, w.overlayDrawCalls,
