@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GLApi.h"
 #include "engine/render/GLShaders.h"
+#include "engine/render/LightClusters.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
 
@@ -69,11 +70,11 @@ void SetColor3(GLint at, Color c) {
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProjection, inflate, color, emission, unlit, physical, texture, normalMap, roughnessMap,
-        shadow0, shadow1, shadowMatrix, shadowTexel, material, textureST, ambient, eye, lightCount,
-        lightPosition, lightDirection, lightColor, lightInner, lightShadow, fogMode, fogParams, fogColor,
+        shadow0, shadow1, shadowMatrix, shadowTexel, material, textureST, ambient, eye, lightPosition,
+        lightDirection, lightColor, lightCone, clusters, tileScale, forward, fogMode, fogParams, fogColor,
         heightFog, glowColor, glow;
     void Make() {
-        id = Link(glsl::kMeshVertex, glsl::kMeshFragment);
+        id = Link(glsl::kMeshVertex, (glsl::ClusterConstants() + glsl::kMeshFragment).c_str());
         auto u = [&](const char* n) { return glGetUniformLocation(id, n); };
         viewProjection = u("uViewProjection");
         inflate = u("uInflate"), color = u("uColor"), emission = u("uEmission"), unlit = u("uUnlit");
@@ -81,9 +82,10 @@ struct MeshProgram {
         roughnessMap = u("uRoughnessMap"), shadow0 = u("uShadow0"), shadow1 = u("uShadow1");
         shadowMatrix = u("uShadowMatrix"), shadowTexel = u("uShadowTexel"), material = u("uMaterial");
         textureST = u("uTextureST"), ambient = u("uAmbient"), eye = u("uEye");
-        lightCount = u("uLightCount"), lightPosition = u("uLightPosition");
-        lightDirection = u("uLightDirection"), lightColor = u("uLightColor"), lightInner = u("uLightInner");
-        lightShadow = u("uLightShadow"), fogMode = u("uFogMode"), fogParams = u("uFogParams");
+        lightPosition = u("uLightPosition"), lightDirection = u("uLightDirection");
+        lightColor = u("uLightColor"), lightCone = u("uLightCone"), clusters = u("uClusters");
+        tileScale = u("uTileScale"), forward = u("uForward"), fogMode = u("uFogMode"),
+        fogParams = u("uFogParams");
         fogColor = u("uFogColor"), heightFog = u("uHeightFog"), glowColor = u("uGlowColor");
         glow = u("uGlow");
     }
@@ -194,30 +196,10 @@ struct ShadowMap {
 };
 
 constexpr int kShadowMaps = 2;
-// Texture units: the surface's three pictures, then the shadow maps.
+// Texture units: the surface's three pictures, the shadow maps, the light clusters, then one
+// that pictures are uploaded through, so an upload in the middle of a pass unbinds nothing.
 constexpr GLint kAlbedoUnit = 0, kNormalUnit = 1, kRoughnessUnit = 2, kShadowUnit = 3;
-
-// The lights of a run of draws: every light any of them takes, as long as they fit in one
-// draw's. A light that reaches none of a run's draws adds nothing to their pixels, so the run
-// looks as each draw did on its own.
-struct LightUnion {
-    std::array<uint8_t, kMaxLightsPerDraw> lights{};
-    int count = 0;
-
-    bool Join(const MeshDraw& d) {
-        std::array<uint8_t, kMaxLightsPerDraw> merged = lights;
-        int n = count;
-        for (int i = 0; i < d.lightCount; ++i) {
-            uint8_t l = d.lights[static_cast<size_t>(i)];
-            if (std::find(merged.begin(), merged.begin() + n, l) != merged.begin() + n) continue;
-            if (n == kMaxLightsPerDraw) return false;
-            merged[static_cast<size_t>(n++)] = l;
-        }
-        lights = merged;
-        count = n;
-        return true;
-    }
-};
+constexpr GLint kClusterUnit = kShadowUnit + kShadowMaps, kUploadUnit = kClusterUnit + 1;
 
 // Whether two draws show the same surface, so one call can draw both.
 bool SameLook(const MeshDraw& a, const MeshDraw& b) {
@@ -278,7 +260,7 @@ struct GLRenderBackend::State {
     DepthProgram depthOnly;
     FlatProgram flat;
     ScreenProgram bright, blur, composite;
-    GLuint white = 0, flatNormal = 0;
+    GLuint white = 0, flatNormal = 0, clusters = 0;
     GLuint repeatSampler = 0, clampSampler = 0;
     GLuint streamVao = 0, streamVbo = 0, screenVao = 0, instanceVbo = 0;
     std::vector<float> instanceData;
@@ -382,11 +364,15 @@ struct GLRenderBackend::State {
         if (!g.id) glGenTextures(1, &g.id);
         g.source = t.picture;
         g.revision = t.revision;
+        GLint active = GL_TEXTURE0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + kUploadUnit));
         glBindTexture(GL_TEXTURE_2D, g.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.picture->width(), t.picture->height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, t.picture->pixels().data());
         glGenerateMipmap(GL_TEXTURE_2D);
+        glActiveTexture(static_cast<GLenum>(active));
         return g.id;
     }
     GLuint Texture(const FrameTexture& t) { return Texture(t, white); }
@@ -426,6 +412,7 @@ struct GLRenderBackend::State {
         // Colour and depth-stencil, four bytes each; the linear frame's colour is half floats.
         bytes += area(output) * 8 + area(scene) * 12 + (area(glowA) + area(glowB)) * 8;
         for (const ShadowMap& m : shadows) bytes += int64_t{m.size} * m.size * 4;
+        bytes += int64_t{LightClusters::kWidth} * LightClusters::kHeight;
         return bytes;
     }
 
@@ -508,6 +495,7 @@ struct GLRenderBackend::State {
                 std::copy_n(l.shadowMatrix.data(), 16, matrices + l.shadow * 16);
         glUniformMatrix4fv(mesh.shadowMatrix, kShadowMaps, GL_FALSE, matrices);
         glUniform1f(mesh.shadowTexel, 1.0f / static_cast<float>(std::max(1, shadows[0].size)));
+        Lights(f);
         for (GLint unit : {kAlbedoUnit, kNormalUnit, kRoughnessUnit})
             glBindSampler(static_cast<GLuint>(unit), repeatSampler);
 
@@ -528,19 +516,15 @@ struct GLRenderBackend::State {
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
-        LightUnion lights;
         ForEachRun(
             opaque,
             [&](const MeshDraw& first, const MeshDraw& next) {
-                if (&first == &next) lights = {};
-                return first.mesh == next.mesh && SameLook(first, next) && lights.Join(next);
+                return first.mesh == next.mesh && SameLook(first, next);
             },
-            [&](const MeshDraw* const* run, size_t n) { DrawRun(f, run, n, lights, false); });
+            [&](const MeshDraw* const* run, size_t n) { DrawRun(f, run, n, false); });
         glCullFace(GL_FRONT);
         auto outline = [&](const MeshDraw* d) {
-            if (!d->outline) return;
-            LightUnion none;
-            DrawRun(f, &d, 1, none, true);
+            if (d->outline) DrawRun(f, &d, 1, true);
         };
         for (auto* d : opaque) outline(d);
         for (auto* d : see) outline(d);
@@ -548,11 +532,7 @@ struct GLRenderBackend::State {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (auto* d : see) {
-            LightUnion own;
-            own.Join(*d);
-            DrawRun(f, &d, 1, own, false);
-        }
+        for (auto* d : see) DrawRun(f, &d, 1, false);
         glDepthMask(GL_TRUE);
         for (GLint unit : {kAlbedoUnit, kNormalUnit, kRoughnessUnit})
             glBindSampler(static_cast<GLuint>(unit), 0);
@@ -578,9 +558,8 @@ struct GLRenderBackend::State {
         }
     }
 
-    // The run in one call: its first draw's material, `lights`, and every draw's matrices.
-    void DrawRun(const RenderFrame& f, const MeshDraw* const* run, size_t n, const LightUnion& lights,
-                 bool outlinePass) {
+    // The run in one call: its first draw's material and every draw's matrices.
+    void DrawRun(const RenderFrame& f, const MeshDraw* const* run, size_t n, bool outlinePass) {
         const MeshDraw& d = *run[0];
         GpuMesh& g = Upload(d.mesh);
         if (g.count == 0) return;
@@ -608,33 +587,45 @@ struct GLRenderBackend::State {
                 Bind(kRoughnessUnit, Texture(d.roughnessMap, white));
             }
         }
-        float pos[kMaxLightsPerDraw * 4], dir[kMaxLightsPerDraw * 4], col[kMaxLightsPerDraw * 4],
-            inner[kMaxLightsPerDraw];
-        int shadow[kMaxLightsPerDraw];
-        int count = plain ? 0 : lights.count;
+        DrawInstanced(g, run, n);
+    }
+
+    // The lights the clusters list, and the clusters, for every surface of the frame.
+    void Lights(const RenderFrame& f) {
+        constexpr int kMax = LightClusters::kMaxLights;
+        float pos[kMax * 4], dir[kMax * 4], col[kMax * 4], cone[kMax * 4];
+        const std::vector<int>& listed = f.clusters.lights();
+        int count = static_cast<int>(listed.size());
         for (int i = 0; i < count; ++i) {
-            const LightData& l = f.lights[lights.lights[static_cast<size_t>(i)]];
+            const LightData& l = f.lights[static_cast<size_t>(listed[static_cast<size_t>(i)])];
             float type = l.type == Light::Type::Directional ? 0.0f
                          : l.type == Light::Type::Point     ? 1.0f
                                                             : 2.0f;
             float* p = pos + i * 4;
             float* q = dir + i * 4;
             float* c = col + i * 4;
+            float* k = cone + i * 4;
             p[0] = l.position.x, p[1] = l.position.y, p[2] = l.position.z, p[3] = type;
             q[0] = l.direction.x, q[1] = l.direction.y, q[2] = l.direction.z, q[3] = l.range;
             c[0] = l.color.r, c[1] = l.color.g, c[2] = l.color.b, c[3] = l.cosOuter;
-            inner[i] = l.cosInner;
-            shadow[i] = l.shadow < kShadowMaps ? l.shadow : -1;
+            k[0] = l.cosInner, k[1] = l.shadow < kShadowMaps ? static_cast<float>(l.shadow) : -1.0f, k[2] = 0,
+            k[3] = 0;
         }
-        glUniform1i(mesh.lightCount, count);
         if (count > 0) {
             glUniform4fv(mesh.lightPosition, count, pos);
             glUniform4fv(mesh.lightDirection, count, dir);
             glUniform4fv(mesh.lightColor, count, col);
-            glUniform1fv(mesh.lightInner, count, inner);
-            glUniform1iv(mesh.lightShadow, count, shadow);
+            glUniform4fv(mesh.lightCone, count, cone);
         }
-        DrawInstanced(g, run, n);
+        glUniform1i(mesh.clusters, kClusterUnit);
+        glUniform2f(mesh.tileScale,
+                    static_cast<float>(LightClusters::kTilesX) / static_cast<float>(f.view.width),
+                    static_cast<float>(LightClusters::kTilesY) / static_cast<float>(f.view.height));
+        glUniform3f(mesh.forward, f.view.forward.x, f.view.forward.y, f.view.forward.z);
+        Bind(kClusterUnit, clusters);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LightClusters::kWidth, LightClusters::kHeight, GL_RED_INTEGER,
+                        GL_UNSIGNED_BYTE, f.clusters.texels().data());
     }
 
     void DrawGeometry(const FrameGeometry& geometry, const Matrix4x4& transform, GLuint sampler,
@@ -742,6 +733,13 @@ GLRenderBackend::GLRenderBackend(SizeSource drawableSize, std::function<void()> 
     };
     onePixel(s_->white, {255, 255, 255, 255});
     onePixel(s_->flatNormal, {128, 128, 255, 255});
+    // Integers are fetched, never filtered.
+    glGenTextures(1, &s_->clusters);
+    glBindTexture(GL_TEXTURE_2D, s_->clusters);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, LightClusters::kWidth, LightClusters::kHeight, 0, GL_RED_INTEGER,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenSamplers(1, &s_->repeatSampler);
     glSamplerParameteri(s_->repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(s_->repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -782,6 +780,7 @@ GLRenderBackend::~GLRenderBackend() {
     for (auto& [k, t] : s_->textures) glDeleteTextures(1, &t.id);
     glDeleteTextures(1, &s_->white);
     glDeleteTextures(1, &s_->flatNormal);
+    glDeleteTextures(1, &s_->clusters);
     glDeleteSamplers(1, &s_->repeatSampler);
     glDeleteSamplers(1, &s_->clampSampler);
     glDeleteVertexArrays(1, &s_->streamVao);

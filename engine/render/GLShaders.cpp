@@ -1,6 +1,21 @@
 #include "engine/render/GLShaders.h"
 
+#include "engine/render/LightClusters.h"
+
 namespace engine::glsl {
+
+std::string ClusterConstants() {
+    using C = LightClusters;
+    auto define = [](const char* name, const std::string& value) {
+        return std::string("#define ") + name + " " + value + "\n";
+    };
+    return define("MAX_LIGHTS", std::to_string(C::kMaxLights)) +
+           define("TILES", "ivec2(" + std::to_string(C::kTilesX) + ", " + std::to_string(C::kTilesY) + ")") +
+           define("SLICES", std::to_string(C::kSlices)) + define("SLOTS", std::to_string(C::kSlots)) +
+           define("MAX_PER_CLUSTER", std::to_string(C::kMaxPerCluster)) +
+           define("FIRST_SLICE", std::to_string(C::kFirstSliceDepth)) +
+           define("SLICES_PER_DOUBLING", std::to_string(C::kSlicesPerDoubling));
+}
 
 #ifdef __EMSCRIPTEN__
 const char* const kPrelude = R"(#version 300 es
@@ -8,6 +23,7 @@ precision highp float;
 precision highp int;
 precision highp sampler2D;
 precision highp sampler2DShadow;
+precision highp usampler2D;
 )";
 #else
 const char* const kPrelude = "#version 330 core\n";
@@ -53,12 +69,13 @@ uniform vec4 uMaterial;           // metallic, roughness, normal strength, metre
 uniform vec4 uTextureST;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform int uLightCount;
-uniform vec4 uLightPosition[16];  // xyz, type (0 directional, 1 point, 2 spot)
-uniform vec4 uLightDirection[16]; // xyz, range
-uniform vec4 uLightColor[16];     // rgb, cosine of the cone's edge
-uniform float uLightInner[16];    // cosine where the cone starts to fade
-uniform int uLightShadow[16];     // the shadow map, -1 for none
+uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, type (0 directional, 1 point, 2 spot)
+uniform vec4 uLightDirection[MAX_LIGHTS]; // xyz, range
+uniform vec4 uLightColor[MAX_LIGHTS];     // rgb, cosine of the cone's edge
+uniform vec4 uLightCone[MAX_LIGHTS];      // cosine where the cone starts to fade, shadow map (-1: none)
+uniform usampler2D uClusters;             // each cluster's lights (LightClusters)
+uniform vec2 uTileScale;                  // tiles per pixel
+uniform vec3 uForward;
 uniform int uFogMode;             // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;          // density, start, end
 uniform vec3 uFogColor;
@@ -93,6 +110,22 @@ float HeightVisibility(float d) {
 
 vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 
+// Where this fragment's cluster starts in uClusters, as LightClusters lays them out.
+ivec2 Cluster() {
+    ivec2 tile = clamp(ivec2(gl_FragCoord.xy * uTileScale), ivec2(0), TILES - 1);
+    float depth = dot(vWorld - uEye, uForward);
+    // Clamped both ways: a lane the rasteriser runs beside a triangle's edge may carry any depth.
+    int slice = depth < FIRST_SLICE ? 0 : clamp(1 + int(log2(depth / FIRST_SLICE) * SLICES_PER_DOUBLING), 1, SLICES - 1);
+    return ivec2(slice * TILES.x + tile.x, tile.y * SLOTS);
+}
+// Slot 0: how many of the cluster's lights are shadowed; 1: how many it has; then the lights.
+int Listed(ivec2 cluster, int slot) {
+    return int(texelFetch(uClusters, cluster + ivec2(0, slot), 0).r);
+}
+int ListedCount(ivec2 cluster) {
+    return min(Listed(cluster, 1), MAX_PER_CLUSTER);
+}
+
 float ShadowTap(int map, vec3 p) {
     return map == 0 ? texture(uShadow0, p) : texture(uShadow1, p);
 }
@@ -125,7 +158,7 @@ float Reach(int i, out vec3 l) {
     float r = dist / uLightDirection[i].w;
     float reach = clamp(1.0 - r * r, 0.0, 1.0);
     reach *= reach;
-    if (type == 2) reach *= smoothstep(uLightColor[i].w, uLightInner[i], dot(-l, uLightDirection[i].xyz));
+    if (type == 2) reach *= smoothstep(uLightColor[i].w, uLightCone[i].x, dot(-l, uLightDirection[i].xyz));
     return reach;
 }
 
@@ -147,28 +180,59 @@ vec3 BentNormal(vec3 n, vec2 uv, vec2 sampleAt) {
     return bent;
 }
 
+struct Surface {
+    vec3 albedo, n, v, f0;
+    float metallic, a2, k, nv;
+};
+
+// What light i, coming from l with n.l = nl, adds to the surface: GGX specular and Lambert
+// diffuse.
+vec3 FromLight(Surface s, int i, vec3 l, float nl, float reach) {
+    vec3 h = normalize(l + s.v);
+    float nh = max(dot(s.n, h), 0.0), vh = max(dot(s.v, h), 0.0);
+    float dd = nh * nh * (s.a2 - 1.0) + 1.0;
+    float d = s.a2 / (PI * dd * dd);
+    float g = (s.nv / (s.nv * (1.0 - s.k) + s.k)) * (nl / (nl * (1.0 - s.k) + s.k));
+    vec3 f = s.f0 + (1.0 - s.f0) * pow(1.0 - vh, 5.0);
+    vec3 specular = d * g * f / (4.0 * s.nv * nl + 1e-4);
+    vec3 diffuse = (1.0 - f) * (1.0 - s.metallic) * s.albedo / PI;
+    // Lights are given as the brightness a white wall facing them shows, hence the PI.
+    return (diffuse + specular) * Linear(uLightColor[i].rgb) * PI * reach * nl;
+}
+
 vec3 Physical(vec3 albedo, vec3 n, vec3 v, float metallic, float roughness) {
-    vec3 f0 = mix(vec3(0.04), albedo, metallic);
-    float a = roughness * roughness, a2 = a * a;
-    float k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
-    float nv = max(dot(n, v), 1e-3);
-    vec3 lit = Linear(uAmbient) * albedo * (1.0 - 0.5 * metallic) + Linear(uAmbient) * f0 * 0.5;
-    for (int i = 0; i < uLightCount; ++i) {
+    Surface s;
+    s.albedo = albedo;
+    s.n = n;
+    s.v = v;
+    s.metallic = metallic;
+    s.f0 = mix(vec3(0.04), albedo, metallic);
+    float a = roughness * roughness;
+    s.a2 = a * a;
+    s.k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
+    s.nv = max(dot(n, v), 1e-3);
+    vec3 lit = Linear(uAmbient) * albedo * (1.0 - 0.5 * metallic) + Linear(uAmbient) * s.f0 * 0.5;
+    // The cluster's shadowed lights, then the rest: the shadow lookups are paid only for the
+    // lights that have a map.
+    ivec2 cluster = Cluster();
+    int count = ListedCount(cluster), shadowed = min(Listed(cluster, 0), count);
+    vec3 facing = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    for (int k = 0; k < shadowed; ++k) {
+        int i = Listed(cluster, 2 + k);
         vec3 l;
         float reach = Reach(i, l);
         float nl = dot(n, l);
         if (reach <= 0.0 || nl <= 0.0) continue;
-        reach *= Shadow(uLightShadow[i], normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0), l);
-        vec3 h = normalize(l + v);
-        float nh = max(dot(n, h), 0.0), vh = max(dot(v, h), 0.0);
-        float dd = nh * nh * (a2 - 1.0) + 1.0;
-        float d = a2 / (PI * dd * dd);
-        float g = (nv / (nv * (1.0 - k) + k)) * (nl / (nl * (1.0 - k) + k));
-        vec3 f = f0 + (1.0 - f0) * pow(1.0 - vh, 5.0);
-        vec3 specular = d * g * f / (4.0 * nv * nl + 1e-4);
-        vec3 diffuse = (1.0 - f) * (1.0 - metallic) * albedo / PI;
-        // Lights are given as the brightness a white wall facing them shows, hence the PI.
-        lit += (diffuse + specular) * Linear(uLightColor[i].rgb) * PI * reach * nl;
+        reach *= Shadow(int(uLightCone[i].y), facing, l);
+        lit += FromLight(s, i, l, nl, reach);
+    }
+    for (int k = shadowed; k < count; ++k) {
+        int i = Listed(cluster, 2 + k);
+        vec3 l;
+        float reach = Reach(i, l);
+        float nl = dot(n, l);
+        if (reach <= 0.0 || nl <= 0.0) continue;
+        lit += FromLight(s, i, l, nl, reach);
     }
     return lit;
 }
@@ -202,7 +266,10 @@ void main() {
     } else {
         if (uUnlit == 0) {
             vec3 light = uAmbient;
-            for (int i = 0; i < uLightCount; ++i) {
+            ivec2 cluster = Cluster();
+            int count = ListedCount(cluster);
+            for (int k = 0; k < count; ++k) {
+                int i = Listed(cluster, 2 + k);
                 vec3 l;
                 float reach = Reach(i, l);
                 light += uLightColor[i].rgb * max(dot(n, l), 0.0) * reach;

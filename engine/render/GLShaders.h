@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // The GLSL programs of the GL backend, kept apart from the code that drives them.
 namespace engine::glsl {
@@ -6,6 +7,9 @@ namespace engine::glsl {
 // Put before every stage: the language version, GLSL 3.30 core on the desktop and GLSL ES 3.00
 // in the browser, and the precisions ES asks for. The stages are written once, in what both share.
 extern const char* const kPrelude;
+
+// The sizes of the light clusters (LightClusters), defined for the surfaces' fragment stage.
+std::string ClusterConstants();
 
 // Surfaces: the plain-colour look, or the physically based one in linear light.
 extern const char* const kMeshVertex;

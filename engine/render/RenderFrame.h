@@ -9,6 +9,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightClusters.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 
@@ -146,6 +147,8 @@ class RenderFrame {
     // What the standing walls and floors hide is not drawn (it still casts).
     std::vector<Occluder> occluders;
     std::vector<LightData> lights;
+    // Which of the lights may reach each part of the view, for the shader.
+    LightClusters clusters;
     FrameGeometry world;
     FrameGeometry overlay;
 

@@ -111,6 +111,7 @@ void Renderer::GatherScene() {
     ResolveHighlights();
     ChooseShadows();
     ChooseLights();
+    frame_.clusters.Build(frame_.view, frame_.lights);
 }
 
 void Renderer::ChooseShadows() {
