@@ -157,6 +157,9 @@ Door* CellDoor(engine::Transform* r) {
                         .to = {kit::kDoorWidth - 0.1f, y, -0.22f},
                         .diameter = 0.14f,
                         .color = kIron});
+    // Only the claw machine's countdown opens it: it never glows as a door to be used.
+    door->StopHighlight();
+    door->SetNullHighlightEffect();
     return door;
 }
 

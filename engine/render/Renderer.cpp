@@ -151,6 +151,10 @@ void Renderer::ResolveHighlights() {
         for (const GameObject* g = d.owner; g; g = g->parent()) {
             auto it = effects.find(g);
             if (it == effects.end()) continue;
+            // A see-through piece (a cabinet's glass) takes neither: the outline's shell and
+            // the glow would show through it across every pane, a lit wall hiding what the
+            // glass holds. The frame round it carries the outline.
+            if (d.color.a < 0.999f) break;
             const HighlightEffect& e = *it->second;
             d.glow = e.GlowAt(frame_.view.time);
             d.glowColor = e.glowColor;

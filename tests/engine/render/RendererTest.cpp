@@ -120,6 +120,8 @@ TEST_F(RendererTest, AHighlightReachesEveryRendererBelowItAndReadsBackAsSet) {
     GameObject* parent = Cube("chest", {0, 0, 0});
     GameObject* lid = Cube("lid", {0, 1, 0}, parent);
     GameObject* other = Cube("other", {2, 0, 0});
+    GameObject* glass = Cube("glass", {0, 2, 0}, parent);
+    glass->GetComponent<MeshRenderer>()->material->color = Color(0.7f, 0.85f, 0.9f, 0.16f);
     auto* h = parent->AddComponent<HighlightEffect>();
     h->SetHighlighted(true);
     h->innerGlow = 0.8f;
@@ -133,6 +135,8 @@ TEST_F(RendererTest, AHighlightReachesEveryRendererBelowItAndReadsBackAsSet) {
     }
     EXPECT_FALSE(DrawOf(f, other)->outline);
     EXPECT_EQ(DrawOf(f, other)->glow, 0);
+    EXPECT_FALSE(DrawOf(f, glass)->outline) << "see-through, it shows what is behind it";
+    EXPECT_EQ(DrawOf(f, glass)->glow, 0);
     h->SetHighlighted(false);
     h->innerGlow = 0;
     EXPECT_FALSE(DrawOf(Gather(), lid)->outline);
