@@ -104,14 +104,16 @@
   window.addEventListener("pagehide", function () { hidden(true); });
   window.addEventListener("pageshow", function (event) { if (event.persisted) hidden(false); });
 
-  // Browsers start sound only after a touch, a click or a key; on a phone the first touch also
-  // asks for landscape, which only a full-screen page may lock.
+  // Browsers start sound only after a touch, a click or a key, so every one of them resumes it
+  // while it is not running: the first may come before the game has opened its sound, and a
+  // phone suspends it again for a call or another app ("interrupted" on iOS). On a phone the
+  // first touch also asks for landscape, which only a full-screen page may lock.
   var gestured = false;
-  function firstGesture() {
+  function gesture() {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state !== "running" && audio.state !== "closed") audio.resume().catch(function () {});
     if (gestured) return;
     gestured = true;
-    var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === "suspended") audio.resume();
     var touch = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
     if (touch && document.documentElement.requestFullscreen && !document.fullscreenElement) {
       document.documentElement.requestFullscreen().then(function () {
@@ -120,7 +122,7 @@
     }
   }
   ["touchend", "mouseup", "keydown"].forEach(function (kind) {
-    window.addEventListener(kind, firstGesture, { capture: true, passive: true });
+    window.addEventListener(kind, gesture, { capture: true, passive: true });
   });
 
   // Held upright, the page shows its card and the game pauses until it is turned.

@@ -46,6 +46,11 @@ void Browser::WriteThrough() {
     WriteThroughInPage();
 }
 
+namespace {
+// What FitCanvas last made the canvas, to tell when SDL sized it again behind the game's back.
+int fittedWidth = 0, fittedHeight = 0;
+}  // namespace
+
 void Browser::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
@@ -55,7 +60,19 @@ void Browser::FitCanvas() {
     int now = 0, nowHeight = 0;
     emscripten_get_canvas_element_size("#canvas", &now, &nowHeight);
     if (now != width || nowHeight != height) emscripten_set_canvas_element_size("#canvas", width, height);
+    fittedWidth = width;
+    fittedHeight = height;
     Screen::SetDeviceSafeArea(SafeArea(width, height));
+}
+
+void Browser::CanvasSize(int& width, int& height) {
+    emscripten_get_canvas_element_size("#canvas", &width, &height);
+}
+
+bool Browser::CanvasResized() {
+    int width = 0, height = 0;
+    CanvasSize(width, height);
+    return width != fittedWidth || height != fittedHeight;
 }
 
 std::optional<Rect> Browser::SafeArea(int width, int height) {

@@ -26,6 +26,11 @@ class Browser {
     // Sizes the canvas's pixels to its size on the page times the capped pixel ratio, and hands
     // the page's safe area to the screen.
     static void FitCanvas();
+    // The canvas's size in its own pixels: what the game draws into and counts touches in.
+    static void CanvasSize(int& width, int& height);
+    // Whether something other than FitCanvas sized the canvas since (SDL does at each of the
+    // page's resizes, to its size on the page, even when that size did not change).
+    static bool CanvasResized();
     // The page's safe area (env(safe-area-inset-*)) in canvas pixels from the bottom left, for
     // a canvas of this size; nothing when the page reports no insets at all.
     static std::optional<Rect> SafeArea(int width, int height);

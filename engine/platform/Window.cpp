@@ -85,6 +85,17 @@ struct Window::Impl {
     // What SDL's relative mouse mode is set to, so it changes only when the game asks.
     bool relative = false;
 
+    // SDL without its high-DPI flag takes the drawable for the canvas's size on the page, but
+    // the browser's canvas is drawn at the device's pixels (up to Browser's cap): its own
+    // size is the truth there.
+    void Drawable(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+        Browser::CanvasSize(width, height);
+#else
+        SDL_GL_GetDrawableSize(window, &width, &height);
+#endif
+    }
+
     int FingerId(SDL_FingerID f, bool assign) {
         if (auto it = fingers.find(f); it != fingers.end()) return it->second;
         if (!assign) return -1;
@@ -103,7 +114,7 @@ struct Window::Impl {
     Vector2 Pixels(float x, float y) const {
         int ww, wh, dw, dh;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        Drawable(dw, dh);
         float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
         float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
         return {x * sx, static_cast<float>(dh) - y * sy};
@@ -190,7 +201,7 @@ Window::~Window() {
 }
 
 void Window::DrawableSize(int& width, int& height) const {
-    SDL_GL_GetDrawableSize(impl_->window, &width, &height);
+    impl_->Drawable(width, height);
 }
 
 void Window::Present() {
@@ -318,6 +329,12 @@ void Window::PumpEvents(std::vector<InputEvent>& out) {
             }
         }
     }
+#ifdef __EMSCRIPTEN__
+    if (Browser::CanvasResized()) {
+        Browser::FitCanvas();
+        resize();
+    }
+#endif
 }
 
 }  // namespace engine

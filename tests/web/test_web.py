@@ -100,12 +100,14 @@ def png_pixels(path):
     return width, height, channels, rows
 
 
-def lit_share(path):
-    """The share of pixels brighter than near-black, sampled on a grid."""
+def lit_share(path, right_top_quarter=False):
+    """The share of pixels brighter than near-black, sampled on a grid (over the whole picture
+    or its top right quarter only)."""
     width, height, channels, rows = png_pixels(path)
+    left, bottom = (width // 2, height // 2) if right_top_quarter else (0, height)
     samples = lit = 0
-    for y in range(0, height, 8):
-        for x in range(0, width, 8):
+    for y in range(0, bottom, 8):
+        for x in range(left, width, 8):
             r, g, b = rows[y][x * channels:x * channels + 3]
             samples += 1
             lit += max(r, g, b) > 24
@@ -238,6 +240,33 @@ class Tests:
             playing = {"active": "UI ROOT/PanelGamePlay", "is": True}
             assert page.tap_until("UI ROOT/PanelHome/btnPlayGame", playing), "PLAY did not start the chapter"
             assert page.holds({"scene": "Map1"})
+        finally:
+            browser.close()
+
+    def test_a_phone_fills_its_canvas_takes_its_taps_and_gets_its_sound_back(self):
+        # A 20:9 phone held in landscape: 780x360 CSS pixels at a pixel ratio of 3, with a notch.
+        browser = Browser(780, 360)
+        browser.resize(780, 360, scale=3, mobile=True)
+        browser.call("Emulation.setSafeAreaInsetsOverride", insets={"left": 44, "right": 44, "bottom": 21})
+        page = Page(browser, self.url)
+        browser.open(self.url, before_load=seeded({"player_data": PAST_TUTORIAL}))
+        try:
+            assert page.wait({"active": "UI ROOT/PanelGamePlay", "is": True}, 120, past_ads=True), "no HUD"
+            page.close_ads()
+            size = browser.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+            assert size == [1560, 720], f"the canvas is {size}, not the page's size at the capped ratio of 2"
+            browser.pump(2)
+            shot = browser.screenshot(os.path.join(self.shots, "web-phone.png"))
+            assert lit_share(shot, right_top_quarter=True) > 0.1, f"the picture does not fill the canvas ({shot})"
+            # The notch's side keeps the pause button clear of it.
+            x, _ = page.screen("UI ROOT/PanelGamePlay/btnPauseGame")
+            assert x < 780 - 44, f"the pause button sits under the notch at x = {x:.0f}"
+            # The phone takes the sound away (a call); the next touch brings it back.
+            state = "Module.SDL2.audioContext.state"
+            assert browser.evaluate(f"Module.SDL2.audioContext.suspend().then(() => {state})") == "suspended"
+            paused = {"active": "UI ROOT/PanelPauseGame", "is": True}
+            assert page.tap_until("UI ROOT/PanelGamePlay/btnPauseGame", paused), "the tap on pause was lost"
+            assert browser.wait_for(f"{state} === 'running'", 10), "the touch did not bring the sound back"
         finally:
             browser.close()
 
