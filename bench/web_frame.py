@@ -1,7 +1,14 @@
 #!/usr/bin/python3
 """web frame Map1: the same headless frames of Map1 (bench/web-frame.json: the player walking
-by the stick for 20 s of game time) timed in the browser build in headless Chromium and in
-the desktop build, in one run; the ratio is WebAssembly's cost over native.
+by the stick for 20 s of game time, back for 20 s and the first 20 s again) timed in the browser
+build in headless Chromium and in the desktop build, in one run; the ratio is WebAssembly's cost
+over native.
+
+The headline is the second walk: a page's first seconds run in the browser's baseline compiler
+while its optimising one works in the background, which is over long before a player has
+walked a room. The first walk's ratio is printed too, as the cold figure. Each build plays the
+script RUNS times, taking turns, and keeps its fastest: a shared machine's load lands on
+neither side's figure more than the other's.
 
     bench/web_frame.py NATIVE_SHIVER WEB_BUILD_DIR"""
 import json
@@ -16,17 +23,23 @@ from Browser import Browser  # noqa: E402
 from test_web import PAST_TUTORIAL, seeded, serve, store_with  # noqa: E402
 
 SCENARIO = os.path.join(here, "web-frame.json")
+RUNS = 3
+FRAMES = 20 * 60
 
 
 def timed(lines):
+    """The milliseconds of the cold walk and of the warm one."""
+    ms = []
     for line in lines:
         if line.startswith('{"step"'):
             step = json.loads(line)
             if not step.get("ok"):
                 raise RuntimeError(f"the scenario failed: {line}")
             if "ms" in step:
-                return step["ms"]
-    raise RuntimeError("the scenario printed no timed step")
+                ms.append(step["ms"])
+    if len(ms) != 2:
+        raise RuntimeError(f"the scenario printed {len(ms)} timed steps, not 2")
+    return ms
 
 
 def native(shiver):
@@ -52,16 +65,27 @@ def browser(folder):
         server.shutdown()
 
 
+def fastest(shiver, folder):
+    """(cold, warm) milliseconds of each build, the fastest of its runs; the builds take turns,
+    so that a change in the machine's load meets both."""
+    web, desktop = [], []
+    for _ in range(RUNS):
+        web.append(browser(folder))
+        desktop.append(native(shiver))
+    return [(min(r[0] for r in runs), min(r[1] for r in runs)) for runs in (web, desktop)]
+
+
 def main():
     shiver, folder = sys.argv[1], sys.argv[2]
     try:
-        web, desktop = browser(folder), native(shiver)
+        (web_cold, web), (desktop_cold, desktop) = fastest(shiver, folder)
     except (RuntimeError, OSError, subprocess.SubprocessError) as e:
         print(f"web frame Map1: n/a ({e})")
         return 0
-    frames = 20 * 60
-    print(f"web frame Map1: {web / desktop:.2f}x native ({web / frames:.3f} ms a frame in the browser, "
-          f"{desktop / frames:.3f} ms native)")
+    print(f"web frame Map1: {web / desktop:.2f}x native ({web / FRAMES:.3f} ms a frame in the browser, "
+          f"{desktop / FRAMES:.3f} ms native; the fastest of {RUNS} runs each, after 20 s walked)")
+    print(f"web frame Map1 cold: {web_cold / desktop_cold:.2f}x native (the first 20 s, while the browser "
+          f"still compiles: {web_cold / FRAMES:.3f} ms a frame, {desktop_cold / FRAMES:.3f} ms native)")
     return 0
 
 

@@ -16,9 +16,12 @@ foreach(dir nlohmann boost)
   file(CREATE_LINK /usr/include/${dir} ${SHIVER_HOST_HEADERS}/${dir} SYMBOLIC)
 endforeach()
 
-# The game throws and catches (a missing reference, a bad record): catching is on everywhere.
-add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
+# The game throws and catches (a missing reference, a bad record). WebAssembly's own exceptions
+# cost a call nothing until something throws; Emscripten's JavaScript-based catching sends every
+# call that may throw through the page's script. scripts/web-libs builds the libraries the same
+# way: the two kinds do not link together.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 function(shiver_web_library name)
   add_library(${name} INTERFACE IMPORTED)

@@ -206,6 +206,10 @@ class Tests:
             browser.pump(2)
             shot = browser.screenshot(os.path.join(self.shots, "web-map2.png"))
             assert lit_share(shot) > 0.05, f"the chapter is drawn nearly black ({shot})"
+            # Malformed JSON is thrown inside the parser and caught: an error line, and play goes on.
+            text = browser.evaluate("Module.ccall('shiver_step', 'string', ['string'], ['{\"expect\": '])")
+            assert '"ok":false' in text and "scenario:" in text, text
+            assert page.holds({"scene": "Map2"}), "the game did not play on after a malformed step"
             assert not browser.exceptions, browser.exceptions
         finally:
             browser.close()
