@@ -204,7 +204,6 @@ void BuildPaperRoom(engine::Transform* r) {
 }
 
 void BuildExit(engine::Transform* r) {
-    Speech(r, "Speech Last", kPaperWall + 4, {Preconsts::Speech55Let});
     items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {kExitDoorX, 0, kExitDoor}});
 }
 
