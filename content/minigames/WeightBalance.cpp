@@ -18,6 +18,7 @@
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/WeightBalance/Balloon.h"
 #include "game/minigames/WeightBalance/CubeWeight.h"
+#include "game/minigames/WeightBalance/HangingPan.h"
 #include "game/minigames/WeightBalance/MinigameWeightBalance.h"
 #include "game/minigames/WeightBalance/RaycastCubeWeight.h"
 #include "game/minigames/WeightBalance/Weight.h"
@@ -40,10 +41,12 @@ const Color kBalloonRed = Color::FromBytes(200, 30, 40);
 const Color kNumber = Color::FromBytes(250, 245, 230);
 constexpr float kTableTopY = 3.0f;
 // The beam's pivot over the table, its half length, where the pans hang and the nails stand.
-constexpr float kPivotY = 7.5f, kHalfBeam = 5, kPanX = 3.3f, kPanDrop = 1.6f, kNailX = 4.8f, kNailDrop = 0.6f;
+constexpr float kPivotY = 7.5f, kHalfBeam = 5, kPanX = 2.9f, kPanDrop = 3.0f, kNailX = 4.8f, kNailDrop = 0.6f;
 constexpr float kBalloonRadius = 0.7f;
+// The pans' trays: a cube on a slot clears the rim by a tenth of a unit each side.
+constexpr float kPanSize = 2.6f, kRimHeight = 0.45f, kRimThickness = 0.1f;
 // The offered row, along the table's near edge.
-constexpr float kRowZ = -1.8f, kRowPitch = 1.25f;
+constexpr float kRowZ = -2.0f, kRowPitch = 1.25f;
 constexpr float kCubeSize = 1.2f;
 // Cubes on a pan are drawn under a parent this much larger, so that their small scale there
 // keeps their size.
@@ -88,15 +91,41 @@ Vector3 NailPoint(float side, float tilt) {
     return {rest.x * std::cos(a) - rest.y * std::sin(a), rest.x * std::sin(a) + rest.y * std::cos(a), 0};
 }
 
+// A square tray: its floor and a low rim the cubes on it stay inside as the beam rolls. The
+// colliders are the pan's own, so a tap on the rim is a tap on the pan.
+void Tray(GameObject* pan) {
+    constexpr float w = kPanSize, t = kRimThickness, h = kRimHeight, floor = 0.16f;
+    struct Side {
+        Vector3 at, size;
+    };
+    const Side sides[] = {{{0, 0, 0}, {w, floor, w}},
+                          {{0, h / 2, (w - t) / 2}, {w, h + floor, t}},
+                          {{0, h / 2, -(w - t) / 2}, {w, h + floor, t}},
+                          {{(w - t) / 2, h / 2, 0}, {t, h + floor, w}},
+                          {{-(w - t) / 2, h / 2, 0}, {t, h + floor, w}}};
+    int i = 0;
+    for (const Side& side : sides) {
+        auto* box = pan->AddComponent<engine::BoxCollider>();
+        box->center = side.at;
+        box->size = side.size;
+        kit::Part(pan->transform(),
+                  {.name = i++ == 0 ? "Plate" : "Rim", .at = side.at, .size = side.size, .color = kPan});
+    }
+}
+
 Weight* Pan(Transform* beam, WeightBalance* game, int index) {
     // Pan 0 rolls the beam the negative way, which lowers its end at +x.
     const float side = index == 0 ? 1.0f : -1.0f;
     GameObject* pan = GameObject::Create("Pan " + std::to_string(index), beam);
     pan->transform()->SetLocalPosition({side * kPanX, -kPanDrop, 0});
     pan->tag = Preconsts::TagWeight;
-    pan->AddComponent<engine::BoxCollider>()->size = {2.6f, 0.16f, 2.6f};
-    kit::Part(pan->transform(),
-              {.name = "Plate", .size = {2.6f, 0.16f, 2.6f}, .color = kPan, .type = PrimitiveType::Cylinder});
+    // Its own body, moved level as its hook rises and falls, so what rests on it is carried.
+    pan->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* hanging = pan->AddComponent<HangingPan>();
+    hanging->hook = {side * kPanX, 0, 0};
+    hanging->drop = kPanDrop;
+    hanging->level = beam->parent()->parent();
+    Tray(pan);
     for (float x : {-1.1f, 1.1f})
         kit::Part(pan->transform(), {.name = "Cord",
                                      .at = {x * 0.5f, kPanDrop / 2, 0},
@@ -115,9 +144,12 @@ Weight* Pan(Transform* beam, WeightBalance* game, int index) {
         slot->transform()->SetLocalPosition(slots[i]);
         weight->LstTargetWeight.emplace_back(slot->transform());
     }
-    weight->textWeight = kit::Label(
-        pan->transform(),
-        {.name = "textWeight", .at = {0, -0.6f, -1.4f}, .size = 0.6f, .color = kNumber, .text = "0"});
+    // The total on the tray's front, above the row of cubes.
+    weight->textWeight = kit::Label(pan->transform(), {.name = "textWeight",
+                                                       .at = {0, kRimHeight / 2, -kPanSize / 2 - 0.02f},
+                                                       .size = 0.5f,
+                                                       .color = kNumber,
+                                                       .text = "0"});
     return weight;
 }
 

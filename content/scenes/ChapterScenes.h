@@ -7,7 +7,7 @@ struct MapSolution;
 
 // How many chapter scenes ("Map1" .. "Map<n>") are built; the first scene's GameManager
 // gets it as MapMax.
-constexpr int kChapterCount = 5;
+constexpr int kChapterCount = 6;
 
 // Registers the chapter scenes and their solutions.
 void RegisterChapterScenes();
@@ -21,8 +21,7 @@ void BuildMap5();
 void BuildMap6();
 void BuildMap7();
 
-// Map6, built and with its way through, is not listed yet: playing it after Map5 (MapMax 6) is
-// the next step, with the play-through tests that count the chapters.
+// The duel hall's way through, defined after the table's own chapters' ways.
 kit::MapSolution Map6Solution();
 // Map7, the workshop and the last chapter, is listed after Map6, with the tests that count the
 // chapters.

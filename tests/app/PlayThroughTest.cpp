@@ -174,21 +174,18 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
     SKIP_UNDER_SANITIZERS();
     ProcessResult r = RunShiver("--headless --autoplay --data-dir " + Data());
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    const size_t one = r.out.find("autoplay: Map1 done"), two = r.out.find("autoplay: Map2 done"),
-                 three = r.out.find("autoplay: Map3 done"), four = r.out.find("autoplay: Map4 done"),
-                 five = r.out.find("autoplay: Map5 done"),
-                 win = r.out.find("autoplay: the win screen is up after 5 chapters");
-    ASSERT_NE(one, std::string::npos) << r.out;
-    ASSERT_NE(two, std::string::npos) << r.out;
-    ASSERT_NE(three, std::string::npos) << r.out;
-    ASSERT_NE(four, std::string::npos) << r.out;
-    ASSERT_NE(five, std::string::npos) << r.out;
-    ASSERT_NE(win, std::string::npos) << r.out;
-    EXPECT_LT(one, two);
-    EXPECT_LT(two, three);
-    EXPECT_LT(three, four);
-    EXPECT_LT(four, five);
-    EXPECT_LT(five, win);
+    // Every chapter's line, in the order they are played, then the win screen's.
+    size_t before = 0;
+    for (int n = 1; n <= content::kChapterCount; ++n) {
+        const size_t done = r.out.find("autoplay: Map" + std::to_string(n) + " done", before);
+        ASSERT_NE(done, std::string::npos) << "Map" << n << ": " << r.out;
+        before = done;
+    }
+    EXPECT_NE(r.out.find("autoplay: the win screen is up after " + std::to_string(content::kChapterCount) +
+                             " chapters",
+                         before),
+              std::string::npos)
+        << r.out;
     // The first chapter taught the controls on the way and stored it.
     engine::Preferences::Open(Data());
     EXPECT_NE(engine::Preferences::GetString("player_data").find("\"Tutorials\":true"), std::string::npos);
@@ -198,8 +195,9 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
 // The gallery's colour steps ask random colours: the autoplay reads each off the screen and
 // wins them, and the chapter, whatever the seed; the hunt before it, its chase and slammed
 // door, is won with every seed too, and so are the water works after it, whose pipes start
-// turned at random and whose claw drops its load at random.
-TEST_F(PlayThroughTest, TheAutoplayWinsTheHuntTheGalleryAndTheWaterWorksWithEverySeed) {
+// turned at random and whose claw drops its load at random, and the duel hall, whose monsters
+// throw, drop and draw targets at random.
+TEST_F(PlayThroughTest, TheAutoplayWinsTheHuntTheGalleryTheWaterWorksAndTheDuelsWithEverySeed) {
     // A whole game played: the soak plays chapters under the sanitizers.
     SKIP_UNDER_SANITIZERS();
     PastTheTutorial();
@@ -213,7 +211,8 @@ TEST_F(PlayThroughTest, TheAutoplayWinsTheHuntTheGalleryAndTheWaterWorksWithEver
         EXPECT_NE(r.out.find("autoplay: Map3 done"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("autoplay: Map4 done"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("autoplay: Map5 done"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("autoplay: the win screen is up after 3 chapters"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("autoplay: Map6 done"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("autoplay: the win screen is up after 4 chapters"), std::string::npos) << r.out;
     }
 }
 

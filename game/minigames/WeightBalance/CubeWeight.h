@@ -17,7 +17,10 @@ class CubeWeight : public TickBehaviour {
     static constexpr float kLiftHeight = 0.05f;
     static constexpr float kDropHeight = 2;
     static constexpr float kDropScale = 0.15f;
-    // A cube this far below the world's floor has fallen off the table: it is put away.
+    // How far above a cube already in its slot a dropped cube lands, to settle onto it.
+    static constexpr float kStackGap = 0.05f;
+    // A cube this far below the world's floor has fallen out of it: it is put away, as is a cube
+    // that has come off its pan (`OffItsPan`), which would otherwise lie about the room.
     static constexpr float kLostBelow = -50;
 
     StageCubeWeight stageCubeWeight = StageCubeWeight::UNUSED;
@@ -44,6 +47,16 @@ class CubeWeight : public TickBehaviour {
     void SetStageCubeWeight(StageCubeWeight stage) { stageCubeWeight = stage; }
 
     void OnUpdate() override;
+
+    // Where a cube dropped at `slot` on the pan holding its cubes under `parentBalance` comes
+    // down: on top of any cube already there rather than inside it, which would throw one of the
+    // two off the pan as the physics pushed them apart.
+    engine::Vector3 Landing(engine::Transform* parentBalance, engine::Vector3 slot) const;
+    // Half its height in the world, as its collider has it.
+    float HalfHeight() const;
+    // Dropped, landed and then fallen lower than its own height under the pan it was dropped on
+    // (its parent, which stands at the pan's floor): tossed over the rim.
+    bool OffItsPan() const;
 
   protected:
     void Awake() override;

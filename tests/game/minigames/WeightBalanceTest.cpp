@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/guidance/PanelTextSpeech.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/DuelFixture.h"
@@ -17,7 +19,7 @@ using engine::Vector3;
 namespace mg = content::minigames;
 using Stage = CubeWeight::StageCubeWeight;
 // Indices into the cube weights (1, 2, 3, 4, 5, 6, 7, 11).
-constexpr int kOne = 0, kTwo = 1, kEleven = 7;
+constexpr int kOne = 0, kTwo = 1, kFive = 4, kSeven = 6, kEleven = 7;
 
 class WeightBalanceTest : public DuelTest {
   protected:
@@ -100,6 +102,52 @@ TEST_F(WeightBalanceTest, TheEighthLandingOffersAFreshRowAndTheOldCubesStay) {
     EXPECT_EQ(Pan(0)->weightCurrent + Pan(1)->weightCurrent, 8);
     for (size_t p = 0; p < 2; ++p) EXPECT_EQ(Pan(p)->numberTargetWeight, Pan(p)->weightCurrent % 4);
     EXPECT_EQ(balance->heightBalance, 4);
+}
+
+// The beam rolls five to seven degrees one way and back at each drop, two rows long, so every
+// slot of both pans holds a cube on a cube: the pans hang level and keep every cube in its tray.
+TEST_F(WeightBalanceTest, TheCubesStayOnTheirLevelPansThroughTwoRowsOfRolls) {
+    Place({kSeven, kFive, kFive, kFive, kFive, kFive, kFive, kFive});
+    ASSERT_TRUE(Enter(balance));
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        size_t free = 0;
+        while (Offered(free)->stageCubeWeight != Stage::UNUSED) ++free;
+        PlayerDrops(free, 0);
+        MonsterMoves();
+        ASSERT_FALSE(balance->GetEndMiniGame());
+        for (size_t p = 0; p < 2; ++p)
+            EXPECT_NEAR(Vector3::Dot(Pan(p)->transform()->up(), Vector3::up()), 1, 1e-4) << "pan " << p;
+        for (const auto& go : balance->lstCubeWeightOnTheScale) {
+            ASSERT_TRUE(go->activeSelf()) << go->name << " was put away";
+            engine::Transform* pan = go->transform()->parent()->parent();
+            const Vector3 on = pan->InverseTransformPoint(go->transform()->position());
+            EXPECT_LT(std::abs(on.x), 1.3f) << go->name << " on " << pan->gameObject()->name;
+            EXPECT_LT(std::abs(on.z), 1.3f) << go->name << " on " << pan->gameObject()->name;
+            EXPECT_GT(on.y, 0) << go->name << " on " << pan->gameObject()->name;
+        }
+    }
+    EXPECT_EQ(balance->lstCubeWeightOnTheScale.size(), 16u);
+    EXPECT_EQ(Pan(0)->weightCurrent, 7 + 5 * 3 + 7 + 5 * 3);
+    EXPECT_EQ(Pan(1)->weightCurrent, 5 * 8);
+}
+
+TEST_F(WeightBalanceTest, ACubeOffItsPanIsPutAwayWithItsWeightStillCounted) {
+    Place(std::vector<int>(8, kTwo));
+    ASSERT_TRUE(Enter(balance));
+    PlayerDrops(0, 0);
+    CubeWeight* cube = Offered(0);
+    ASSERT_TRUE(cube->gameObject()->activeSelf());
+    engine::Log::Clear();
+    // Over the rim and down towards the table.
+    cube->transform()->SetPosition(Pan(0)->transform()->position() + Vector3(2, -1.5f, 0));
+    Step();
+    EXPECT_FALSE(cube->gameObject()->activeSelf());
+    EXPECT_TRUE(engine::Log::Contains("CubeWeight 2 fell off its pan; it is put away"));
+    EXPECT_EQ(Pan(0)->weightCurrent, 2);
+    EXPECT_NEAR(balance->Tilt(), -2, 0.05);
+    MonsterMoves();
+    EXPECT_EQ(Pan(1)->weightCurrent, 2) << "the duel goes on";
 }
 
 TEST_F(WeightBalanceTest, ATieSendsTheMonstersCubeToPanOne) {
