@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/kernel/ObjectExtensions.h"
 #include "game/kernel/Preconsts.h"
@@ -100,6 +101,20 @@ engine::Vector3 CubeWeight::Landing(engine::Transform* parentBalance, engine::Ve
     return {slot.x, floor, slot.z};
 }
 
+void CubeWeight::Settle() {
+    auto* rb = GetComponent<engine::Rigidbody>();
+    if (stageCubeWeight != StageCubeWeight::USED || !rb || rb->isKinematic) {
+        resting_ = 0;
+        return;
+    }
+    const bool still =
+        rb->velocity().magnitude() < kRestSpeed && rb->angularVelocity().magnitude() < kRestSpeed;
+    resting_ = still ? resting_ + engine::Time::deltaTime() : 0;
+    // Come to rest, it rides its pan as part of it: a stack left to the physics wobbles apart
+    // as the pan rises and falls, and tips its top cubes over the rim.
+    if (resting_ >= kRestTime) rb->isKinematic = true;
+}
+
 bool CubeWeight::OffItsPan() const {
     if (stageCubeWeight != StageCubeWeight::USED) return false;
     const auto* rb = GetComponent<engine::Rigidbody>();
@@ -111,7 +126,10 @@ bool CubeWeight::OffItsPan() const {
 
 void CubeWeight::OnUpdate() {
     const bool lost = transform()->position().y < kLostBelow;
-    if (!lost && !OffItsPan()) return;
+    if (!lost && !OffItsPan()) {
+        Settle();
+        return;
+    }
     engine::Log::Error(gameObject()->name + (lost ? " fell out of the world" : " fell off its pan") +
                        "; it is put away (its weight stays counted)");
     gameObject()->SetActive(false);

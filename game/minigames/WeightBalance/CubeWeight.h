@@ -17,6 +17,9 @@ class CubeWeight : public TickBehaviour {
     static constexpr float kLiftHeight = 0.05f;
     static constexpr float kDropHeight = 2;
     static constexpr float kDropScale = 0.15f;
+    // A landed cube slower than this (units and radians a second) for this long has come to rest.
+    static constexpr float kRestSpeed = 0.05f;
+    static constexpr float kRestTime = 0.3f;
     // How far above a cube already in its slot a dropped cube lands, to settle onto it.
     static constexpr float kStackGap = 0.05f;
     // A cube this far below the world's floor has fallen out of it: it is put away, as is a cube
@@ -61,4 +64,9 @@ class CubeWeight : public TickBehaviour {
   protected:
     void Awake() override;
     void Start() override;
+
+  private:
+    // A landed cube at rest for `kRestTime` is made kinematic again, to ride its pan.
+    void Settle();
+    float resting_ = 0;
 };

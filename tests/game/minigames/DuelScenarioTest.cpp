@@ -12,9 +12,16 @@
 #include "content/minigames/ThrowBasketball.h"
 #include "content/minigames/WeightBalance.h"
 #include "content/monsters/MonsterKit.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPath.h"
 #include "game/flow/MapController.h"
+#include "game/guidance/PanelSuggestIngame.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/RoomSession.h"
+#include "game/minigames/ThrowBasketball/MiniGameThrowBasketball.h"
+#include "game/minigames/ThrowBasketball/ThrowBasketball.h"
+#include "game/ui/UIManager.h"
 
 using Json = RoomSession::Json;
 
@@ -53,6 +60,8 @@ std::string Dump(const std::vector<Json>& lines) {
 // No hint window unless the scenario is about one.
 constexpr const char* kNoHints = R"({"Time_Show_Suggest": 900})";
 constexpr const char* kHints = R"({"Time_Show_Suggest": 4})";
+// The hint window's own interval, a few times in a duel's ten turns.
+constexpr const char* kHintsAsShipped = R"({"Time_Show_Suggest": 30})";
 
 TEST(DuelScenario, TheBalanceWonOnTheMonstersPopGivesTheChestAndItsKey) {
     RoomSession room(
@@ -124,6 +133,69 @@ TEST(DuelScenario, TenMissedShotsLoseTheBasketballDuelToTheMonster) {
     steps.push_back({{"expect", {{"duel", duel}, {"reading", "monster"}, {"atLeast", 1}}}});
     std::vector<Json> lines;
     EXPECT_EQ(room.Run(steps.dump(), lines), 0) << Dump(lines);
+}
+
+// The hint window comes up every half minute through the duel, and each one is bought for three
+// points while SHOOT is only tapped (a throw that falls short): the ten turns end with the bought
+// points ahead, the chest opens with the red key in it, and the world falls at 9.81 again.
+TEST(DuelScenario, BoughtHintsWinTheBasketballDuelAndItsChestGivesTheKey) {
+    RoomSession room("duelbaskethint", Room([](engine::Transform* r, MonsterAIBehavior* m) {
+                         mg::PlaceThrowBasketball(
+                             r, {.position = {0, 0, 6},
+                                 .monster = m,
+                                 .keyInside = "IconKeyRed",
+                                 .hint = {.name = Preconsts::SuggestThrowTheBallIntoTheBasket}});
+                     }),
+                     kHintsAsShipped);
+    const std::string path = "Map9/ThrowBasketball";
+    std::vector<Json> lines;
+    ASSERT_EQ(room.Run(R"([{"aim": "Map9/ThrowBasketball/Launcher"}, {"interact": true},
+        {"until": {"minigame": "Map9/ThrowBasketball/Launcher", "state": "playing"}, "seconds": 1}])",
+                       lines),
+              0)
+        << Dump(lines);
+    auto* duel = engine::ObjectPath::Find(path)->GetComponentInChildren<ThrowBasketball>();
+    ASSERT_TRUE(duel && duel->minigameInMap);
+    auto* hud = duel->minigameInMap->gameObject()->GetComponent<MiniGameThrowBasketball>();
+    const auto* hints = UIManager::Panel<PanelSuggestIngame>();
+    int bought = 0, shots = 0;
+    for (int chunk = 0; chunk < 6000 && duel->State() == MiniGameState::Playing; ++chunk) {
+        const SuggestIngame* showing = hints->Showing();
+        if (showing && showing->SuggestedDisplayPreparation == Preconsts::SuggestThrowTheBallIntoTheBasket) {
+            ++bought;
+            const Json expect = {{"expect", {{"duel", path}, {"reading", "you"}, {"is", 3 * bought}}}};
+            ASSERT_EQ(room.Run(R"([{"advance": 0.4}, {"tap": "UI ROOT/PanelSuggestIngame/popup/btnRewards"},
+                {"until": {"ad": "rewarded"}, "seconds": 5}, {"ad": "watch"},
+                {"until": {"active": "UI ROOT/PanelSuggestIngame", "is": false}, "seconds": 5},
+                {"expect": {"minigame": "Map9/ThrowBasketball/Launcher", "state": "playing"}}, )" +
+                                   expect.dump() + "]",
+                               lines),
+                      0)
+                << "hint " << bought << "\n"
+                << Dump(lines);
+        } else if (hud->objControlCannon->activeSelf() && !hud->shooting) {
+            ++shots;
+            ASSERT_EQ(room.Run(R"([{"advance": 0.3},
+                {"press": "UI ROOT/PanelGamePlay/MiniGameThrowBasketball/btnShoot", "seconds": 0.1}])",
+                               lines),
+                      0)
+                << Dump(lines);
+        } else {
+            ASSERT_EQ(room.Run(R"([{"advance": 0.1}])", lines), 0) << Dump(lines);
+        }
+    }
+    EXPECT_EQ(shots, 10) << "ten turns and no decisive one";
+    EXPECT_GE(bought, 4) << "a hint every half minute of the duel";
+    ASSERT_TRUE(duel->isMinigameComplete) << Dump(lines);
+    EXPECT_FLOAT_EQ(engine::Physics::gravity().y, -9.81f);
+    EXPECT_EQ(
+        room.Run(
+            R"([{"until": {"minigame": "Map9/ThrowBasketball/Launcher", "state": "finished"}, "seconds": 2},
+        {"advance": 2.5}, {"walk": [-2.9, 2.5, 7.5], "within": 0.3}, {"aim": "Map9/ThrowBasketball/Chest/Key"},
+        {"interact": true}, {"advance": 1}, {"expect": {"strip": [["IconKeyRed", 1]]}}])",
+            lines),
+        0)
+        << Dump(lines);
 }
 
 }  // namespace

@@ -135,15 +135,20 @@ TEST_F(WeightBalanceTest, TheCubesStayOnTheirLevelPansThroughTwoRowsOfRolls) {
 TEST_F(WeightBalanceTest, ACubeOffItsPanIsPutAwayWithItsWeightStillCounted) {
     Place(std::vector<int>(8, kTwo));
     ASSERT_TRUE(Enter(balance));
-    PlayerDrops(0, 0);
+    TapCube(0);
+    Seconds(0.3);
+    TapPan(0);
+    Seconds(0.3);  // landed, not yet at rest
     CubeWeight* cube = Offered(0);
     ASSERT_TRUE(cube->gameObject()->activeSelf());
+    ASSERT_FALSE(cube->GetComponent<engine::Rigidbody>()->isKinematic);
     engine::Log::Clear();
     // Over the rim and down towards the table.
     cube->transform()->SetPosition(Pan(0)->transform()->position() + Vector3(2, -1.5f, 0));
     Step();
     EXPECT_FALSE(cube->gameObject()->activeSelf());
     EXPECT_TRUE(engine::Log::Contains("CubeWeight 2 fell off its pan; it is put away"));
+    Seconds(0.4);
     EXPECT_EQ(Pan(0)->weightCurrent, 2);
     EXPECT_NEAR(balance->Tilt(), -2, 0.05);
     MonsterMoves();
