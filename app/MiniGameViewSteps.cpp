@@ -52,7 +52,10 @@ MiniGameInMap* FindGame(const std::string& path, std::string& error) {
         error = target.error;
         return nullptr;
     }
+    // A set piece named by its root (a duel's), as its solution's waypoint names it, holds its
+    // mini-game on a part of it.
     auto* game = target.object->GetComponent<MiniGameInMap>();
+    if (!game) game = target.object->GetComponentInChildren<MiniGameInMap>();
     if (!game) error = target.object->name + " is no mini-game";
     return game;
 }

@@ -105,8 +105,11 @@ bool SolveThrowBasketball(kit::Fingers& fingers, engine::GameObject* target, std
         error = "no basketball duel at " + target->name;
         return false;
     }
-    if (!fingers.Use(duel->gameObject(), error)) return false;
-    fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    // Already in, the duel is played on from where it is.
+    if (!duel->canPlayMinigame()) {
+        if (!fingers.Use(duel->gameObject(), error)) return false;
+        fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    }
     auto* hud = duel->minigameInMap
                     ? duel->minigameInMap->gameObject()->GetComponent<MiniGameThrowBasketball>()
                     : nullptr;

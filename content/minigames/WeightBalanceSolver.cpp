@@ -89,8 +89,11 @@ bool SolveWeightBalance(kit::Fingers& fingers, engine::GameObject* target, std::
         error = "no weight balance at " + target->name;
         return false;
     }
-    if (!fingers.Use(balance->gameObject(), error)) return false;
-    fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    // Already in, the balance is played on from where it is.
+    if (!balance->canPlayMinigame()) {
+        if (!fingers.Use(balance->gameObject(), error)) return false;
+        fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    }
     if (!balance->canPlayMinigame()) {
         error = target->name + " did not start";
         return false;

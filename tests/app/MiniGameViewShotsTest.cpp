@@ -44,6 +44,12 @@ constexpr ViewRow kRows[] = {
     {5, "map5-claw-side", "Map5/ClawMachine",
      R"({"tap": "UI ROOT/MiniGameClawMachine/btnChangeCam"},
         {"until": {"view": "Map5/ClawMachine/Cam2"}, "seconds": 2})"},
+    {6, "map6-basketball", "Map6/ThrowBasketball", ""},
+    {6, "map6-balance", "Map6/WeightBalance", ""},
+    {6, "map6-gallery", "Map6/ShootCannonFodder", ""},
+    {6, "map6-gallery-targets", "Map6/ShootCannonFodder",
+     R"({"until": {"duel": "Map6/ShootCannonFodder", "reading": "deck", "atLeast": 1}, "seconds": 6},
+        {"advance": 0.5})"},
 };
 
 struct Shape {
