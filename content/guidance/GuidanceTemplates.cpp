@@ -10,6 +10,7 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/PictureKit.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ShownPicture.h"
 #include "game/guidance/PanelSuggestIngame.h"
 #include "game/guidance/PanelTextSpeech.h"
 
@@ -95,8 +96,12 @@ GameObject* BuildPanelSuggestIngame(Transform* parent) {
         GameObject* picture =
             ui::Placed(std::string("Suggest ") + hint.name, p, {0.5f, 0.5f}, {0, 6}, {760, 412});
         auto* image = ui::AddImage(picture, Color::white());
-        image->sprite = PaintHint(hint.name);
         image->raycastTarget = false;
+        // Seventeen drawings of 960 x 520 would be 34 MB held for a panel that shows one now
+        // and then: each is painted or read back when shown and let go when hidden.
+        picture->AddComponent<engine::ShownPicture>()->load = [name = std::string(hint.name)] {
+            return PaintHint(name);
+        };
         picture->SetActive(false);
         panel->lstSuggestIngame.push_back({hint.name, picture, hint.reward, hint.tracking});
     }

@@ -457,7 +457,7 @@ std::vector<HintPicture> HintPictures() {
 std::shared_ptr<engine::Picture> PaintHint(const std::string& name) {
     for (const Entry& entry : kHints)
         if (name == entry.hint.name)
-            return ui::PaintedOnce("Hint " + name, kWidth, kHeight, [&entry](Kit& k) { entry.paint(k); });
+            return ui::PaintedOnDemand("Hint " + name, kWidth, kHeight, [&entry](Kit& k) { entry.paint(k); });
     return nullptr;
 }
 

@@ -10,7 +10,8 @@ class Picture;
 namespace content {
 
 // What each of the game's hints shows: a flat drawing of what to do (the key's colour and
-// its door, a puzzle in its solved state). One picture per hint name, painted on first use.
+// its door, a puzzle in its solved state). One picture per hint name, painted (or read back
+// from the picture cache) at each call: the hint panel holds one only while it shows it.
 struct HintPicture {
     const char* name;
     // The reward button's label, or "" for a hint that only tells.

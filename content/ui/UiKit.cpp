@@ -76,14 +76,18 @@ engine::Text* CountdownPlate(engine::Transform* parent, float width, const std::
 std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,
                                              const std::function<void(engine::PictureKit&)>& paint) {
     if (auto existing = engine::Resources::Load<engine::Picture>(name)) return existing;
+    auto picture = PaintedOnDemand(name, width, height, paint);
+    engine::Resources::Register<engine::Picture>(name, picture);
+    return picture;
+}
+
+std::shared_ptr<engine::Picture> PaintedOnDemand(const std::string& name, int width, int height,
+                                                 const std::function<void(engine::PictureKit&)>& paint) {
     // Painting is most of a start's work; a start after the first reads the pictures back.
-    if (auto kept = engine::PictureCache::Load(name, width, height)) {
-        engine::Resources::Register<engine::Picture>(name, kept);
-        return kept;
-    }
+    if (auto kept = engine::PictureCache::Load(name, width, height)) return kept;
     engine::PictureKit kit(width, height);
     paint(kit);
-    auto picture = kit.Register(name);
+    auto picture = kit.Finish(name);
     engine::PictureCache::Store(*picture);
     return picture;
 }

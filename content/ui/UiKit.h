@@ -44,6 +44,10 @@ engine::Text* CountdownPlate(engine::Transform* parent, float width, const std::
 // asked for and shared from then on.
 std::shared_ptr<engine::Picture> PaintedOnce(const std::string& name, int width, int height,
                                              const std::function<void(engine::PictureKit&)>& paint);
+// The same picture painted (or read back from the picture cache) at each call and held by the
+// caller alone: for big pictures shown now and then, let go while hidden (engine::ShownPicture).
+std::shared_ptr<engine::Picture> PaintedOnDemand(const std::string& name, int width, int height,
+                                                 const std::function<void(engine::PictureKit&)>& paint);
 
 // The part of a panel where its controls go: the screen's safe area (clear of a phone's notch
 // and of the banner), with the content scaled down evenly where that is smaller than the

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "content/guidance/GuidanceTemplates.h"
 #include "content/guidance/HintPictures.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PngFile.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/guidance/PanelSuggestIngame.h"
 #include "game/kernel/Preconsts.h"
 
 namespace {
@@ -48,4 +53,29 @@ TEST_F(EngineTest, EachHintNameHasItsOwnPicture) {
             EXPECT_GT(differ, shapes[i].size() / 20)
                 << hints[i].name << " and " << hints[j].name << " look alike";
         }
+}
+
+// The hint panel holds a hint's drawing only while it shows it: built, it holds none; a hint
+// shown has its own picture; hidden again, the picture is let go.
+TEST_F(EngineTest, TheHintPanelHoldsOnlyTheDrawingItShows) {
+    engine::GameObject* root = nullptr;
+    rt.Build([&] {
+        auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("UI ROOT");
+        root = content::BuildPanelSuggestIngame(canvas->transform());
+    });
+    auto* panel = root->GetComponent<PanelSuggestIngame>();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->lstSuggestIngame.size(), content::HintPictures().size());
+    for (const SuggestIngame& hint : panel->lstSuggestIngame)
+        EXPECT_FALSE(hint.Suggest->GetComponent<engine::Image>()->sprite) << hint.SuggestedDisplayPreparation;
+    const SuggestIngame& pipes = panel->lstSuggestIngame[2];
+    root->SetActive(true);
+    pipes.Suggest->SetActive(true);
+    auto shown = pipes.Suggest->GetComponent<engine::Image>()->sprite;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name(), "Hint " + pipes.SuggestedDisplayPreparation);
+    std::weak_ptr<engine::Picture> held = shown;
+    shown.reset();
+    pipes.Suggest->SetActive(false);
+    EXPECT_TRUE(held.expired());
 }
