@@ -6,10 +6,9 @@
 #include "content/minigames/PuzzleKit.h"
 #include "content/monsters/MonsterKit.h"
 #include "content/props/PropKit.h"
+#include "content/scenes/ChapterKit.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map4Layout.h"
-#include "engine/nav/NavMeshSurface.h"
-#include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
 #include "game/items/Chest.h"
 #include "game/items/Door.h"
@@ -212,63 +211,45 @@ void BuildBoardRoom(engine::Transform* r) {
             .hint = {.name = Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder,
                      .trigger = AcrossAt("Suggest Switches", kMachineWall + 3)}});
     Speech(r, "Speech Circuits", kMachineWall + 5, {Preconsts::Speech36These, Preconsts::Speech37Please});
-    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, 0, kExitDoor}});
 }
 
-void PlaceCheckpoints(MapController* map, engine::Transform* r) {
-    kit::Checkpoints(map, r,
-                     {.spawn = kSpawn,
-                      .revives = {kReviveSteps, kRevivePictures, kReviveMachine, kReviveBoard},
-                      .width = kWidth});
-    map->transTutorial =
-        kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
-}
-
-void Light(engine::Transform* r) {
-    struct L {
-        const char* name;
-        Vector3 at;
-        Color color;
-    } lamps[] = {
-        {"FoyerLamp", {0, 7, 18}, Color::FromBytes(255, 200, 150)},
-        {"StepsLamp", {0, 7, 58}, Color::FromBytes(255, 210, 170)},
-        {"PictureLamp", {0, 7, 104}, Color::FromBytes(200, 190, 255)},
-        {"MachineLamp", {0, 7, 144}, Color::FromBytes(170, 230, 200)},
-        {"BoardLamp", {0, 7, 182}, Color::FromBytes(255, 190, 130)},
-    };
-    for (const L& l : lamps)
-        kit::Lamp(r, {.name = l.name, .position = l.at, .color = l.color, .intensity = 0.9f, .range = 30});
-    kit::AmbientSound(
-        r,
-        {.name = "AmbientSound", .position = {0, 3, 100}, .clip = "Map4Hum", .recipe = "Wind", .seconds = 7});
-}
 }  // namespace
 
 void BuildMap4() {
-    const kit::MapRoot m = kit::BeginMap({.name = "Map4",
-                                          .ambient = {0.06f, 0.05f, 0.05f, 1},
-                                          .fog = {0.025f, 0.02f, 0.02f, 1},
-                                          .fogDensity = 0.016f});
-    MapController* map = m.map;
-    engine::Transform* r = m.transform;
-    auto* surface = m.root->AddComponent<engine::NavMeshSurface>();
-    surface->settings.agentRadius = kit::kPlayerRadius;
-    surface->settings.agentHeight = kit::kPlayerHeight;
-    surface->settings.agentClimb = kit::kPlayerHeight / 8;
-    surface->settings.cellSize = 0.3f;
-
-    BuildRooms(m);
-    engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
-    const auto dasher = monsters::PlaceMonster(
-        monsters->transform(),
-        {.name = "Ferrow", .kind = Name::Ferrow, .position = kDasherStart, .yaw = 90, .runSpeed = 18});
-    BuildFoyer(r);
-    BuildStepsRoom(r);
-    BuildPictureHall(r, dasher);
-    BuildMachineRoom(r);
-    BuildBoardRoom(r);
-    PlaceCheckpoints(map, r);
-    Light(r);
+    kit::BuildChapter(
+        {.map = {.name = "Map4",
+                 .ambient = {0.06f, 0.05f, 0.05f, 1},
+                 .fog = {0.025f, 0.02f, 0.02f, 1},
+                 .fogDensity = 0.016f},
+         .checkpoints = {.spawn = kSpawn,
+                         .revives = {kReviveSteps, kRevivePictures, kReviveMachine, kReviveBoard},
+                         .width = kWidth},
+         .exitDoor = {0, 0, kExitDoor},
+         .lamps = {{"FoyerLamp", {0, 7, 18}, Color::FromBytes(255, 200, 150), 0.9f},
+                   {"StepsLamp", {0, 7, 58}, Color::FromBytes(255, 210, 170), 0.9f},
+                   {"PictureLamp", {0, 7, 104}, Color::FromBytes(200, 190, 255), 0.9f},
+                   {"MachineLamp", {0, 7, 144}, Color::FromBytes(170, 230, 200), 0.9f},
+                   {"BoardLamp", {0, 7, 182}, Color::FromBytes(255, 190, 130), 0.9f}},
+         .ambient = {.name = "AmbientSound",
+                     .position = {0, 3, 100},
+                     .clip = "Map4Hum",
+                     .recipe = "Wind",
+                     .seconds = 7}},
+        [](const kit::MapRoot& m) {
+            engine::Transform* r = m.transform;
+            BuildRooms(m);
+            engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
+            const auto dasher = monsters::PlaceMonster(monsters->transform(), {.name = "Ferrow",
+                                                                               .kind = Name::Ferrow,
+                                                                               .position = kDasherStart,
+                                                                               .yaw = 90,
+                                                                               .runSpeed = 18});
+            BuildFoyer(r);
+            BuildStepsRoom(r);
+            BuildPictureHall(r, dasher);
+            BuildMachineRoom(r);
+            BuildBoardRoom(r);
+        });
 }
 
 }  // namespace content

@@ -11,10 +11,9 @@
 #include "content/minigames/WaterPipes.h"
 #include "content/monsters/MonsterKit.h"
 #include "content/props/Particles.h"
+#include "content/scenes/ChapterKit.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map5Layout.h"
-#include "engine/nav/NavMeshSurface.h"
-#include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
@@ -198,79 +197,60 @@ void BuildClawHall(engine::Transform* r, const monsters::PlacedMonster& caged) {
 
 void BuildExitRoom(engine::Transform* r) {
     Speech(r, "Speech Magic", kClawWall + 4, {Preconsts::Speech17The});
-    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {0, 0, kExitDoor}});
 }
 
-void PlaceCheckpoints(MapController* map, engine::Transform* r) {
-    kit::Checkpoints(map, r,
-                     {.spawn = kSpawn, .revives = {kReviveStore, kReviveClaw, kReviveExit}, .width = kWidth});
-    map->transTutorial =
-        kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
-}
-
-void Light(engine::Transform* r) {
-    struct L {
-        const char* name;
-        Vector3 at;
-        Color color;
-        float intensity;
-    } lamps[] = {
-        {"PumpLamp", {-4, 8, 30}, Color::FromBytes(150, 220, 210), 1.0f},
-        {"PumpLampSouth", {6, 8, 10}, Color::FromBytes(120, 190, 190), 0.6f},
-        {"StoreLamp", {-8, 8, 54}, Color::FromBytes(255, 200, 140), 0.7f},
-        {"ClawLamp", {2, 8, 92}, Color::FromBytes(200, 150, 255), 0.9f},
-        {"CellLamp", {-14, 8, 98}, Color::FromBytes(255, 60, 40), 0.5f},
-        {"ExitLamp", {0, 8, 116}, Color::FromBytes(170, 230, 255), 0.9f},
-    };
-    for (const L& l : lamps)
-        kit::Lamp(
-            r, {.name = l.name, .position = l.at, .color = l.color, .intensity = l.intensity, .range = 30});
-    // A work lamp hung in front of the pipe wall: the pump room's teal light alone leaves rust
-    // on a dark board unreadable, and the pipes must be told apart at a glance.
-    kit::Lamp(r, {.name = "PipeLamp",
-                  .position = {kPipes.x + 1.5f, 7.2f, kPumpWall - 3.5f},
-                  .color = Color::FromBytes(255, 222, 180),
-                  .intensity = 2.4f,
-                  .range = 11});
-    kit::AmbientSound(r, {.name = "AmbientSound",
-                          .position = {0, 3, 60},
-                          .clip = "Map5Water",
-                          .recipe = "Wind",
-                          .seconds = 7,
-                          .volume = 0.25f});
-}
 }  // namespace
 
 void BuildMap5() {
-    const kit::MapRoot m = kit::BeginMap({.name = "Map5",
-                                          .ambient = {0.045f, 0.06f, 0.06f, 1},
-                                          .fog = {0.015f, 0.025f, 0.03f, 1},
-                                          .fogDensity = 0.018f});
-    MapController* map = m.map;
-    engine::Transform* r = m.transform;
-    auto* surface = m.root->AddComponent<engine::NavMeshSurface>();
-    surface->settings.agentRadius = kit::kPlayerRadius;
-    surface->settings.agentHeight = kit::kPlayerHeight;
-    surface->settings.agentClimb = kit::kPlayerHeight / 8;
-    surface->settings.cellSize = 0.3f;
-
-    BuildRooms(r);
-    engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
-    const auto glimpsed = monsters::PlaceMonster(monsters->transform(), {.name = "Quillon",
-                                                                         .kind = Name::Quillon,
-                                                                         .position = kGlimpseStart,
-                                                                         .yaw = 180,
-                                                                         .runSpeed = 16,
-                                                                         .active = false});
-    const auto caged = monsters::PlaceMonster(
-        monsters->transform(),
-        {.name = "Vesper", .kind = Name::Vesper, .position = kCellMonster, .yaw = 90, .active = false});
-    BuildPumpRoom(r, glimpsed);
-    BuildStore(r);
-    BuildClawHall(r, caged);
-    BuildExitRoom(r);
-    PlaceCheckpoints(map, r);
-    Light(r);
+    kit::BuildChapter(
+        {.map = {.name = "Map5",
+                 .ambient = {0.045f, 0.06f, 0.06f, 1},
+                 .fog = {0.015f, 0.025f, 0.03f, 1},
+                 .fogDensity = 0.018f},
+         .checkpoints = {.spawn = kSpawn,
+                         .revives = {kReviveStore, kReviveClaw, kReviveExit},
+                         .width = kWidth},
+         .exitDoor = {0, 0, kExitDoor},
+         .lamps = {{"PumpLamp", {-4, 8, 30}, Color::FromBytes(150, 220, 210), 1.0f},
+                   {"PumpLampSouth", {6, 8, 10}, Color::FromBytes(120, 190, 190), 0.6f},
+                   {"StoreLamp", {-8, 8, 54}, Color::FromBytes(255, 200, 140), 0.7f},
+                   {"ClawLamp", {2, 8, 92}, Color::FromBytes(200, 150, 255), 0.9f},
+                   {"CellLamp", {-14, 8, 98}, Color::FromBytes(255, 60, 40), 0.5f},
+                   {"ExitLamp", {0, 8, 116}, Color::FromBytes(170, 230, 255), 0.9f},
+                   // A work lamp hung in front of the pipe wall: the pump room's teal light
+                   // alone leaves rust on a dark board unreadable, and the pipes must be told
+                   // apart at a glance.
+                   {"PipeLamp",
+                    {kPipes.x + 1.5f, 7.2f, kPumpWall - 3.5f},
+                    Color::FromBytes(255, 222, 180),
+                    2.4f,
+                    11}},
+         .ambient = {.name = "AmbientSound",
+                     .position = {0, 3, 60},
+                     .clip = "Map5Water",
+                     .recipe = "Wind",
+                     .seconds = 7,
+                     .volume = 0.25f}},
+        [](const kit::MapRoot& m) {
+            engine::Transform* r = m.transform;
+            BuildRooms(r);
+            engine::GameObject* monsters = engine::GameObject::Create("Monsters", r);
+            const auto glimpsed = monsters::PlaceMonster(monsters->transform(), {.name = "Quillon",
+                                                                                 .kind = Name::Quillon,
+                                                                                 .position = kGlimpseStart,
+                                                                                 .yaw = 180,
+                                                                                 .runSpeed = 16,
+                                                                                 .active = false});
+            const auto caged = monsters::PlaceMonster(monsters->transform(), {.name = "Vesper",
+                                                                              .kind = Name::Vesper,
+                                                                              .position = kCellMonster,
+                                                                              .yaw = 90,
+                                                                              .active = false});
+            BuildPumpRoom(r, glimpsed);
+            BuildStore(r);
+            BuildClawHall(r, caged);
+            BuildExitRoom(r);
+        });
 }
 
 }  // namespace content

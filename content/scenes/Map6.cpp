@@ -5,10 +5,10 @@
 #include "content/minigames/ThrowBasketball.h"
 #include "content/minigames/WeightBalance.h"
 #include "content/monsters/MonsterKit.h"
+#include "content/scenes/ChapterKit.h"
 #include "content/scenes/ChapterScenes.h"
 #include "content/scenes/Map6Layout.h"
 #include "engine/math/Quaternion.h"
-#include "game/flow/MapController.h"
 #include "game/guidance/ShowSpeech.h"
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
@@ -17,7 +17,6 @@
 #include "game/minigames/WeightBalance/WeightBalance.h"
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterJumpscare.h"
-#include "game/player/SpawnRevivePlayer.h"
 
 // Chapter 6, the duel hall: three duels against the monsters, each prize the key to the next
 // room. Ferrow plays the basketball duel in the court's corner for the red key; Quillon sits
@@ -159,75 +158,56 @@ void BuildGalleryAndRun(engine::Transform* r, const monsters::PlacedMonster& ves
     items::PlaceDoor(
         r, {.name = "BlueDoor", .position = {kBlueDoorX, 0, kGalleryWall}, .keyIcon = items::kKeyBlue});
     Speech(r, "Speech Gallery", kBalanceWall + 5, {Preconsts::Speech47Coming, Preconsts::Speech48Aim});
-    items::PlaceExitDoor(r, {.name = "ExitDoor", .position = {kExitDoorX, 0, kExitDoor}});
 }
 
-void PlaceCheckpoints(MapController* map, engine::Transform* r) {
-    map->SpawnPlayer = kit::Point(r, {.name = "SpawnPlayer", .position = kSpawn});
-    const Vector3 points[] = {kSpawn, kReviveBalance, kReviveGallery, kReviveRun};
-    for (int i = 0; i < 4; ++i) {
-        map->spawnRevivePlayer.push_back(
-            kit::Point(r, {.name = "RevivePoint " + std::to_string(i), .position = points[i]}));
-        if (i == 0) continue;
-        kit::Volume<SpawnRevivePlayer>(r, {.name = "Checkpoint " + std::to_string(i),
-                                           .center = {0, 2.5f, points[i].z},
-                                           .size = {kWidth, 5, 2}})
-            ->locationRevive = i;
-    }
-    map->transTutorial =
-        kit::Point(r, {.name = "TutorialTarget", .position = {0, 1, kExitDoor - 1}, .yaw = 180});
-}
-
-void Light(engine::Transform* r) {
-    struct L {
-        const char* name;
-        Vector3 at;
-        Color color;
-    } lamps[] = {
-        {"CourtLamp", {0, 12, 14}, Color::FromBytes(255, 200, 150)},
-        {"HoopLamp", {-2, 12, 26}, Color::FromBytes(255, 220, 180)},
-        {"BalanceLamp", {0, 12, 50}, Color::FromBytes(230, 200, 255)},
-        {"GalleryLamp", {0, 12, 76}, Color::FromBytes(255, 180, 140)},
-        {"RangeLamp", {0, 11, 90}, Color::FromBytes(255, 150, 120)},
-        {"RunLamp", {0, 11, 118}, Color::FromBytes(200, 210, 255)},
-        {"ExitLamp", {0, 10, 140}, Color::FromBytes(255, 190, 130)},
-    };
-    for (const L& l : lamps)
-        kit::Lamp(r, {.name = l.name, .position = l.at, .color = l.color, .intensity = 0.95f, .range = 32});
-    kit::AmbientSound(r, {.name = "AmbientSound",
-                          .position = {0, 3, 70},
-                          .clip = "Map6Fairground",
-                          .recipe = "MusicBox",
-                          .seconds = 8,
-                          .volume = 0.18f});
-}
 }  // namespace
 
 void BuildMap6() {
-    const kit::MapRoot m = kit::BeginMap({.name = "Map6",
-                                          .ambient = {0.06f, 0.05f, 0.06f, 1},
-                                          .fog = {0.025f, 0.02f, 0.025f, 1},
-                                          .fogDensity = 0.014f});
-    monsters::WalkableSurface(m.root);
-    engine::Transform* r = m.transform;
-    BuildRooms(m);
-    engine::GameObject* group = engine::GameObject::Create("Monsters", r);
-    engine::Transform* g = group->transform();
-    const auto ferrow = monsters::PlaceMonster(g, {.name = "Ferrow",
-                                                   .kind = Name::Ferrow,
-                                                   .position = kCourt + minigames::kBasketMonster,
-                                                   .yaw = -120});
-    const auto quillon = monsters::PlaceMonster(g, {.name = "Quillon",
-                                                    .kind = Name::Quillon,
-                                                    .position = kBalance + minigames::kBalanceMonster,
-                                                    .yaw = 180});
-    const auto vesper = monsters::PlaceMonster(
-        g, {.name = "Vesper", .kind = Name::Vesper, .position = kVesperStart, .yaw = -90, .active = false});
-    BuildCourt(r, ferrow.ai);
-    BuildBalance(r, quillon.ai);
-    BuildGalleryAndRun(r, vesper);
-    PlaceCheckpoints(m.map, r);
-    Light(r);
+    kit::BuildChapter(
+        {.map = {.name = "Map6",
+                 .ambient = {0.06f, 0.05f, 0.06f, 1},
+                 .fog = {0.025f, 0.02f, 0.025f, 1},
+                 .fogDensity = 0.014f},
+         .checkpoints = {.spawn = kSpawn,
+                         .revives = {kReviveBalance, kReviveGallery, kReviveRun},
+                         .width = kWidth},
+         .exitDoor = {kExitDoorX, 0, kExitDoor},
+         .lamps = {{"CourtLamp", {0, 12, 14}, Color::FromBytes(255, 200, 150), 0.95f},
+                   {"HoopLamp", {-2, 12, 26}, Color::FromBytes(255, 220, 180), 0.95f},
+                   {"BalanceLamp", {0, 12, 50}, Color::FromBytes(230, 200, 255), 0.95f},
+                   {"GalleryLamp", {0, 12, 76}, Color::FromBytes(255, 180, 140), 0.95f},
+                   {"RangeLamp", {0, 11, 90}, Color::FromBytes(255, 150, 120), 0.95f},
+                   {"RunLamp", {0, 11, 118}, Color::FromBytes(200, 210, 255), 0.95f},
+                   {"ExitLamp", {0, 10, 140}, Color::FromBytes(255, 190, 130), 0.95f}},
+         .lampRange = 32,
+         .ambient = {.name = "AmbientSound",
+                     .position = {0, 3, 70},
+                     .clip = "Map6Fairground",
+                     .recipe = "MusicBox",
+                     .seconds = 8,
+                     .volume = 0.18f}},
+        [](const kit::MapRoot& m) {
+            engine::Transform* r = m.transform;
+            BuildRooms(m);
+            engine::GameObject* group = engine::GameObject::Create("Monsters", r);
+            engine::Transform* g = group->transform();
+            const auto ferrow = monsters::PlaceMonster(g, {.name = "Ferrow",
+                                                           .kind = Name::Ferrow,
+                                                           .position = kCourt + minigames::kBasketMonster,
+                                                           .yaw = -120});
+            const auto quillon = monsters::PlaceMonster(g, {.name = "Quillon",
+                                                            .kind = Name::Quillon,
+                                                            .position = kBalance + minigames::kBalanceMonster,
+                                                            .yaw = 180});
+            const auto vesper = monsters::PlaceMonster(g, {.name = "Vesper",
+                                                           .kind = Name::Vesper,
+                                                           .position = kVesperStart,
+                                                           .yaw = -90,
+                                                           .active = false});
+            BuildCourt(r, ferrow.ai);
+            BuildBalance(r, quillon.ai);
+            BuildGalleryAndRun(r, vesper);
+        });
 }
 
 }  // namespace content
