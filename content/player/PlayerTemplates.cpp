@@ -15,7 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
-#include "game/guidance/ArrowTutorial.h"
+#include "game/player/ArrowTutorial.h"
 #include "game/player/CamPlayer.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerController.h"

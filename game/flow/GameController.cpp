@@ -14,12 +14,6 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/services/Analytic.h"
-#include "game/ui/PanelGamePlay.h"
-#include "game/ui/PanelHome.h"
-#include "game/ui/PanelLoadScene.h"
-#include "game/ui/PanelTransition.h"
-#include "game/ui/PanelWin.h"
-#include "game/ui/UIManager.h"
 // The flow resets and times the hints at every chapter load and revive.
 
 namespace {
@@ -69,11 +63,11 @@ void GameController::OnEnable() {
         ReviveGame();
     });
     subscriptions_.Add(&GameEvents::exitReached, [](float fade) {
-        PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(fade);
-        if (!transition) return;
-        transition->ShowTransition("BlackClose", [] {
-            if (GameController* controller = GameController::Instance()) controller->NextMapInGame();
-        });
+        GameEvents::Current().transitionAsked.Invoke({"BlackClose", fade, [] {
+                                                          if (GameController* controller =
+                                                                  GameController::Instance())
+                                                              controller->NextMapInGame();
+                                                      }});
     });
 }
 
@@ -105,7 +99,7 @@ void GameController::NextMapInGame() {
         [self, managerRef] {
             if (self && managerRef) self->LoadGame(managerRef->Level(), kEyesOpen);
         },
-        [] { UIManager::ShowPanel<PanelWin>(0); });
+        [] { GameEvents::Current().winScreenAsked.Invoke(); });
 }
 
 void GameController::LoadGame(int idChapter, const std::string& nameTransition) {
@@ -117,26 +111,26 @@ void GameController::LoadGame(int idChapter, const std::string& nameTransition) 
     }
     Analytic::LogLevelStart(idChapter);
     GameEvents::Current().chapterLoading.Invoke();
-    PanelLoadScene* curtain = UIManager::ShowPanel<PanelLoadScene>(1);
+    GameEvents::CurtainAsked curtain;
+    GameEvents::Current().curtainAsked.Invoke(curtain);
     started_ = false;
     loading_ = engine::StartSequence(this, LoadMap(idChapter));
     engine::Ref<GameController> self(this);
     auto onDark = [self, nameTransition, idChapter] {
         if (!self) return;
+        GameEvents& events = GameEvents::Current();
         if (!self->started_) {
             // Nothing to play: the chapter list lets the player choose again.
-            UIManager::HidePanel<PanelGamePlay>();
-            UIManager::ShowPanel<PanelHome>(0);
+            events.chapterListAsked.Invoke();
             return;
         }
-        if (PanelGamePlay* hud = UIManager::ShowPanel<PanelGamePlay>(0)) hud->ResetItemPickUp();
-        if (PanelTransition* transition = UIManager::ShowPanel<PanelTransition>(0))
-            transition->ShowTransition(nameTransition, nullptr);
+        events.playScreenAsked.Invoke();
+        events.transitionAsked.Invoke({nameTransition, 0, nullptr});
         // The first chapter teaches instead: its tutorial starts the hints when it ends.
-        GameEvents::Current().hintTimerAsked.Invoke(idChapter != 1);
+        events.hintTimerAsked.Invoke(idChapter != 1);
     };
-    if (curtain) {
-        curtain->OnShow(loading_, onDark, nullptr);
+    if (curtain.cover) {
+        curtain.cover(loading_, onDark);
     } else {
         engine::Log::Error("GameController: no scene-load curtain; the chapter starts uncovered");
         engine::StartSequence(this, AfterLoad(loading_, onDark));

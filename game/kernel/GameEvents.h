@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/sequence/Sequence.h"
 
 namespace engine {
 class GameObject;
@@ -55,8 +56,8 @@ class GameEvents {
     engine::Event<engine::GameObject&> doorRefused;
     // The exit door was used: a scene camera takes the view over `seconds`.
     engine::Event<float> exitDoorOpened;
-    // The exit door has pulled the player through: on to the next chapter, behind a curtain
-    // fading in over `seconds`.
+    // The exit door has pulled the player through: on to the next chapter, behind a black
+    // close fading in over `seconds` (the screens draw it, then ask the flow for the next).
     engine::Event<float> exitReached;
     // A hint named by an item is to show (true) or go (false).
     engine::Event<const std::string&, bool> hintSwitched;
@@ -105,6 +106,28 @@ class GameEvents {
     // The hint timer is to start from zero (true: a chapter after the first has come up, or a
     // revive) or to stop (false: the first chapter, whose tutorial starts it).
     engine::Event<bool> hintTimerAsked;
+    // The flow's screens, asked for in its order; the screens answer them.
+    // A chapter's load is to be covered: the curtain comes down at once, and the screens set
+    // `cover`, which the flow calls with the load once it has begun and what to run when the
+    // screen is dark. Left unset, the flow goes on without a curtain.
+    struct CurtainAsked {
+        std::function<void(engine::SequenceHandle loading, std::function<void()> onDark)> cover;
+    };
+    engine::Event<CurtainAsked&> curtainAsked;
+    // The chapter has come up behind the curtain: the HUD, with an empty carried-item strip.
+    engine::Event<> playScreenAsked;
+    // A transition of that name over `seconds` (the chapter's opening, the exit's black
+    // close), running `then` when it ends.
+    struct TransitionAsked {
+        std::string name;
+        float seconds = 0;
+        std::function<void()> then;
+    };
+    engine::Event<const TransitionAsked&> transitionAsked;
+    // No chapter came up: back to the chapter list.
+    engine::Event<> chapterListAsked;
+    // The last chapter is finished: the win screen.
+    engine::Event<> winScreenAsked;
 
     // The screens.
     // The play screen went: the HUD was hidden or a result screen came up. What belongs to

@@ -2,8 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameManager.h"
-#include "game/guidance/ArrowTutorial.h"
-#include "game/items/Items.h"
+#include "game/player/ArrowTutorial.h"
 
 void PlayerController::Awake() {
     TickBehaviour::Awake();
@@ -41,7 +40,8 @@ void PlayerController::OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 po
     transform()->SetPosition(posSpawn);
 }
 
-void PlayerController::PickItemHold(Items* item, engine::Transform*, const std::function<void()>& setItem) {
+void PlayerController::PickItemHold(engine::Component* item, engine::Transform*,
+                                    const std::function<void()>& setItem) {
     if (ItemHoldPlayer || !engine::Alive(item)) return;
     ItemHoldPlayer = item;
     if (transParentItemHold) item->transform()->SetParent(transParentItemHold.get());
@@ -50,7 +50,7 @@ void PlayerController::PickItemHold(Items* item, engine::Transform*, const std::
 
 void PlayerController::SetParentItemHoldObj(engine::Transform* transParent,
                                             const std::function<void()>& canUseBear) {
-    Items* item = ItemHoldPlayer.get();
+    engine::Component* item = ItemHoldPlayer.get();
     if (!item) return;
     item->transform()->SetParent(transParent);
     if (canUseBear) canUseBear();

@@ -8,13 +8,13 @@
 #include "game/kernel/TickBehaviour.h"
 
 class ArrowTutorial;
-class Items;
 
 // Places the player at spawn and revive points and keeps the one-object hand slot.
 class PlayerController : public TickBehaviour {
   public:
-    // The map object held in the slot, or none.
-    engine::Ref<Items> ItemHoldPlayer;
+    // The map item held in the slot, or none; the slot only carries it, so it holds it as the
+    // component it is.
+    engine::Ref<engine::Component> ItemHoldPlayer;
     // The first chapter's guide arrow.
     engine::Ref<ArrowTutorial> arrowTutorial;
     engine::Ref<engine::Transform> transParentItemHold;
@@ -31,7 +31,8 @@ class PlayerController : public TickBehaviour {
     void OnPlayAgainPlayer(bool stageCamPlayer, engine::Vector3 posSpawn);
     // Takes `item` into the empty slot under transParentItemHold, then `setItem`; a full slot
     // refuses.
-    void PickItemHold(Items* item, engine::Transform* parentPick, const std::function<void()>& setItem);
+    void PickItemHold(engine::Component* item, engine::Transform* parentPick,
+                      const std::function<void()>& setItem);
     // Gives the held item to `transParent`, then `canUseBear`; an empty slot does nothing.
     void SetParentItemHoldObj(engine::Transform* transParent, const std::function<void()>& canUseBear);
     bool CheckHoldItem() const { return static_cast<bool>(ItemHoldPlayer); }

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/ChapterScreens.h"
 #include "game/ui/DesktopControls.h"
 
 UIManager::State& UIManager::S() {
@@ -51,6 +52,7 @@ void UIManager::SpawnRoot() {
     scaler->matchWidthOrHeight = 0.5f;
     root->AddComponent<engine::GraphicRaycaster>();
     root->AddComponent<DesktopControls>();
+    root->AddComponent<ChapterScreens>();
     S().uiRoot = root;
     engine::DontDestroyOnLoad(root);
 }

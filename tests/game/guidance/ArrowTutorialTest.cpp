@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "game/flow/FlowFixture.h"
-#include "game/guidance/ArrowTutorial.h"
+#include "game/player/ArrowTutorial.h"
 
 using engine::Vector2;
 using engine::Vector3;

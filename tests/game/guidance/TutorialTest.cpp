@@ -12,10 +12,10 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/FlowFixture.h"
-#include "game/guidance/ArrowTutorial.h"
 #include "game/guidance/BoxActiveTutorial.h"
 #include "game/items/Key.h"
 #include "game/kernel/Preconsts.h"
+#include "game/player/ArrowTutorial.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/PanelTutorials.h"
 

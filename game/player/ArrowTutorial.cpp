@@ -1,4 +1,4 @@
-#include "game/guidance/ArrowTutorial.h"
+#include "game/player/ArrowTutorial.h"
 
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
