@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "ScenarioRun.h"
 #include "ShiverProcess.h"
@@ -15,38 +12,15 @@
 using Json = app::Scenario::Json;
 
 namespace {
-std::string ReadScenario(const std::string& name) {
-    std::ifstream in(std::string(SHIVER_SOURCE_DIR) + "/tests/app/scenarios/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The game as the app runs it, headless, for a player past the tutorial, from a chapter.
-class GuidanceScenarioTest : public ::testing::Test {
+class GuidanceScenarioTest : public SavedGameTest {
   protected:
-    GuidanceScenarioTest() : dir("guidance") { engine::Log::SetEcho(false); }
-    void Save(const std::string& key, const std::string& value) {
-        engine::Preferences::Open(Data());
-        engine::Preferences::SetString(key, value);
-        engine::Preferences::Close();
-    }
+    GuidanceScenarioTest() : SavedGameTest("guidance") {}
     void StartAt(int level) {
-        Save("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
+        Save("player_data", kPastTheTutorial);
         Save("gameplay_data", R"({"Level":)" + std::to_string(level) +
                                   R"(,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1]})");
-        app::Options options;
-        options.headless = true;
-        options.dataDir = Data();
-        session = std::make_unique<app::Session>(options, false);
-    }
-    void RemoteServes(const std::string& json) {
-        std::filesystem::create_directories(dir.path / "data" / "sdk");
-        std::ofstream(dir.path / "data" / "sdk" / "remote.json") << json;
-    }
-    int Run(const std::string& text) {
-        lines.clear();
-        return RunScenarioText(*session, text, lines);
+        Start();
     }
     Json Stored(const std::string& key) {
         session.reset();
@@ -55,18 +29,12 @@ class GuidanceScenarioTest : public ::testing::Test {
         engine::Preferences::Close();
         return value;
     }
-    std::string Data() const { return (dir.path / "data").string(); }
-    std::string Last() const { return lines.empty() ? "" : lines.back().dump(); }
-
-    ScratchDir dir;
-    std::unique_ptr<app::Session> session;
-    std::vector<Json> lines;
 };
 }  // namespace
 
 TEST_F(GuidanceScenarioTest, TheHintTimerOpensTheObstacleHintInMap2AndABoughtHintCarriesThePlayerOverThePit) {
     StartAt(2);
-    EXPECT_EQ(Run(ReadScenario("hint-reward.json")), 0) << Last();
+    EXPECT_EQ(Run(ReadScenarioFile("hint-reward.json")), 0) << Last();
     ASSERT_FALSE(lines.empty());
     EXPECT_GT(lines[0]["waited"].get<double>(), 59) << "the built-in minute";
 }
@@ -103,7 +71,7 @@ TEST_F(GuidanceScenarioTest, ARemoteIntervalOfFiveSecondsOpensTheHintSoonAndCont
 
 TEST_F(GuidanceScenarioTest, WalkingIntoASpeechTriggerShowsEachSubtitleWhileItsVoicePlays) {
     StartAt(2);
-    EXPECT_EQ(Run(ReadScenario("speech-walk.json")), 0) << Last();
+    EXPECT_EQ(Run(ReadScenarioFile("speech-walk.json")), 0) << Last();
 }
 
 // Map1's narrator speaks each line where it is true: nothing praises a player who walks up the
@@ -115,13 +83,13 @@ TEST_F(GuidanceScenarioTest, Map1sNarratorPraisesTheKeyWhenItIsTakenAndNamesItOn
         SCOPED_TRACE(file);
         session.reset();
         StartAt(1);
-        EXPECT_EQ(Run(ReadScenario(file)), 0) << Last();
+        EXPECT_EQ(Run(ReadScenarioFile(file)), 0) << Last();
     }
 }
 
 TEST_F(GuidanceScenarioTest, TheSettingsDialogChangesTheSavedProfiles) {
     StartAt(1);
-    EXPECT_EQ(Run(ReadScenario("settings.json")), 0) << Last();
+    EXPECT_EQ(Run(ReadScenarioFile("settings.json")), 0) << Last();
     const Json gameplay = Stored("gameplay_data");
     EXPECT_EQ(gameplay["Music"], false) << gameplay.dump();
     EXPECT_EQ(gameplay["Sound"], false);

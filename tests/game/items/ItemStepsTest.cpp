@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "ShiverProcess.h"
 #include "app/Scenario.h"
-#include "app/Session.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/kit/MapKit.h"
 #include "content/kit/Scale.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/sdk/AdMediation.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
+#include "game/minigames/RoomSession.h"
 
 using Json = app::Scenario::Json;
 namespace items = content::items;
 
 namespace {
-constexpr const char* kMap = "Map9";
+constexpr const char* kMap = RoomSession::kMap;
 
 // A room: the player starts facing a key door 8 m ahead; a gold key lies on a table to the
 // right.
@@ -42,39 +38,13 @@ void BuildKeyRoom() {
         content::kit::Point(r, {.name = "SpawnPlayer", .position = {0, content::kit::kStand, 0}});
 }
 
+// The key room for a player who has not done the tutorial: the steps need no more.
 class ItemStepsTest : public ::testing::Test {
   protected:
-    ItemStepsTest() : dir("itemsteps") {
-        engine::Log::SetEcho(false);
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (dir.path / "data").string();
-        session = std::make_unique<app::Session>(options, false);
-        engine::SceneManager::Register(kMap, BuildKeyRoom);
-        // Past the start-up chapter, then into the test room once the app-open ad has gone.
-        auto started = [] {
-            return GameController::Instance() && GameController::Instance()->MapController();
-        };
-        for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
-        GameController::Instance()->ChooseChapter(8);
-        session->Advance(3);
-        for (int i = 0; i < 60 * 30 && engine::sdk::AdMediation::Get().AdOnScreen(); ++i) session->Frame();
-    }
+    ItemStepsTest() : room("itemsteps", BuildKeyRoom, "", false) {}
+    int Run(const std::string& steps, std::vector<Json>& lines) { return room.Run(steps, lines); }
 
-    int Run(const std::string& steps, std::vector<Json>& lines) {
-        std::string error;
-        auto scenario = app::Scenario::Parse(R"({"steps": )" + steps + "}", error);
-        EXPECT_TRUE(scenario) << error;
-        if (!scenario) return -1;
-        std::ostringstream out;
-        int code = scenario->Execute(*session, out);
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-        return code;
-    }
-
-    ScratchDir dir;
-    std::unique_ptr<app::Session> session;
+    RoomSession room;
 };
 }  // namespace
 

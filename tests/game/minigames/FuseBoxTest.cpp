@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "ScenarioRun.h"
 #include "app/Pilot.h"
 #include "app/Scenario.h"
 #include "content/items/ItemTemplates.h"
@@ -39,13 +37,6 @@ void BuildFuseRoom() {
             .door = door->door.get(),
             .hint = {.name = Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder,
                      .trigger = {.name = "Suggest Fuses", .center = {0, 2.5f, 2}, .size = {10, 5, 2}}}});
-}
-
-std::string ReadScenario(const std::string& name) {
-    std::ifstream in(std::string(SHIVER_SOURCE_DIR) + "/tests/app/scenarios/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str())["steps"].dump();
 }
 
 class FuseBoxTest : public ::testing::Test {
@@ -88,7 +79,7 @@ TEST_F(FuseBoxTest, PlacingTheBoxEnlistsItItsHintAndItsKindsOneHud) {
 // live one, after which the door opens and the box can no longer be aimed at.
 TEST_F(FuseBoxTest, TheBoxIsBackedOutOfLostAndWonThroughItsHud) {
     std::vector<Json> lines;
-    ASSERT_EQ(room.Run(ReadScenario("fuse-box.json"), lines), 0) << lines.back().dump();
+    ASSERT_EQ(room.Run(ReadScenarioSteps("fuse-box.json"), lines), 0) << lines.back().dump();
     EXPECT_NEAR(DoorYaw(), 90, 1);
 }
 
@@ -123,7 +114,7 @@ TEST_F(FuseBoxTest, TheBoxsReadingsAreReadByNameAndAnUnknownOneFailsWithWhy) {
 // The bought hint seats the live fuse without the box ever being entered.
 TEST_F(FuseBoxTest, ABoughtHintWinsTheBox) {
     std::vector<Json> lines;
-    ASSERT_EQ(room.Run(ReadScenario("fuse-box-hint.json"), lines), 0)
+    ASSERT_EQ(room.Run(ReadScenarioSteps("fuse-box-hint.json"), lines), 0)
         << (lines.empty() ? "" : lines.back().dump());
     EXPECT_TRUE(Box()->isMinigameComplete);
     EXPECT_NEAR(DoorYaw(), 90, 1);

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ScenarioRun.h"
 #include "ShiverProcess.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
@@ -18,15 +18,16 @@
 #include "game/data/GameManager.h"
 #include "game/flow/GameController.h"
 
-// The game as the app runs it, headless, for a player past the tutorial, playing a test room
-// registered as chapter 9 ("Map9") and built by `build`.
+// The game as the app runs it, headless, for a player past the tutorial (unless told), playing a
+// test room registered as chapter 9 ("Map9") and built by `build`.
 class RoomSession {
   public:
     using Json = app::Scenario::Json;
     static constexpr const char* kMap = "Map9";
 
     // `remote`, when given, is the remote configuration the session fetches (its JSON).
-    RoomSession(const std::string& name, std::function<void()> build, const std::string& remote = "")
+    RoomSession(const std::string& name, std::function<void()> build, const std::string& remote = "",
+                bool pastTheTutorial = true)
         : dir(name) {
         engine::Log::SetEcho(false);
         if (!remote.empty()) {
@@ -42,22 +43,15 @@ class RoomSession {
             return GameController::Instance() && GameController::Instance()->MapController();
         };
         for (int i = 0; i < 60 * 30 && !started(); ++i) session->Frame();
-        GameManager::Instance()->SetTutorials(true);
+        if (pastTheTutorial) GameManager::Instance()->SetTutorials(true);
         GameController::Instance()->ChooseChapter(8);
         session->Advance(3);
         for (int i = 0; i < 60 * 30 && engine::sdk::AdMediation::Get().AdOnScreen(); ++i) session->Frame();
     }
 
+    // Runs the steps (a JSON array) on the room; the exit code the app would give.
     int Run(const std::string& steps, std::vector<Json>& lines) {
-        std::string error;
-        auto scenario = app::Scenario::Parse(R"({"steps": )" + steps + "}", error);
-        EXPECT_TRUE(scenario) << error;
-        if (!scenario) return -1;
-        std::ostringstream out;
-        int code = scenario->Execute(*session, out);
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-        return code;
+        return RunScenarioText(*session, R"({"steps": )" + steps + "}", lines);
     }
 
     ScratchDir dir;
