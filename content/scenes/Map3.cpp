@@ -1,6 +1,7 @@
 #include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
+#include "content/kit/Band.h"
 #include "content/kit/MapKit.h"
 #include "content/monsters/MonsterKit.h"
 #include "content/scenes/ChapterScenes.h"
@@ -34,12 +35,7 @@ const Color kFloorBoards = Color::FromBytes(70, 56, 44);
 const Color kParlour = Color::FromBytes(78, 64, 70);
 const Color kWood = Color::FromBytes(74, 52, 36);
 constexpr float kWidth = 2 * kHalfWidth;
-
-// A trigger across the whole width at `z`.
-template <class T>
-T* Across(engine::Transform* r, const std::string& name, float z) {
-    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
-}
+constexpr kit::Band kBand{kWidth};
 
 // A cross wall with one doorway in the middle.
 void CrossWall(engine::Transform* r, const std::string& name, float z, Color color) {
@@ -99,7 +95,7 @@ Door* BuildFinds(engine::Transform* r) {
 // the first visit): back to `lair` first, then after the player.
 MonsterCommandVolume* AfterRevive(engine::Transform* r, const std::string& name, float z,
                                   MonsterAIBehavior* monster, MonsterAIState command) {
-    auto* volume = Across<MonsterCommandVolume>(r, name, z);
+    auto* volume = kBand.Across<MonsterCommandVolume>(r, name, z);
     volume->monsterAIBehavior = monster;
     volume->command = command;
     volume->afterRevive = true;
@@ -117,7 +113,7 @@ void BuildMonsters(engine::Transform* r, Door* chaseDoor) {
         g, {.name = "Quillon", .kind = Name::Quillon, .position = kQuillonStart, .yaw = 180, .walkSpeed = 6});
 
     // The dash: Ferrow runs across the far end of the entry hall and is gone behind the pillar.
-    auto* dash = Across<MonsterJumpscare>(r, "JumpscareDash", kDashTrigger);
+    auto* dash = kBand.Across<MonsterJumpscare>(r, "JumpscareDash", kDashTrigger);
     dash->stateMonsterJumpscare = Kind::HideAfterAfewSeconds;
     dash->monsterAIBehavior = ferrow.ai;
     dash->targetMove = kit::Point(r, {.name = "FerrowHide", .position = kFerrowHide, .yaw = 90});
@@ -125,17 +121,17 @@ void BuildMonsters(engine::Transform* r, Door* chaseDoor) {
     dash->timeLookMonsterOrHide = 1.8f;
 
     // Quillon comes after the player round the long hall, never quite catching up.
-    auto* follow = Across<MonsterCommandVolume>(r, "QuillonFollows", kFollowTrigger);
+    auto* follow = kBand.Across<MonsterCommandVolume>(r, "QuillonFollows", kFollowTrigger);
     follow->monsterAIBehavior = quillon.ai;
     follow->command = MonsterAIState::Follow;
     // It will not cross the silver door: it scuttles back to its corner, out of the way.
-    auto* giveUp = Across<MonsterCommandVolume>(r, "QuillonGivesUp", kGiveUpTrigger);
+    auto* giveUp = kBand.Across<MonsterCommandVolume>(r, "QuillonGivesUp", kGiveUpTrigger);
     giveUp->monsterAIBehavior = quillon.ai;
     giveUp->command = MonsterAIState::MoveToTarget;
     giveUp->target = kit::Point(r, {.name = "QuillonCorner", .position = kQuillonStart, .yaw = 180});
 
     // The close-up: Vesper steps out of its lair in the back hall; then the chase.
-    auto* closeUp = Across<MonsterJumpscare>(r, "JumpscareCloseUp", kCloseUpTrigger);
+    auto* closeUp = kBand.Across<MonsterJumpscare>(r, "JumpscareCloseUp", kCloseUpTrigger);
     closeUp->stateMonsterJumpscare = Kind::LookMonsterAndChase;
     closeUp->monsterAIBehavior = vesper.ai;
     closeUp->camLookMonster = monsters::CloseUpCamera(
@@ -144,7 +140,7 @@ void BuildMonsters(engine::Transform* r, Door* chaseDoor) {
     closeUp->timeWaitChase = 1;
 
     // Past the door, it is slammed in Vesper's face.
-    auto* slam = Across<MonsterJumpscare>(r, "JumpscareSlam", kSlamTrigger);
+    auto* slam = kBand.Across<MonsterJumpscare>(r, "JumpscareSlam", kSlamTrigger);
     slam->stateMonsterJumpscare = Kind::StopMonsterChase;
     slam->monsterAIBehavior = vesper.ai;
     slam->door = chaseDoor;
@@ -191,9 +187,9 @@ void BuildMap3() {
     BuildRooms(r);
     BuildMonsters(r, BuildFinds(r));
 
-    auto* welcome = Across<ShowSpeech>(r, "SpeechStart", kSpawn.z + 3);
+    auto* welcome = kBand.Across<ShowSpeech>(r, "SpeechStart", kSpawn.z + 3);
     welcome->lstSpeech = {Preconsts::Speech8It};
-    auto* onward = Across<ShowSpeech>(r, "SpeechExit", kExitDoor - 6);
+    auto* onward = kBand.Across<ShowSpeech>(r, "SpeechExit", kExitDoor - 6);
     onward->lstSpeech = {Preconsts::Speech9Exciting};
 
     // A checkpoint past each door before a hard part: the search with a follower, the chase.

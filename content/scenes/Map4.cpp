@@ -2,6 +2,7 @@
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/items/LockTemplates.h"
+#include "content/kit/Band.h"
 #include "content/kit/MapKit.h"
 #include "content/minigames/PuzzleKit.h"
 #include "content/monsters/MonsterKit.h"
@@ -37,23 +38,7 @@ const Color kGalleryWall = Color::FromBytes(96, 70, 62);
 const Color kParquet = Color::FromBytes(74, 52, 38);
 const Color kMachineWallColour = Color::FromBytes(70, 72, 76);
 constexpr float kWidth = 2 * kHalfWidth;
-
-// A volume across the whole width at `z`.
-kit::VolumeDef AcrossAt(const std::string& name, float z) {
-    return {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}};
-}
-
-// A trigger across the whole width at `z`.
-template <class T>
-T* Across(engine::Transform* r, const std::string& name, float z) {
-    return kit::Volume<T>(r, AcrossAt(name, z));
-}
-
-ShowSpeech* Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
-    auto* speech = Across<ShowSpeech>(r, name, z);
-    speech->lstSpeech = std::move(lines);
-    return speech;
-}
+constexpr kit::Band kBand{kWidth};
 
 // A wall across the map at `z` with one doorway at `x`.
 void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
@@ -118,9 +103,9 @@ void BuildFoyer(engine::Transform* r) {
             .door = door->door.get(),
             .openYaw = items::kDoorOpenAngle,
             .hint = {.name = Preconsts::SuggestAdjustTheButtonsToTheExactColorOfTheImage,
-                     .trigger = AcrossAt("Suggest Buttons", kSpawn.z + 4)}});
-    Speech(r, "Speech Picture", kSpawn.z + 2, {Preconsts::Speech21The});
-    Speech(r, "Speech Buttons", kColourWall - 12, {Preconsts::Speech24Just, Preconsts::Speech26Use});
+                     .trigger = kBand.At("Suggest Buttons", kSpawn.z + 4)}});
+    kBand.Speech(r, "Speech Picture", kSpawn.z + 2, {Preconsts::Speech21The});
+    kBand.Speech(r, "Speech Buttons", kColourWall - 12, {Preconsts::Speech24Just, Preconsts::Speech26Use});
 }
 
 void BuildStepsRoom(engine::Transform* r) {
@@ -134,11 +119,11 @@ void BuildStepsRoom(engine::Transform* r) {
                                         .gap = kTileGap,
                                         .prizeAt = kChest - kSteps,
                                         .hint = {.name = Preconsts::SuggestMoveToTheCorrectColor,
-                                                 .trigger = AcrossAt("Suggest Steps", kColourWall + 3)}});
+                                                 .trigger = kBand.At("Suggest Steps", kColourWall + 3)}});
     // The prize: the red key in a chest facing the tiles, opened by the win.
     steps->chest = items::PlaceChest(
         r, {.name = "StepsChest", .position = kChest, .yaw = 90, .keyInside = items::kKeyRed});
-    Speech(r, "Speech Doors", kColourWall + 5, {Preconsts::Speech22These, Preconsts::Speech23Find});
+    kBand.Speech(r, "Speech Doors", kColourWall + 5, {Preconsts::Speech22These, Preconsts::Speech23Find});
 }
 
 void BuildPictureHall(engine::Transform* r, const monsters::PlacedMonster& dasher) {
@@ -154,7 +139,7 @@ void BuildPictureHall(engine::Transform* r, const monsters::PlacedMonster& dashe
                                    .openYaw = items::kDoorOpenAngle,
                                    .hint = {.name = Preconsts::SuggestFindTheCorrectPasswordToUnlock,
                                             .reward = false,
-                                            .trigger = AcrossAt("Suggest Password", kStepsWall + 3)}});
+                                            .trigger = kBand.At("Suggest Password", kStepsWall + 3)}});
     // Each frame hangs with its back on the wall's face: hung by its middle there, the wall
     // cut through its canvas and the two fought over every pixel.
     constexpr float kFrameOff = 0.08f;
@@ -168,10 +153,10 @@ void BuildPictureHall(engine::Transform* r, const monsters::PlacedMonster& dashe
         items::PlaceClue(r, lock,
                          {.name = "Clue " + std::to_string(i), .position = at + Vector3(0, 0, -0.12f)});
     }
-    Speech(r, "Speech Pictures", kStepsWall + 5, {Preconsts::Speech25Do});
-    Speech(r, "Speech Password", kPictureWall - 10, {Preconsts::Speech27It, Preconsts::Speech28The});
+    kBand.Speech(r, "Speech Pictures", kStepsWall + 5, {Preconsts::Speech25Do});
+    kBand.Speech(r, "Speech Password", kPictureWall - 10, {Preconsts::Speech27It, Preconsts::Speech28The});
 
-    auto* dash = Across<MonsterJumpscare>(r, "JumpscareDash", kDashTrigger);
+    auto* dash = kBand.Across<MonsterJumpscare>(r, "JumpscareDash", kDashTrigger);
     dash->stateMonsterJumpscare = Kind::HideAfterAfewSeconds;
     dash->monsterAIBehavior = dasher.ai;
     dash->targetMove = kit::Point(r, {.name = "DasherHide", .position = kDasherHide, .yaw = 90});
@@ -189,11 +174,11 @@ void BuildMachineRoom(engine::Transform* r) {
                                .gems = {kGems[0].icon, kGems[1].icon, kGems[2].icon},
                                .keyIcon = items::kKeyGreen,
                                .hint = {.name = Preconsts::SuggestFindGemsToActivateTheMachine,
-                                        .trigger = AcrossAt("Suggest Gems", kPictureWall + 3)}});
+                                        .trigger = kBand.At("Suggest Gems", kPictureWall + 3)}});
     for (int i = 0; i < 3; ++i)
         items::PlaceGem(r,
                         {.name = "Gem " + std::to_string(i), .position = kGems[i].at, .icon = kGems[i].icon});
-    Speech(r, "Speech Machine", kPictureWall + 5, {Preconsts::Speech45Hey, Preconsts::Speech46Go});
+    kBand.Speech(r, "Speech Machine", kPictureWall + 5, {Preconsts::Speech45Hey, Preconsts::Speech46Go});
 }
 
 void BuildBoardRoom(engine::Transform* r) {
@@ -209,8 +194,9 @@ void BuildBoardRoom(engine::Transform* r) {
             .door = door->door.get(),
             .openYaw = items::kDoorOpenAngle,
             .hint = {.name = Preconsts::SuggestConnectThePowerLinesInTheCorrectOrder,
-                     .trigger = AcrossAt("Suggest Switches", kMachineWall + 3)}});
-    Speech(r, "Speech Circuits", kMachineWall + 5, {Preconsts::Speech36These, Preconsts::Speech37Please});
+                     .trigger = kBand.At("Suggest Switches", kMachineWall + 3)}});
+    kBand.Speech(r, "Speech Circuits", kMachineWall + 5,
+                 {Preconsts::Speech36These, Preconsts::Speech37Please});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/items/FurnitureTemplates.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
+#include "content/kit/Band.h"
 #include "content/kit/MapKit.h"
 #include "content/kit/MiniGameKit.h"
 #include "content/kit/PartKit.h"
@@ -39,15 +40,7 @@ const Color kConcrete = Color::FromBytes(70, 76, 76);
 const Color kTile = Color::FromBytes(54, 72, 74);
 const Color kIron = Color::FromBytes(44, 46, 50);
 constexpr float kWidth = 2 * kHalfWidth;
-
-template <class T>
-T* Across(engine::Transform* r, const std::string& name, float z) {
-    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
-}
-
-void Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
-    Across<ShowSpeech>(r, name, z)->lstSpeech = std::move(lines);
-}
+constexpr kit::Band kBand{kWidth};
 
 void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
     kit::Wall(r, {.name = name,
@@ -98,20 +91,15 @@ void BuildRooms(engine::Transform* r) {
                   .doorways = {{.at = kCellDoor.z - kCellSouth}}});
 }
 
-// A hint's trigger across the whole width at `z`.
-kit::VolumeDef HintAcross(float z) {
-    return {.center = {0, 2.5f, z}, .size = {kWidth, 5, 3}};
-}
-
 void BuildPumpRoom(engine::Transform* r, const monsters::PlacedMonster& glimpsed) {
     RepairWaterSystem* pipes =
         minigames::PlaceWaterPipes(r, {.name = "WaterPipes",
                                        .position = kPipes,
                                        .chestKey = items::kKeyBlue,
                                        .hint = {.name = Preconsts::SuggestTurnTheWaterPipeToExtinguishTheBomb,
-                                                .trigger = HintAcross(kSpawn.z + 4)}});
+                                                .trigger = kBand.At("", kSpawn.z + 4)}});
     // The win lets something be seen by the blue door on the way to it.
-    auto* glimpse = Across<MonsterJumpscare>(r, "JumpscareGlimpse", kGlimpseTrigger);
+    auto* glimpse = kBand.Across<MonsterJumpscare>(r, "JumpscareGlimpse", kGlimpseTrigger);
     glimpse->stateMonsterJumpscare = MonsterJumpscare::StateMonsterJumpscare::HideAfterAfewSeconds;
     glimpse->monsterAIBehavior = glimpsed.ai;
     glimpse->targetMove = kit::Point(r, {.name = "GlimpseHide", .position = kGlimpseHide, .yaw = 180});
@@ -120,7 +108,7 @@ void BuildPumpRoom(engine::Transform* r, const monsters::PlacedMonster& glimpsed
     glimpse->gameObject()->SetActive(false);
     pipes->objBoxMonsterJumpscare = glimpse->gameObject();
     pipes->monsterJumpscare = glimpsed.object;
-    Speech(r, "Speech Pipes", kSpawn.z + 2, {Preconsts::Speech5These, Preconsts::Speech6Can});
+    kBand.Speech(r, "Speech Pipes", kSpawn.z + 2, {Preconsts::Speech5These, Preconsts::Speech6Can});
     items::PlaceDoor(
         r, {.name = "BlueDoor", .position = {kPumpDoorX, 0, kPumpWall}, .keyIcon = items::kKeyBlue});
     props::Drips(r,
@@ -177,10 +165,10 @@ void BuildClawHall(engine::Transform* r, const monsters::PlacedMonster& caged) {
                                     .door = cell,
                                     .monster = caged.ai,
                                     .hint = {.name = Preconsts::SuggestHookObjectsCarefullyAvoidBombs,
-                                             .trigger = HintAcross(kStoreWall + 4)}});
+                                             .trigger = kBand.At("", kStoreWall + 4)}});
     // Won, the machine points the way on: this hint only tells.
     kit::EnlistHint(r, {.name = Preconsts::SuggestFindTheMagicDoor, .reward = false}, {});
-    Speech(r, "Speech Claw", kStoreWall + 8, {Preconsts::Speech10Pay});
+    kBand.Speech(r, "Speech Claw", kStoreWall + 8, {Preconsts::Speech10Pay});
     // What waits in the cell is heard before it is seen.
     kit::AmbientSound(r, {.name = "CellBreathing",
                           .position = kCellMonster + Vector3(0, 3, 0),
@@ -196,7 +184,7 @@ void BuildClawHall(engine::Transform* r, const monsters::PlacedMonster& caged) {
 }
 
 void BuildExitRoom(engine::Transform* r) {
-    Speech(r, "Speech Magic", kClawWall + 4, {Preconsts::Speech17The});
+    kBand.Speech(r, "Speech Magic", kClawWall + 4, {Preconsts::Speech17The});
 }
 
 }  // namespace
