@@ -19,6 +19,7 @@
 #include "game/items/Door.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
+#include "game/minigames/ClawMachine/ClawTelevision.h"
 #include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
 #include "game/monsters/MonsterAIBehavior.h"
 #include "game/monsters/MonsterJumpscare.h"
@@ -150,6 +151,32 @@ Door* CellDoor(engine::Transform* r) {
     return door;
 }
 
+// The old television on its bracket above and left of the claw machine, which the narrator
+// says to watch: it shows the machine's time left while it is played, in view from the machine.
+void Television(engine::Transform* r, ClawMachine* machine) {
+    engine::GameObject* set = engine::GameObject::Create("Television", r);
+    set->transform()->SetPosition(kClaw + kTelevision);
+    engine::Transform* t = set->transform();
+    kit::Rod(t, {.name = "Metal Bracket",
+                 .from = {0, 0, 0.6f},
+                 .to = {0, 0, 1.5f},
+                 .diameter = 0.25f,
+                 .color = kIron});
+    kit::Part(t, {.name = "Cabinet", .size = {2.2f, 1.7f, 1.5f}, .color = kIron});
+    kit::Part(t, {.name = "Screen",
+                  .at = {0, 0.05f, -0.76f},
+                  .size = {1.7f, 1.25f, 0.04f},
+                  .color = Color::FromBytes(8, 22, 14),
+                  .glow = 0.5f});
+    auto* tv = set->AddComponent<ClawTelevision>();
+    tv->machine = machine;
+    tv->screen = kit::Label(t, {.name = "ScreenText",
+                                .at = {0, 0.05f, -0.8f},
+                                .size = 0.22f,
+                                .color = Color::FromBytes(170, 255, 190),
+                                .text = ClawTelevision::kIdle});
+}
+
 void BuildClawHall(engine::Transform* r, const monsters::PlacedMonster& caged) {
     Door* cell = CellDoor(r);
     const Color shells[] = {Color::FromBytes(200, 40, 50), Color::FromBytes(40, 120, 210),
@@ -158,14 +185,16 @@ void BuildClawHall(engine::Transform* r, const monsters::PlacedMonster& caged) {
     const float xs[] = {-2.4f, 0.2f, 1.4f}, zs[] = {0.6f, -0.7f, 0.7f};
     for (int i = 0; i < 3; ++i)
         prizes.push_back({.prizeIcon = items::kKeyGold, .shell = shells[i], .x = xs[i], .z = zs[i]});
-    minigames::PlaceClawMachine(r, {.name = "ClawMachine",
-                                    .position = kClaw,
-                                    .prizes = prizes,
-                                    .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
-                                    .door = cell,
-                                    .monster = caged.ai,
-                                    .hint = {.name = Preconsts::SuggestHookObjectsCarefullyAvoidBombs,
-                                             .trigger = kBand.At("", kStoreWall + 4)}});
+    ClawMachine* machine =
+        minigames::PlaceClawMachine(r, {.name = "ClawMachine",
+                                        .position = kClaw,
+                                        .prizes = prizes,
+                                        .bombs = {{-1.0f, 0, -0.6f}, {-0.6f, 0, 0.8f}, {1.1f, 0, -0.5f}},
+                                        .door = cell,
+                                        .monster = caged.ai,
+                                        .hint = {.name = Preconsts::SuggestHookObjectsCarefullyAvoidBombs,
+                                                 .trigger = kBand.At("", kStoreWall + 4)}});
+    Television(r, machine);
     // Won, the machine points the way on: this hint only tells.
     kit::EnlistHint(r, {.name = Preconsts::SuggestFindTheMagicDoor, .reward = false}, {});
     kBand.Speech(r, "Speech Claw", kStoreWall + 8, {Preconsts::Speech10Pay});

@@ -41,6 +41,8 @@ inline constexpr int kKeyDrawer = 1;
 // The claw machine against the claw hall's north wall, the barred cell in the hall's north-west
 // corner beside it, its door in the cell's east wall.
 inline constexpr engine::Vector3 kClaw{-1, 0, kClawWall - 2};
+// The television the narrator says to watch, on the wall above and left of the machine.
+inline constexpr engine::Vector3 kTelevision{-5.8f, 7, 0.8f};
 inline constexpr float kCellEast = -10, kCellSouth = 90;
 inline constexpr engine::Vector3 kCellDoor{kCellEast, 0, 98};
 inline constexpr engine::Vector3 kCellMonster{-14, 0, 98};

@@ -12,11 +12,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/TextLabel.h"
 #include "game/items/Door.h"
 #include "game/kernel/CalculationExtensions.h"
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
 #include "game/minigames/ClawMachine/ClawRope.h"
+#include "game/minigames/ClawMachine/ClawTelevision.h"
 #include "game/minigames/ClawMachine/IdentificationItemClawMachine.h"
 #include "game/minigames/ClawMachine/ItemClawMachine.h"
 #include "game/minigames/ClawMachine/MiniGameClawMachine.h"
@@ -287,6 +289,27 @@ TEST_F(ClawMachineTest, TheRopeIsHeldStillAgainEightSecondsAfterALoss) {
     EXPECT_FALSE(RopeKinematic());
     Seconds(1);
     EXPECT_TRUE(RopeKinematic());
+}
+
+TEST_F(ClawMachineTest, TheTelevisionShowsTheTimeLeftWhilePlayedAndThenHowItEnded) {
+    auto* tv = engine::GameObject::Create("Television", map->transform())->AddComponent<ClawTelevision>();
+    tv->machine = machine;
+    tv->screen = engine::GameObject::Create("ScreenText", tv->transform())->AddComponent<engine::TextLabel>();
+    Step();
+    EXPECT_EQ(tv->screen->text, ClawTelevision::kIdle);
+    Enter();
+    Step();
+    EXPECT_EQ(tv->screen->text, "00:12");
+    const engine::Color white = tv->screen->color;
+    Seconds(2.5);
+    EXPECT_EQ(tv->screen->text, "00:10");
+    EXPECT_NE(tv->screen->color.ToHex(), white.ToHex()) << "red from ten down, as the HUD's";
+    Seconds(10);
+    ASSERT_TRUE(Lost());
+    EXPECT_EQ(tv->screen->text, ClawTelevision::kLost);
+    IntoChute(Prize());
+    Seconds(0.6);
+    EXPECT_EQ(tv->screen->text, ClawTelevision::kWon) << "a prize after the time-out still wins";
 }
 
 TEST_F(ClawMachineTest, TwoBallsThroughTheChuteWithinTwoSecondsCountOnce) {
