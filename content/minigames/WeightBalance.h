@@ -23,7 +23,9 @@ inline constexpr int kCubeWeights[] = {1, 2, 3, 4, 5, 6, 7, 11};
 // The beam tipped this far (degrees) brings a nail onto its balloon, with the beam at its
 // first height; each lowering of the beam brings the nail a little nearer.
 inline constexpr float kPopTilt = 9.75f;
-inline constexpr engine::Vector3 kBalanceMonster{-3, 0, 4.5f};
+// Where the map seats the monster across the table: between pan 1 and the post, so the view
+// from the player's side shows it under the beam rather than behind a pan.
+inline constexpr engine::Vector3 kBalanceMonster{-1, 0, 4.5f};
 inline constexpr engine::Vector3 kBalanceChest{10, 0, -3};
 
 struct WeightBalanceDef {
