@@ -6,6 +6,7 @@
 
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
+#include "content/kit/PartKit.h"
 #include "content/props/PropKit.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -48,28 +49,18 @@ const Color kGlass = Color(0.7f, 0.85f, 0.9f, 0.25f);
 // A drawn part in metres of its parent's frame.
 GameObject* Part(Transform* parent, const std::string& name, Vector3 at, Vector3 size, Color color,
                  PrimitiveType type = PrimitiveType::Cube) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at * m);
-    go->transform()->SetLocalScale(size * m);
-    engine::MeshRenderer::AddPrimitive(go, type, color);
-    return go;
+    return kit::Part(parent,
+                     {.name = name, .at = at, .size = size, .color = color, .type = type, .scale = m});
 }
 // A drawn part the player bumps into and the aim stops at.
 GameObject* SolidPart(Transform* parent, const std::string& name, Vector3 at, Vector3 size, Color color) {
-    GameObject* go = Part(parent, name, at, size, color);
-    go->AddComponent<engine::BoxCollider>();
-    return go;
+    return kit::Part(parent,
+                     {.name = name, .at = at, .size = size, .color = color, .scale = m, .solid = true});
 }
 GameObject* Glowing(GameObject* go, Color glow) {
     auto* material = go->GetComponent<engine::MeshRenderer>()->material.get();
     material->emission = glow;
     material->unlit = true;
-    return go;
-}
-GameObject* Root(Transform* parent, const std::string& name, Vector3 position, float yaw) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
     return go;
 }
 // An unscaled object for an item, at `at` metres, with its aiming box in metres.
@@ -165,7 +156,7 @@ Transform* ChestLid(Transform* t) {
 }  // namespace
 
 Chest* PlaceChest(Transform* parent, const ChestDef& def) {
-    GameObject* root = Root(parent, def.name, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* t = root->transform();
     ChestBody(t);
     Chest* chest = root->AddComponent<Chest>();
@@ -229,7 +220,7 @@ CabinetDrawers* Drawer(Transform* t, int index, float y) {
 }  // namespace
 
 GameObject* PlaceDrawers(Transform* parent, const DrawersDef& def) {
-    GameObject* root = Root(parent, def.name, def.position, def.yaw);
+    GameObject* root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* t = root->transform();
     const int count = std::max(1, def.drawers);
     const float w = kUnitW, d = kUnitD, h = kPlinth + static_cast<float>(count) * kDrawerH + 0.03f;
@@ -266,7 +257,7 @@ constexpr float kMachineW = 0.35f, kMachineH = 0.9f, kMachineD = 0.5f, kSocketPi
 
 GemMachine PlaceGemMachine(Transform* parent, const GemMachineDef& def) {
     GemMachine out;
-    out.root = Root(parent, def.name, def.position, def.yaw);
+    out.root = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = def.yaw});
     Transform* t = out.root->transform();
     const int n = static_cast<int>(def.gems.size());
     const float w = std::max(kMachineW, kSocketPitch * static_cast<float>(n) + 0.15f);
@@ -327,7 +318,7 @@ GemMachine PlaceGemMachine(Transform* parent, const GemMachineDef& def) {
 }
 
 Gemstone* PlaceGem(Transform* parent, const GemDef& def) {
-    GameObject* go = Root(parent, def.name, def.position, 0);
+    GameObject* go = kit::Root(parent, {.name = def.name, .position = def.position, .yaw = 0});
     go->tag = "Items";
     go->AddComponent<engine::BoxCollider>()->size = {0.8f, 0.6f, 0.8f};
     const Color colour = IconColour(def.icon);
@@ -361,7 +352,8 @@ constexpr float kBallD = 0.3f;
 }  // namespace
 
 BallClawMachine* PlaceCapsuleBall(Transform* parent, const CapsuleBallDef& def) {
-    GameObject* root = Root(parent, def.name, def.position + Vector3(0, kBallD / 2 * m, 0), def.yaw);
+    GameObject* root = kit::Root(
+        parent, {.name = def.name, .position = def.position + Vector3(0, kBallD / 2 * m, 0), .yaw = def.yaw});
     Transform* t = root->transform();
     root->tag = "Items";
     root->AddComponent<engine::SphereCollider>()->radius = kBallD / 2 * m;

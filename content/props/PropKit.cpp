@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/kit/PartKit.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -28,19 +29,14 @@ const Color kBrass = Color::FromBytes(150, 118, 60);
 // A part in metres of the prop's own frame (y up from the floor), scaled to the world.
 GameObject* Part(Transform* parent, const char* name, Vector3 at, Vector3 size, Color color,
                  PrimitiveType type = PrimitiveType::Cube) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at * kMetre);
-    go->transform()->SetLocalScale(size * kMetre);
-    engine::MeshRenderer::AddPrimitive(go, type, color);
-    return go;
+    return kit::Part(parent,
+                     {.name = name, .at = at, .size = size, .color = color, .type = type, .scale = kMetre});
 }
 
 GameObject* Root(Transform* parent, const char* kind, const std::string& name, Vector3 position, float yaw) {
-    GameObject* go =
-        GameObject::Create(std::string("Prop ") + kind + (name.empty() ? "" : " " + name), parent);
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
-    return go;
+    return kit::Root(parent, {.name = std::string("Prop ") + kind + (name.empty() ? "" : " " + name),
+                              .position = position,
+                              .yaw = yaw});
 }
 
 // What the player bumps into: a box over the footprint, in metres.
