@@ -38,7 +38,7 @@ using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
 
-const Color kWood = Color::FromBytes(96, 64, 40);
+const Color kWood = Color::FromBytes(156, 110, 66);
 const Color kWoodDark = Color::FromBytes(58, 38, 26);
 const Color kBrass = Color::FromBytes(190, 150, 70);
 // The six rings' paints, each also its outline's rim.
@@ -46,6 +46,9 @@ const std::array<Color, 6> kRingPaints = {Color::FromBytes(176, 60, 44),  Color:
                                           Color::FromBytes(70, 126, 112), Color::FromBytes(64, 92, 150),
                                           Color::FromBytes(120, 70, 130), Color::FromBytes(110, 140, 60)};
 
+// How brightly the rings' paints and their outlines' rims light themselves.
+constexpr float kPaintGlow = 0.15f;
+constexpr float kOutlineGlow = 0.7f;
 constexpr int kOuterRings = 6;
 constexpr int kMarksPerRing = 6;
 constexpr float kTableRadius = 3.5f;
@@ -103,11 +106,14 @@ std::shared_ptr<engine::Mesh> RingMesh(float inner, float outer, float height) {
     return mesh;
 }
 
+// `glow` lights it with its own colour, so a paint reads in the workshop's dim lamplight.
 GameObject* MeshPart(Transform* parent, const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
-                     Color color) {
+                     Color color, float glow = 0) {
     GameObject* go = GameObject::Create(name, parent);
     go->AddComponent<engine::MeshFilter>()->mesh = mesh;
-    go->AddComponent<engine::MeshRenderer>()->material = engine::Material::Create(color);
+    auto material = engine::Material::Create(color);
+    if (glow > 0) material->emission = color * glow;
+    go->AddComponent<engine::MeshRenderer>()->material = material;
     return go;
 }
 
@@ -176,7 +182,8 @@ Ring* BuildRing(Transform* top, PivotTable* table, int index, Vector3 at, float 
     GameObject* go = GameObject::Create("Ring " + std::to_string(index), top);
     go->transform()->SetLocalPosition(at);
     go->transform()->SetLocalRotation(Quaternion::Euler(0, yaw, 0));
-    MeshPart(go->transform(), "Body", RingMesh(kRingInner, kRingOuter, kRingHeight), PaintOf(index));
+    MeshPart(go->transform(), "Body", RingMesh(kRingInner, kRingOuter, kRingHeight), PaintOf(index),
+             kPaintGlow);
     // A notch of brass on each painted ring, so its turning reads at a glance.
     if (index > 0)
         kit::Part(go->transform(),
@@ -201,8 +208,9 @@ Ring* BuildRing(Transform* top, PivotTable* table, int index, Vector3 at, float 
 // slot's disc.
 void BuildSlot(Transform* top, Transform* picture, PivotTable* table, int k) {
     const Vector3 at = FlowerAt(k);
-    GameObject* rim = MeshPart(picture, "Outline " + std::to_string(k),
-                               RingMesh(kRingOuter - 0.05f, kRingOuter + 0.03f, 0.012f), PaintOf(k) * 0.8f);
+    GameObject* rim =
+        MeshPart(picture, "Outline " + std::to_string(k),
+                 RingMesh(kRingOuter - 0.07f, kRingOuter + 0.03f, 0.012f), PaintOf(k), kOutlineGlow);
     rim->transform()->SetLocalPosition(at);
     GameObject* shadow =
         MeshPart(picture, "Shadow " + std::to_string(k), RingMesh(kRingInner, kRingOuter - 0.05f, 0.006f),
@@ -238,7 +246,7 @@ void BuildFakes(Transform* top, PivotTable* table) {
 
 engine::GameObject* Tip(Transform* table, const std::string& name, const std::string& text) {
     engine::TextLabel* label = kit::Label(table, {.name = name,
-                                                  .at = {0, kRingTableTop + 1.6f, kTableRadius + 0.4f},
+                                                  .at = {0, kRingTableTop + 0.5f, kTableRadius - 0.1f},
                                                   .size = 0.32f,
                                                   .color = kit::kBonePlate,
                                                   .text = text});
@@ -301,7 +309,7 @@ PivotTable* PlacePivotTable(Transform* parent, const PivotTableDef& def) {
     BuildFakes(top, table);
     table->tutorialDrag = Tip(t, "TutorialDrag", "DRAG EACH RING ONTO THE OUTLINE OF ITS COLOUR");
     table->tutorialRotate = Tip(t, "TutorialRotate", "TAP A RING TO TURN IT UNTIL EVERY MARK LIGHTS");
-    table->cam = kit::View(r, {.name = "Cam", .from = {0, 9.6f, -5.4f}, .target = {0, kRingTableTop, 0.3f}});
+    table->cam = kit::View(r, {.name = "Cam", .from = {0, 8.8f, -4.6f}, .target = {0, kRingTableTop, -0.5f}});
     Chest* chest = items::PlaceChest(r, {.name = "Chest", .keyInside = def.keyInside});
     chest->transform()->SetLocalPosition(kRingsChest);
     chest->transform()->SetLocalRotation(Quaternion::Euler(0, -90, 0));
@@ -314,7 +322,7 @@ PivotTable* PlacePivotTable(Transform* parent, const PivotTableDef& def) {
 }
 
 MiniGamePivotTable* BuildPivotTableHud(Transform* hud) {
-    return WorldHud<MiniGamePivotTable>(hud, "Drag each ring to its outline, then tap to turn it");
+    return WorldHud<MiniGamePivotTable>(hud, "Drag rings to outlines, then tap to turn");
 }
 
 }  // namespace content::minigames

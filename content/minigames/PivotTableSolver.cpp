@@ -94,8 +94,11 @@ bool SolvePivotTable(kit::Fingers& fingers, engine::GameObject* target, std::str
         error = "no pivot table at " + target->name;
         return false;
     }
-    if (!fingers.Use(table->gameObject(), error)) return false;
-    fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    // Already at the table (a scenario that stopped to look) it plays on from there.
+    if (!table->canPlayMinigame()) {
+        if (!fingers.Use(table->gameObject(), error)) return false;
+        fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    }
     if (!table->canPlayMinigame()) {
         error = target->name + " did not open";
         return false;

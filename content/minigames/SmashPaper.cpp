@@ -183,7 +183,7 @@ SmashPaper* PlaceSmashPaper(Transform* parent, const SmashPaperDef& def) {
         key->gameObject()->SetActive(false);
         duel->key = key->gameObject();
     }
-    duel->cam = kit::View(r, {.name = "Cam", .from = {0, 7.4f, -4.6f}, .target = {0, 1.2f, 4.2f}});
+    duel->cam = kit::View(r, {.name = "Cam", .from = {0, 9.5f, -4.0f}, .target = {0, 0.5f, 4.5f}});
     kit::EnlistKind<MinigameSmashPaper>(parent, duel, def.hint,
                                         {.kind = kSmashPaperKind,
                                          .solver = SolveSmashPaper,

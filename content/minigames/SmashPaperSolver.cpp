@@ -65,8 +65,11 @@ bool SolveSmashPaper(kit::Fingers& fingers, engine::GameObject* target, std::str
         error = "no paper duel at " + target->name;
         return false;
     }
-    if (!fingers.Use(duel->gameObject(), error)) return false;
-    fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    // Already in the duel (a scenario that stopped to look) it plays on from there.
+    if (!duel->canPlayMinigame()) {
+        if (!fingers.Use(duel->gameObject(), error)) return false;
+        fingers.Wait(MiniGameInMap::kChangeCamTime + 0.1f);
+    }
     auto* hud = duel->minigameInMap ? duel->minigameInMap->gameObject()->GetComponent<Hud>() : nullptr;
     if (!hud || !duel->canPlayMinigame()) {
         error = target->name + "'s HUD did not come up";

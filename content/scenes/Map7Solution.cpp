@@ -23,12 +23,12 @@ kit::MapSolution Map7Solution() {
                minigames::kAssembleMannequinKind)              // its door opens
         .Walk({kMannequinDoorX, y, kMannequinWall - 3}, 0.3f)  // before its door
         .Walk({kMannequinDoorX, y, kMannequinWall + 4})        // the rings room
-        .Solve({kRings.x, y, kRings.z - 6}, "Map7/PivotTable", minigames::kPivotTableKind,
+        .Solve({kRings.x, y, kRings.z - 6}, "Map7/PivotTable/Table", minigames::kPivotTableKind,
                1.5f)                                                        // the lid opens
         .Use({chest.x + 2.2f, y, chest.z}, "Map7/PivotTable/Chest/Key", 1)  // the red key
         .Use({kRingsDoorX, y, kRingsWall - 3}, "Map7/RingsDoor/Door", 2.5f)
         .Walk({kRingsDoorX, y, kRingsWall + 4})  // the paper room
-        .Solve({kPaper.x, y, kPaper.z - 3}, "Map7/SmashPaper", minigames::kSmashPaperKind,
+        .Solve({kPaper.x, y, kPaper.z - 3}, "Map7/SmashPaper/Mat", minigames::kSmashPaperKind,
                2)                                                           // the key shows
         .Use({crate.x + 2.4f, y, crate.z}, "Map7/SmashPaper/Crate/Key", 1)  // the blue key
         .Walk({6, y, kPaper.z + 9})                                         // round Ferrow
