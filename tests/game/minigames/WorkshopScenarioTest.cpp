@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ScenarioRun.h"
 #include "app/Pilot.h"
 #include "content/items/ItemIcons.h"
 #include "content/kit/MapKit.h"
@@ -68,13 +67,6 @@ void ShipSolution() {
     engine::Resources::Register(content::kit::SolutionName(RoomSession::kMap), solution);
 }
 
-std::string ReadScenario(const std::string& name) {
-    std::ifstream in(std::string(SHIVER_SOURCE_DIR) + "/tests/app/scenarios/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str())["steps"].dump();
-}
-
 // Splits a scenario at its {"turns": BAND} step: the steps before it and after it.
 std::pair<std::string, std::string> SplitAtTurns(const std::string& steps, std::string& band) {
     const Json all = Json::parse(steps);
@@ -120,7 +112,7 @@ int PlayTurns(RoomSession& room, const std::string& band) {
 // A scenario file played with its {"turns": BAND} step done by `PlayTurns`.
 int RunWithTurns(RoomSession& room, const std::string& file, std::vector<Json>& lines) {
     std::string band;
-    const auto [before, after] = SplitAtTurns(ReadScenario(file), band);
+    const auto [before, after] = SplitAtTurns(ReadScenarioSteps(file), band);
     if (const int code = room.Run(before, lines)) return code;
     if (!band.empty() && PlayTurns(room, band) == 0) return -1;
     return room.Run(after, lines);
@@ -128,12 +120,6 @@ int RunWithTurns(RoomSession& room, const std::string& file, std::vector<Json>& 
 
 std::function<void()> Room(content::kit::HintDef rings = {}, content::kit::HintDef paper = {}) {
     return [rings, paper] { Workshop(rings, paper); };
-}
-
-std::string Dump(const std::vector<Json>& lines) {
-    std::string out;
-    for (const Json& l : lines) out += l.dump() + "\n";
-    return out;
 }
 
 constexpr const char* kNoHints = R"({"Time_Show_Suggest": 900})";
@@ -151,7 +137,7 @@ TEST(WorkshopScenario, ThePilotCarriesTheRingsHomeAndTurnsThemUntilTheChestOpens
         {"use": "Map9/PivotTable/Chest/Key"},
         {"expect": {"strip": [["IconKeyRed", 1]]}}
     ])";
-    EXPECT_EQ(room.Run(steps, lines), 0) << Dump(lines);
+    EXPECT_EQ(room.Run(steps, lines), 0) << DumpLines(lines);
 }
 
 TEST(WorkshopScenario, ThePilotWinsThePaperDuelWithStrongThrows) {
@@ -165,7 +151,7 @@ TEST(WorkshopScenario, ThePilotWinsThePaperDuelWithStrongThrows) {
         {"expect": {"duel": "Map9/SmashPaper", "reading": "you", "atLeast": 0}},
         {"expect": {"duel": "Map9/SmashPaper", "reading": "monster", "atLeast": 0}}
     ])";
-    EXPECT_EQ(room.Run(steps, lines), 0) << Dump(lines);
+    EXPECT_EQ(room.Run(steps, lines), 0) << DumpLines(lines);
 }
 
 // Weak throws never flip the target, so the monster's first flip decides the duel: the view
@@ -173,7 +159,7 @@ TEST(WorkshopScenario, ThePilotWinsThePaperDuelWithStrongThrows) {
 TEST(WorkshopScenario, WeakThrowsLoseThePaperDuelAndTheMonsterAttacks) {
     RoomSession room("workshoppaperlost", Room(), kNoHints);
     std::vector<Json> lines;
-    EXPECT_EQ(RunWithTurns(room, "workshop-paper-lost.json", lines), 0) << Dump(lines);
+    EXPECT_EQ(RunWithTurns(room, "workshop-paper-lost.json", lines), 0) << DumpLines(lines);
 }
 
 TEST(WorkshopScenario, ABoughtHintAddsThreeAndThePaperDuelIsWonForItsKey) {
@@ -182,7 +168,7 @@ TEST(WorkshopScenario, ABoughtHintAddsThreeAndThePaperDuelIsWonForItsKey) {
                      kHints);
     ShipSolution();
     std::vector<Json> lines;
-    EXPECT_EQ(RunWithTurns(room, "workshop-paper-hint.json", lines), 0) << Dump(lines);
+    EXPECT_EQ(RunWithTurns(room, "workshop-paper-hint.json", lines), 0) << DumpLines(lines);
 }
 
 // A ring dropped on another's outline blocks it and counts for neither; a bought hint then
@@ -195,7 +181,7 @@ TEST(WorkshopScenario, ABoughtHintSolvesTheRingsTableAfterAWrongDrop) {
                      kHints);
     ShipSolution();
     std::vector<Json> lines;
-    EXPECT_EQ(room.Run(ReadScenario("workshop-rings-hint.json"), lines), 0) << Dump(lines);
+    EXPECT_EQ(room.Run(ReadScenarioSteps("workshop-rings-hint.json"), lines), 0) << DumpLines(lines);
 }
 
 }  // namespace
