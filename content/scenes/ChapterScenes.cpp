@@ -158,6 +158,7 @@ struct Chapter {
 constexpr Chapter kChapters[] = {
     {"Map1", BuildMap1, Map1Solution}, {"Map2", BuildMap2, Map2Solution}, {"Map3", BuildMap3, Map3Solution},
     {"Map4", BuildMap4, Map4Solution}, {"Map5", BuildMap5, Map5Solution}, {"Map6", BuildMap6, Map6Solution},
+    {"Map7", BuildMap7, Map7Solution},
 };
 static_assert(std::size(kChapters) == kChapterCount, "every counted chapter is listed");
 }  // namespace

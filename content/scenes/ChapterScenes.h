@@ -7,7 +7,7 @@ struct MapSolution;
 
 // How many chapter scenes ("Map1" .. "Map<n>") are built; the first scene's GameManager
 // gets it as MapMax.
-constexpr int kChapterCount = 6;
+constexpr int kChapterCount = 7;
 
 // Registers the chapter scenes and their solutions.
 void RegisterChapterScenes();
@@ -21,10 +21,9 @@ void BuildMap5();
 void BuildMap6();
 void BuildMap7();
 
-// The duel hall's way through, defined after the table's own chapters' ways.
+// The duel hall's way through, defined after the table's own chapters' ways, and the
+// workshop's, the last chapter's, in its own file.
 kit::MapSolution Map6Solution();
-// Map7, the workshop and the last chapter, is listed after Map6, with the tests that count the
-// chapters.
 kit::MapSolution Map7Solution();
 
 }  // namespace content

@@ -27,6 +27,7 @@
 #include "game/kernel/Preconsts.h"
 #include "game/minigames/ClawMachine/ClawMachine.h"
 #include "game/minigames/RepairWaterSystem/RepairWaterSystem.h"
+#include "game/minigames/SmashPaper/SmashPaper.h"
 #include "game/ui/UIManager.h"
 
 using Json = app::Scenario::Json;
@@ -62,6 +63,10 @@ const std::map<int, std::vector<std::string>> kChapterLines = {
     {5,
      {Preconsts::Speech5These, Preconsts::Speech6Can, Preconsts::Speech7Good, Preconsts::Speech10Pay,
       Preconsts::Speech17The}},
+    {7,
+     {Preconsts::Speech34I, Preconsts::Speech35Let, Preconsts::Speech43You, Preconsts::Speech44The,
+      Preconsts::Speech49Hello, Preconsts::Speech50You, Preconsts::Speech51But, Preconsts::Speech52With,
+      Preconsts::Speech53Come, Preconsts::Speech54Even, Preconsts::Speech55Let}},
 };
 
 }  // namespace
@@ -106,6 +111,8 @@ TEST(ChapterGuidanceTest, EveryChaptersLinesAndHintsAreOnesTheGameHas) {
         // door's hint on.
         if (!InScene<RepairWaterSystem>().empty()) spoken.insert(Preconsts::Speech7Good);
         if (!InScene<ClawMachine>().empty()) switchedOn.insert(Preconsts::SuggestFindTheMagicDoor);
+        // The paper duel's monster congratulates a winner and points the way on.
+        if (!InScene<SmashPaper>().empty()) spoken.insert({Preconsts::Speech54Even, Preconsts::Speech55Let});
         // Chapters not built yet are not walked; each one built is held to its plan.
         if (auto expected = kChapterLines.find(chapter); expected != kChapterLines.end()) {
             for (const std::string& line : expected->second) EXPECT_TRUE(spoken.count(line)) << line;

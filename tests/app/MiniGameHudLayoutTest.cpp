@@ -18,10 +18,15 @@ using engine::Rect;
 using engine::sdk::BannerPosition;
 
 namespace {
-// The water works, whose two mini-games have HUDs of their own.
+// A chapter whose mini-games have HUDs of their own, booted to it with the banner up.
+template <int Chapter>
 class MiniGameHudLayoutTest : public BannerGameTest {
   protected:
-    MiniGameHudLayoutTest() : BannerGameTest("hud-layout", 5) {}
+    MiniGameHudLayoutTest() : BannerGameTest("hud-layout-" + std::to_string(Chapter), Chapter) {}
+
+    // Every listed HUD shown at each phone shape with the banner at each of its places; each of
+    // its controls checked inside the safe area and on the screen. The count of checks.
+    int CheckEveryHudAtEveryShapeAndBannerPlace();
 };
 
 // What a finger presses on a HUD (its buttons and held arrows) and its countdown's plate.
@@ -34,15 +39,16 @@ std::vector<engine::GameObject*> Controls(MiniGameUI* ui) {
             out.push_back(t->transform()->parent()->gameObject());
     return out;
 }
-}  // namespace
 
-TEST_F(MiniGameHudLayoutTest, TheWaterWorksHudsKeepTheirControlsAndCountdownsInsideTheSafeArea) {
+template <int Chapter>
+int MiniGameHudLayoutTest<Chapter>::CheckEveryHudAtEveryShapeAndBannerPlace() {
     auto& ads = engine::sdk::AdMediation::Get();
-    ASSERT_NE(ads.VisibleBanner(), nullptr);
+    EXPECT_NE(ads.VisibleBanner(), nullptr);
+    if (!ads.VisibleBanner()) return 0;
     const std::string unit = ads.VisibleBanner()->adUnit;
     PanelGamePlay* hud = UIManager::Panel<PanelGamePlay>();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_EQ(hud->lstMiniGameUI.size(), 2u) << "the water pipes' HUD and the claw machine's";
+    EXPECT_NE(hud, nullptr);
+    if (!hud) return 0;
     struct Shape {
         const char* name;
         int width, height;
@@ -74,8 +80,25 @@ TEST_F(MiniGameHudLayoutTest, TheWaterWorksHudsKeepTheirControlsAndCountdownsIns
                 }
         }
     }
+    for (const auto& ui : hud->lstMiniGameUI) ui->gameObject()->SetActive(false);
+    return checked;
+}
+using WaterWorksHudLayoutTest = MiniGameHudLayoutTest<5>;
+using WorkshopHudLayoutTest = MiniGameHudLayoutTest<7>;
+}  // namespace
+
+TEST_F(WaterWorksHudLayoutTest, TheWaterWorksHudsKeepTheirControlsAndCountdownsInsideTheSafeArea) {
+    ASSERT_EQ(UIManager::Panel<PanelGamePlay>()->lstMiniGameUI.size(), 2u)
+        << "the water pipes' HUD and the claw machine's";
     // 3 shapes, 9 banner places: the pipes' countdown; the claw's four arrows, two buttons and
     // countdown.
-    EXPECT_EQ(checked, 3 * 9 * 8);
-    for (const auto& ui : hud->lstMiniGameUI) ui->gameObject()->SetActive(false);
+    EXPECT_EQ(CheckEveryHudAtEveryShapeAndBannerPlace(), 3 * 9 * 8);
+}
+
+TEST_F(WorkshopHudLayoutTest, TheWorkshopsHudsKeepTheirControlsInsideTheSafeArea) {
+    ASSERT_EQ(UIManager::Panel<PanelGamePlay>()->lstMiniGameUI.size(), 4u)
+        << "the painting's, the mannequin's, the rings table's and the paper duel's";
+    // 3 shapes, 9 banner places: the back buttons of the painting, the mannequin and the rings
+    // table; the paper duel's throw button.
+    EXPECT_EQ(CheckEveryHudAtEveryShapeAndBannerPlace(), 3 * 9 * 4);
 }

@@ -50,6 +50,8 @@ constexpr ViewRow kRows[] = {
     {6, "map6-gallery-targets", "Map6/ShootCannonFodder",
      R"({"until": {"duel": "Map6/ShootCannonFodder", "reading": "deck", "atLeast": 1}, "seconds": 6},
         {"advance": 0.5})"},
+    {7, "map7-painting", "Map7/ArrangePictures", ""},
+    {7, "map7-mannequin", "Map7/AssembleMannequin", ""},
 };
 
 struct Shape {

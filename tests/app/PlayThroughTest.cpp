@@ -195,24 +195,32 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
 // The gallery's colour steps ask random colours: the autoplay reads each off the screen and
 // wins them, and the chapter, whatever the seed; the hunt before it, its chase and slammed
 // door, is won with every seed too, and so are the water works after it, whose pipes start
-// turned at random and whose claw drops its load at random, and the duel hall, whose monsters
-// throw, drop and draw targets at random.
-TEST_F(PlayThroughTest, TheAutoplayWinsTheHuntTheGalleryTheWaterWorksAndTheDuelsWithEverySeed) {
+// turned at random and whose claw drops its load at random, the duel hall, whose monsters
+// throw, drop and draw targets at random, and the workshop, whose lock's code and rings are
+// drawn at random and whose paper duel's monster throws at random, to the win screen after the
+// last chapter.
+TEST_F(PlayThroughTest, TheAutoplayWinsFromTheHuntToTheWinScreenWithEverySeed) {
     // A whole game played: the soak plays chapters under the sanitizers.
     SKIP_UNDER_SANITIZERS();
     PastTheTutorial();
     for (int seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
-        // Each game starts the hunt afresh; the last one left the profile at the gallery.
+        // Each game starts the hunt afresh; the last one left the profile at the last chapter.
         Save("gameplay_data", R"({"Level":3,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1]})");
         ProcessResult r =
             RunShiver("--headless --autoplay --seed " + std::to_string(seed) + " --data-dir " + Data());
         EXPECT_EQ(r.exitCode, 0) << r.out;
-        EXPECT_NE(r.out.find("autoplay: Map3 done"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("autoplay: Map4 done"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("autoplay: Map5 done"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("autoplay: Map6 done"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("autoplay: the win screen is up after 4 chapters"), std::string::npos) << r.out;
+        size_t before = 0;
+        for (int n = 3; n <= content::kChapterCount; ++n) {
+            const size_t done = r.out.find("autoplay: Map" + std::to_string(n) + " done", before);
+            ASSERT_NE(done, std::string::npos) << "Map" << n << ": " << r.out;
+            before = done;
+        }
+        EXPECT_NE(r.out.find("autoplay: the win screen is up after " +
+                                 std::to_string(content::kChapterCount - 2) + " chapters",
+                             before),
+                  std::string::npos)
+            << r.out;
     }
 }
 
