@@ -2,83 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ScenarioRun.h"
-#include "ShiverProcess.h"
-#include "app/Options.h"
 #include "app/Scenario.h"
-#include "app/Session.h"
-#include "engine/core/Log.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
 
 namespace {
-using Json = nlohmann::ordered_json;
-
-std::string ReadScenario(const std::string& name) {
-    std::ifstream in(std::string(SHIVER_SOURCE_DIR) + "/tests/app/scenarios/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The game as the app runs it, headless, saved at the start of chapter 7, the workshop, with
 // the hint window every `hintSeconds`.
-class WorkshopScenarioTest : public ::testing::Test {
+class WorkshopAssemblyTest : public SavedGameTest {
   protected:
-    WorkshopScenarioTest() : dir("workshop") { engine::Log::SetEcho(false); }
+    WorkshopAssemblyTest() : SavedGameTest("workshop-assembly") {}
     void Start(int hintSeconds) {
-        engine::Preferences::Open(Data());
-        engine::Preferences::SetString("player_data", R"({"Tutorials":true,"SensitivityCam":0.5})");
-        engine::Preferences::SetString(
-            "gameplay_data",
-            R"({"Level":7,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1,1,1,1,1]})");
-        engine::Preferences::Close();
-        std::filesystem::create_directories(dir.path / "data" / "sdk");
-        std::ofstream(dir.path / "data" / "sdk" / "remote.json")
-            << R"({"Time_Show_Suggest": )" << hintSeconds << "}";
-        app::Options options;
-        options.headless = true;
-        options.dataDir = Data();
-        session = std::make_unique<app::Session>(options, false);
+        Save("player_data", kPastTheTutorial);
+        Save("gameplay_data",
+             R"({"Level":7,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1,1,1,1,1]})");
+        RemoteServes(R"({"Time_Show_Suggest": )" + std::to_string(hintSeconds) + "}");
+        SavedGameTest::Start();
     }
-    std::string Data() const { return (dir.path / "data").string(); }
-    int Run(const std::string& name) { return RunScenarioText(*session, ReadScenario(name), lines); }
-    int Loaded() {
-        return RunScenarioText(*session, R"({"steps": [{"until": {"scene": "Map7"}, "seconds": 30}]})",
-                               lines);
-    }
-    static std::string Dump(const std::vector<Json>& lines) {
-        std::string out;
-        for (const Json& l : lines) out += l.dump() + "\n";
-        return out;
-    }
-
-    ScratchDir dir;
-    std::unique_ptr<app::Session> session;
-    std::vector<Json> lines;
+    int RunFile(const std::string& name) { return Run(ReadScenarioFile(name)); }
+    int Loaded() { return Run(R"({"steps": [{"until": {"scene": "Map7"}, "seconds": 30}]})"); }
 };
 }  // namespace
 
-TEST_F(WorkshopScenarioTest,
+TEST_F(WorkshopAssemblyTest,
        ThePaintingsPiecesGoBackFromWhatIsNotTheirOwnPlaceAndAllInPlaceShowTheLocksCode) {
     SKIP_UNDER_SANITIZERS();
     Start(600);
-    EXPECT_EQ(Run("map7-painting.json"), 0) << Dump(lines);
+    EXPECT_EQ(RunFile("map7-painting.json"), 0) << Dump();
 }
 
-TEST_F(WorkshopScenarioTest, TheMannequinsLimbsSwingToTheirClampsAndABoughtHintPosesItAndOpensItsDoor) {
+TEST_F(WorkshopAssemblyTest, TheMannequinsLimbsSwingToTheirClampsAndABoughtHintPosesItAndOpensItsDoor) {
     SKIP_UNDER_SANITIZERS();
     Start(25);
-    EXPECT_EQ(Run("map7-mannequin-hint.json"), 0) << Dump(lines);
+    EXPECT_EQ(RunFile("map7-mannequin-hint.json"), 0) << Dump();
 }
 
 namespace {
@@ -114,9 +75,9 @@ bool SamePicture(const std::vector<Coat>& piece, const std::vector<Coat>& outlin
 }
 }  // namespace
 
-TEST_F(WorkshopScenarioTest, EachPieceShowsWhatItsOwnOutlineShowsFadedNoOtherAndStartsAwayFromIt) {
+TEST_F(WorkshopAssemblyTest, EachPieceShowsWhatItsOwnOutlineShowsFadedNoOtherAndStartsAwayFromIt) {
     Start(600);
-    ASSERT_EQ(Loaded(), 0) << Dump(lines);
+    ASSERT_EQ(Loaded(), 0) << Dump();
     const std::string board = "Map7/ArrangePictures/Board/";
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE("piece " + std::to_string(i));
