@@ -44,10 +44,18 @@ engine::Component* Arrow(HUD& hud, bool leftRight, float sign) {
     return nullptr;
 }
 
+// Whether the machine is still being played: a ball a drop let fall may roll into the chute
+// on its own while the claw is steered, and the countdown may end meanwhile; either takes the
+// HUD away.
+bool Playing(const ClawMachine& machine) {
+    return !machine.isMinigameComplete && machine.canPlayMinigame();
+}
+
 // Holds an arrow as long as the claw takes to cover `distance` of its box.
-bool Steer(kit::Fingers& fingers, HUD& hud, float distance, bool leftRight, std::string& error) {
+bool Steer(kit::Fingers& fingers, ClawMachine& machine, HUD& hud, float distance, bool leftRight,
+           std::string& error) {
     const float seconds = std::abs(distance) / hud.speedMovePos;
-    if (seconds < 1.0f / 60) return true;
+    if (seconds < 1.0f / 60 || !Playing(machine)) return true;
     const int finger = fingers.Hold(Arrow(hud, leftRight, distance), error);
     if (finger < 0) return false;
     fingers.Wait(seconds);
@@ -65,8 +73,10 @@ bool Grab(kit::Fingers& fingers, ClawMachine& machine, HUD& hud, engine::GameObj
         const float x = std::clamp(to.x, -HUD::kLimitX, HUD::kLimitX) - at.x;
         const float z = std::clamp(to.z, -HUD::kLimitZ, HUD::kLimitZ) - at.z;
         // The front view: left-right along x, forward-back along z.
-        if (!Steer(fingers, hud, x, true, error) || !Steer(fingers, hud, z, false, error)) return false;
+        if (!Steer(fingers, machine, hud, x, true, error) || !Steer(fingers, machine, hud, z, false, error))
+            return false;
     }
+    if (!Playing(machine)) return true;
     if (!fingers.Tap(hud.btnMoveHook.get(), error)) return false;
     for (int f = 0; f < 20 * 60 && std::string(hud.GrabPhase()) != "idle"; ++f) {
         if (machine.isMinigameComplete || fingers.Lost()) return true;
@@ -84,11 +94,14 @@ BallClawMachine* WonBall(const ClawMachine& machine) {
     return nullptr;
 }
 
-// Opens the won ball on its shelf and picks up what it held.
+// Opens the won ball on its shelf and picks up what it held. The ball is waited for on the
+// shelf rather than for the presentation's time: a hint window that opens meanwhile stops the
+// game's time while frames go on.
 bool TakePrize(kit::Fingers& fingers, ClawMachine& machine, std::string& error) {
-    fingers.Wait(IdentificationItemClawMachine::kPresentDelay + IdentificationItemClawMachine::kPresentTime +
-                 0.2f);
-    BallClawMachine* ball = WonBall(machine);
+    BallClawMachine* ball = nullptr;
+    for (int f = 0; f < 30 * 60 && !(ball = WonBall(machine)); ++f) fingers.Frame();
+    // The last of the presentation's tween, so the ball is aimed at where it stays.
+    fingers.Wait(IdentificationItemClawMachine::kPresentTime);
     if (!ball) {
         error = machine.gameObject()->name + " set no prize out";
         return false;

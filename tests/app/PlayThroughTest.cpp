@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -192,32 +193,29 @@ TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartWithALinePerChapter) {
     engine::Preferences::Close();
 }
 
-// The gallery's colour steps ask random colours: the autoplay reads each off the screen and
-// wins them, and the chapter, whatever the seed; the hunt before it, its chase and slammed
-// door, is won with every seed too, and so are the water works after it, whose pipes start
-// turned at random and whose claw drops its load at random, the duel hall, whose monsters
-// throw, drop and draw targets at random, and the workshop, whose lock's code and rings are
-// drawn at random and whose paper duel's monster throws at random, to the win screen after the
-// last chapter.
-TEST_F(PlayThroughTest, TheAutoplayWinsFromTheHuntToTheWinScreenWithEverySeed) {
+// Every chapter's random draws, from the first start: the gallery's colour steps, the water
+// works' pipes and the claw's early releases (a ball a release lets fall may roll into the
+// chute on its own, and a hint window may stop the time while the prize is set out), the duel
+// hall's throws, drops and targets, and the workshop's code, rings and paper duel. A fresh start
+// draws them in another order than a start at a later chapter, so the whole game is played.
+TEST_F(PlayThroughTest, TheAutoplayWinsFromAFreshStartToTheWinScreenWithEverySeed) {
     // A whole game played: the soak plays chapters under the sanitizers.
     SKIP_UNDER_SANITIZERS();
-    PastTheTutorial();
     for (int seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
-        // Each game starts the hunt afresh; the last one left the profile at the last chapter.
-        Save("gameplay_data", R"({"Level":3,"Music":true,"Sound":true,"CountRewardsUnlockMap":[0,1,1]})");
+        // Each game starts afresh: the last one left the profile at the last chapter.
+        std::filesystem::remove_all(Data());
         ProcessResult r =
             RunShiver("--headless --autoplay --seed " + std::to_string(seed) + " --data-dir " + Data());
         EXPECT_EQ(r.exitCode, 0) << r.out;
         size_t before = 0;
-        for (int n = 3; n <= content::kChapterCount; ++n) {
+        for (int n = 1; n <= content::kChapterCount; ++n) {
             const size_t done = r.out.find("autoplay: Map" + std::to_string(n) + " done", before);
             ASSERT_NE(done, std::string::npos) << "Map" << n << ": " << r.out;
             before = done;
         }
         EXPECT_NE(r.out.find("autoplay: the win screen is up after " +
-                                 std::to_string(content::kChapterCount - 2) + " chapters",
+                                 std::to_string(content::kChapterCount) + " chapters",
                              before),
                   std::string::npos)
             << r.out;
