@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/ClawMachine/ClawArrow.h"
 #include "game/minigames/MiniGameUI.h"
+#include "game/minigames/SmashPaper/MinigameSmashPaper.h"
 #include "game/ui/PanelGamePlay.h"
 #include "game/ui/UIManager.h"
 
@@ -29,7 +30,8 @@ class MiniGameHudLayoutTest : public BannerGameTest {
     int CheckEveryHudAtEveryShapeAndBannerPlace();
 };
 
-// What a finger presses on a HUD (its buttons and held arrows) and its countdown's plate.
+// What a finger presses on a HUD (its buttons and held arrows), its countdown's plate, and
+// what the eye follows to time a press: the paper duel's power bar and its sweeping arrow.
 std::vector<engine::GameObject*> Controls(MiniGameUI* ui) {
     std::vector<engine::GameObject*> out;
     for (auto* b : ui->GetComponentsInChildren<engine::Button>()) out.push_back(b->gameObject());
@@ -37,6 +39,10 @@ std::vector<engine::GameObject*> Controls(MiniGameUI* ui) {
     for (auto* t : ui->GetComponentsInChildren<engine::Text>())
         if (t->gameObject()->name == "txtTimeCountDown")
             out.push_back(t->transform()->parent()->gameObject());
+    if (auto* duel = dynamic_cast<MinigameSmashPaper*>(ui); duel && duel->arrow) {
+        out.push_back(duel->arrow->parent()->gameObject());
+        out.push_back(duel->arrow->gameObject());
+    }
     return out;
 }
 
@@ -99,6 +105,6 @@ TEST_F(WorkshopHudLayoutTest, TheWorkshopsHudsKeepTheirControlsInsideTheSafeArea
     ASSERT_EQ(UIManager::Panel<PanelGamePlay>()->lstMiniGameUI.size(), 4u)
         << "the painting's, the mannequin's, the rings table's and the paper duel's";
     // 3 shapes, 9 banner places: the back buttons of the painting, the mannequin and the rings
-    // table; the paper duel's throw button.
-    EXPECT_EQ(CheckEveryHudAtEveryShapeAndBannerPlace(), 3 * 9 * 4);
+    // table; the paper duel's throw button, power bar and arrow.
+    EXPECT_EQ(CheckEveryHudAtEveryShapeAndBannerPlace(), 3 * 9 * 6);
 }
