@@ -52,6 +52,10 @@ constexpr ViewRow kRows[] = {
         {"advance": 0.5})"},
     {7, "map7-painting", "Map7/ArrangePictures", ""},
     {7, "map7-mannequin", "Map7/AssembleMannequin", ""},
+    {7, "map7-rings", "Map7/PivotTable/Table", ""},
+    // The power bar with its arrow sweeping, waiting for the player's throw.
+    {7, "map7-paper", "Map7/SmashPaper/Mat",
+     R"({"until": {"duel": "Map7/SmashPaper", "reading": "turn", "is": "player"}, "seconds": 2})"},
 };
 
 struct Shape {
