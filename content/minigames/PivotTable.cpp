@@ -121,10 +121,10 @@ GameObject* MeshPart(Transform* parent, const std::string& name, const std::shar
 engine::MeshCollider* DiscCollider(GameObject* go, float radius, float y) {
     std::vector<Vector3> v{{0, y, 0}};
     std::vector<int> tris;
-    for (int i = 0; i < kSegments; ++i) {
+    // Every rim vertex first: a face reads its next neighbour's.
+    for (int i = 0; i < kSegments; ++i)
         v.push_back(Dir(360.0f * static_cast<float>(i) / kSegments) * radius + Vector3(0, y, 0));
-        Face(tris, v, 0, 1 + i, 1 + (i + 1) % kSegments, Vector3::up());
-    }
+    for (int i = 0; i < kSegments; ++i) Face(tris, v, 0, 1 + i, 1 + (i + 1) % kSegments, Vector3::up());
     auto* collider = go->AddComponent<engine::MeshCollider>();
     collider->SetMesh(std::move(v), std::move(tris));
     return collider;

@@ -102,6 +102,8 @@ TEST_F(JointTest, AJointGoesWithEitherOfItsBodiesAndTheOtherFallsFree) {
         Rigidbody* other = Body("other", {5, 9, 3});
         const int joint = Physics::AddPointJoint(*load, {0, 1, 0}, hook, {5, 0, 0});
         const int kept = Physics::AddPointJoint(*other, {0, 1, 0}, nullptr, {5, 10, 3});
+        // Read before one of them may be destroyed.
+        GameObject* const all[] = {hook->gameObject(), load->gameObject(), other->gameObject()};
         Steps(10);
         GameObject* leaving = (c.gone ? load : hook)->gameObject();
         if (c.destroy)
@@ -117,7 +119,7 @@ TEST_F(JointTest, AJointGoesWithEitherOfItsBodiesAndTheOtherFallsFree) {
         }
         Physics::RemoveJoint(kept);
         EXPECT_FALSE(Physics::HasJoint(kept));
-        for (GameObject* go : {hook->gameObject(), load->gameObject(), other->gameObject()})
+        for (GameObject* go : all)
             if (go != leaving || !c.destroy) Destroy(go);
         Steps(1);
         EXPECT_EQ(PhysicsWorld::Current().jointCount(), 0u);
