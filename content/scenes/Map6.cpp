@@ -1,5 +1,6 @@
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
+#include "content/kit/Band.h"
 #include "content/kit/MapKit.h"
 #include "content/minigames/ShootCannonFodder.h"
 #include "content/minigames/ThrowBasketball.h"
@@ -35,20 +36,7 @@ const Color kHallWall = Color::FromBytes(62, 44, 58);
 const Color kCourtFloor = Color::FromBytes(70, 50, 40);
 const Color kRangeWall = Color::FromBytes(70, 40, 36);
 constexpr float kWidth = 2 * kHalfWidth;
-
-template <class T>
-T* Across(engine::Transform* r, const std::string& name, float z) {
-    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
-}
-
-void Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
-    Across<ShowSpeech>(r, name, z)->lstSpeech = std::move(lines);
-}
-
-// A duel's hint, switched on across the room's width at `z`.
-kit::HintDef Hint(const char* name, float z, bool reward) {
-    return {.name = name, .reward = reward, .trigger = {.center = {0, 2.5f, z}, .size = {kWidth, 5, 3}}};
-}
+constexpr kit::Band kBand{kWidth};
 
 void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
     kit::Wall(r, {.name = name,
@@ -103,12 +91,12 @@ void BuildCourt(engine::Transform* r, MonsterAIBehavior* ferrow) {
             .position = kCourt,
             .monster = ferrow,
             .keyInside = items::kKeyRed,
-            .hint = Hint(Preconsts::SuggestThrowTheBallIntoTheBasket, kSpawn.z + 2, true)});
+            .hint = kBand.Hint(Preconsts::SuggestThrowTheBallIntoTheBasket, kSpawn.z + 2, true)});
     items::PlaceDoor(r,
                      {.name = "RedDoor", .position = {kRedDoorX, 0, kCourtWall}, .keyIcon = items::kKeyRed});
-    Speech(r, "Speech Welcome", kSpawn.z + 1, {Preconsts::Speech14I, Preconsts::Speech15I});
-    Speech(r, "Speech Duel", kCourtStand.z - 1.5f, {Preconsts::Speech16Dont});
-    Speech(r, "Speech Friend", kCourtWall - 5, {Preconsts::Speech18My, Preconsts::Speech19But});
+    kBand.Speech(r, "Speech Welcome", kSpawn.z + 1, {Preconsts::Speech14I, Preconsts::Speech15I});
+    kBand.Speech(r, "Speech Duel", kCourtStand.z - 1.5f, {Preconsts::Speech16Dont});
+    kBand.Speech(r, "Speech Friend", kCourtWall - 5, {Preconsts::Speech18My, Preconsts::Speech19But});
 }
 
 void BuildBalance(engine::Transform* r, MonsterAIBehavior* quillon) {
@@ -117,12 +105,12 @@ void BuildBalance(engine::Transform* r, MonsterAIBehavior* quillon) {
             .position = kBalance,
             .monster = quillon,
             .keyInside = items::kKeyGreen,
-            .hint = Hint(Preconsts::SuggestDontLetTheBubbleBurst, kCourtWall + 3, false)});
+            .hint = kBand.Hint(Preconsts::SuggestDontLetTheBubbleBurst, kCourtWall + 3, false)});
     items::PlaceDoor(
         r, {.name = "GreenDoor", .position = {kGreenDoorX, 0, kBalanceWall}, .keyIcon = items::kKeyGreen});
-    Speech(r, "Speech Balance", kCourtWall + 5,
-           {Preconsts::Speech29Oh, Preconsts::Speech30But, Preconsts::Speech31Be});
-    Speech(r, "Speech Onward", kBalanceWall - 4, {Preconsts::Speech20Lets});
+    kBand.Speech(r, "Speech Balance", kCourtWall + 5,
+                 {Preconsts::Speech29Oh, Preconsts::Speech30But, Preconsts::Speech31Be});
+    kBand.Speech(r, "Speech Onward", kBalanceWall - 4, {Preconsts::Speech20Lets});
 }
 
 void BuildGalleryAndRun(engine::Transform* r, const monsters::PlacedMonster& vesper) {
@@ -131,7 +119,7 @@ void BuildGalleryAndRun(engine::Transform* r, const monsters::PlacedMonster& ves
     chaseDoor->door->SetLocalRotation(engine::Quaternion::Euler(0, items::kDoorOpenAngle, 0));
     chaseDoor->gameObject()->tag = Preconsts::TagUntagged;
     // The run's chase, armed by the gallery's win: Vesper steps out of its alcove, then runs.
-    auto* start = Across<MonsterJumpscare>(r, "JumpscareChase", kChaseTrigger);
+    auto* start = kBand.Across<MonsterJumpscare>(r, "JumpscareChase", kChaseTrigger);
     start->stateMonsterJumpscare = Kind::LookMonsterAndChase;
     start->monsterAIBehavior = vesper.ai;
     start->camLookMonster =
@@ -140,7 +128,7 @@ void BuildGalleryAndRun(engine::Transform* r, const monsters::PlacedMonster& ves
                                     .monster = vesper.object});
     start->timeLookMonsterOrHide = 2;
     start->timeWaitChase = 0.5f;
-    auto* slam = Across<MonsterJumpscare>(r, "JumpscareSlam", kSlamTrigger);
+    auto* slam = kBand.Across<MonsterJumpscare>(r, "JumpscareSlam", kSlamTrigger);
     slam->stateMonsterJumpscare = Kind::StopMonsterChase;
     slam->monsterAIBehavior = vesper.ai;
     slam->door = chaseDoor;
@@ -148,16 +136,17 @@ void BuildGalleryAndRun(engine::Transform* r, const monsters::PlacedMonster& ves
     slam->gameObject()->SetActive(false);
 
     minigames::PlaceShootCannonFodder(
-        r, {.name = "ShootCannonFodder",
-            .position = kGallery,
-            .keyInside = items::kKeyBlue,
-            .monsterChase = vesper.object,
-            .boxMonsterChase = start->gameObject(),
-            .boxStopChase = slam->gameObject(),
-            .hint = Hint(Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, kBalanceWall + 3, false)});
+        r,
+        {.name = "ShootCannonFodder",
+         .position = kGallery,
+         .keyInside = items::kKeyBlue,
+         .monsterChase = vesper.object,
+         .boxMonsterChase = start->gameObject(),
+         .boxStopChase = slam->gameObject(),
+         .hint = kBand.Hint(Preconsts::SuggestShootStarShapedTargetsAndAvoidBombs, kBalanceWall + 3, false)});
     items::PlaceDoor(
         r, {.name = "BlueDoor", .position = {kBlueDoorX, 0, kGalleryWall}, .keyIcon = items::kKeyBlue});
-    Speech(r, "Speech Gallery", kBalanceWall + 5, {Preconsts::Speech47Coming, Preconsts::Speech48Aim});
+    kBand.Speech(r, "Speech Gallery", kBalanceWall + 5, {Preconsts::Speech47Coming, Preconsts::Speech48Aim});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/items/ItemIcons.h"
 #include "content/items/ItemTemplates.h"
 #include "content/items/LockTemplates.h"
+#include "content/kit/Band.h"
 #include "content/kit/MapKit.h"
 #include "content/minigames/Mannequin.h"
 #include "content/minigames/Painting.h"
@@ -34,15 +35,7 @@ const Color kPlaster = Color::FromBytes(96, 84, 70);
 const Color kTimberWall = Color::FromBytes(78, 58, 40);
 const Color kSawdust = Color::FromBytes(112, 90, 64);
 const Color kOiled = Color::FromBytes(74, 56, 42);
-
-template <class T>
-T* Across(engine::Transform* r, const std::string& name, float z) {
-    return kit::Volume<T>(r, {.name = name, .center = {0, 2.5f, z}, .size = {kWidth, 5, 3}});
-}
-
-void Speech(engine::Transform* r, const std::string& name, float z, std::vector<std::string> lines) {
-    Across<ShowSpeech>(r, name, z)->lstSpeech = std::move(lines);
-}
+constexpr kit::Band kBand{kWidth};
 
 void CrossWall(engine::Transform* r, const std::string& name, float z, float x, Color color) {
     kit::Wall(r, {.name = name,
@@ -120,11 +113,6 @@ void Furnish(engine::Transform* r) {
     props::Cobweb(r, {.name = "Exit", .position = {kHalfWidth, kWallTop, kPaperWall}, .yaw = 180});
 }
 
-// A hint's trigger across the whole width at `z`.
-kit::VolumeDef HintAcross(float z) {
-    return {.center = {0, 2.5f, z}, .size = {kWidth, 5, 3}};
-}
-
 void BuildPictureRoom(engine::Transform* r) {
     Door* door = items::PlaceDoor(
         r,
@@ -143,8 +131,8 @@ void BuildPictureRoom(engine::Transform* r) {
                                  .lock = lock,
                                  .hint = {.name = Preconsts::SuggestInstallingPaintings,
                                           .reward = false,
-                                          .trigger = HintAcross(kSpawn.z + 3)}});
-    Speech(r, "Speech Pieces", kSpawn.z + 2, {Preconsts::Speech43You, Preconsts::Speech44The});
+                                          .trigger = kBand.At("", kSpawn.z + 3)}});
+    kBand.Speech(r, "Speech Pieces", kSpawn.z + 2, {Preconsts::Speech43You, Preconsts::Speech44The});
 }
 
 void BuildMannequinRoom(engine::Transform* r) {
@@ -157,8 +145,8 @@ void BuildMannequinRoom(engine::Transform* r) {
                                   .position = kMannequin,
                                   .door = door->door.get(),
                                   .hint = {.name = Preconsts::SuggestMakePoseForMannequin,
-                                           .trigger = HintAcross(kPictureWall + 3)}});
-    Speech(r, "Speech Mannequin", kPictureWall + 5, {Preconsts::Speech34I, Preconsts::Speech35Let});
+                                           .trigger = kBand.At("", kPictureWall + 3)}});
+    kBand.Speech(r, "Speech Mannequin", kPictureWall + 5, {Preconsts::Speech34I, Preconsts::Speech35Let});
     // Something stands by the far wall as the player comes in, crosses behind the mannequin
     // and is gone.
     monsters::Glimpse(r, {.monster = {.name = "Quillon",
@@ -180,7 +168,7 @@ void BuildRingsRoom(engine::Transform* r) {
                                 .position = kRings,
                                 .keyInside = items::kKeyRed,
                                 .hint = {.name = Preconsts::SuggestDragToArrangeAndRotateToLightUpTheButtons,
-                                         .trigger = HintAcross(kMannequinWall + 3)}});
+                                         .trigger = kBand.At("", kMannequinWall + 3)}});
     items::PlaceDoor(
         r, {.name = "RingsDoor", .position = {kRingsDoorX, 0, kRingsWall}, .keyIcon = items::kKeyRed});
 }
@@ -195,12 +183,12 @@ void BuildPaperRoom(engine::Transform* r) {
                                    .monster = ferrow.ai,
                                    .keyIcon = items::kKeyBlue,
                                    .hint = {.name = Preconsts::SuggestFlipYourOpponentsPieceOfPaperToWin,
-                                            .trigger = HintAcross(kRingsWall + 3)}});
+                                            .trigger = kBand.At("", kRingsWall + 3)}});
     items::PlaceDoor(
         r, {.name = "PaperDoor", .position = {kPaperDoorX, 0, kPaperWall}, .keyIcon = items::kKeyBlue});
-    Speech(r, "Speech Duel", kRingsWall + 4,
-           {Preconsts::Speech49Hello, Preconsts::Speech50You, Preconsts::Speech51But});
-    Speech(r, "Speech Rules", kPaper.z - 8, {Preconsts::Speech52With, Preconsts::Speech53Come});
+    kBand.Speech(r, "Speech Duel", kRingsWall + 4,
+                 {Preconsts::Speech49Hello, Preconsts::Speech50You, Preconsts::Speech51But});
+    kBand.Speech(r, "Speech Rules", kPaper.z - 8, {Preconsts::Speech52With, Preconsts::Speech53Come});
 }
 
 void BuildExit(engine::Transform* r) {
